@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds into build/ and starts Cadrix from build/bin.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Cadrix is built in build/bin, but this machine has no display to show its window."
+  echo "Run it headless with:   QT_QPA_PLATFORM=offscreen ./run.sh"
+  echo "or in a virtual X server: xvfb-run -a ./run.sh"
+  echo "To look at every window without a display: build/bin/gallery <folder> (writes PNG files)."
+  exit 1
+fi
+exec build/bin/cadrix "$@"

@@ -1,0 +1,75 @@
+#pragma once
+#include "app/Windows.h"
+#include "widgets/LangWindow.h"
+
+#include <QList>
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class QTimer;
+class QToolButton;
+class QPushButton;
+struct AppState;
+struct Services;
+
+// The main window: the numbered steps of a configuration's life.
+class TFCadrixeFirmWare : public QWidget, public LangWindow {
+    Q_OBJECT
+public:
+    // Runs FormCreate: folders, settings, language, last configuration.
+    TFCadrixeFirmWare(AppState &state, Services &services, const QString &programDir,
+                      QWidget *parent = nullptr);
+
+    // The windows created after this one, for the steps and Change_Language.
+    void setWindows(const Windows &windows);
+    const Windows &windows() const { return m_windows; }
+
+    void Set_Lang() override;
+    void Change_Language();
+    void Btn_Click(QObject *sender);
+    void Create_New_Project();
+    void Open_Project();
+    void Save_Setting();
+    void BACnet_EDE_File();
+    void Update_Device();
+    void Timer_UpdateTimer();
+    // Enables the version-check timer exactly when both internet options are on.
+    void applyTimerOptions();
+    void Start_Program(const QString &NomeSW, const QString &Parameter, bool tipo);
+
+    QLabel *L_SW_Code;
+    QLabel *L_SW_Desc;
+    QLabel *LL_Update;
+    QToolButton *Btn_Info;
+    QToolButton *Btn_Opz;
+    QToolButton *Btn_Close;
+    QLabel *L_Begin;
+    QLabel *L_Name_Conf;
+    QLabel *L_Name_Conf_L2;
+    QLabel *L_Step[8];
+    QPushButton *Btn_New;
+    QPushButton *Btn_Open;
+    QPushButton *Btn_Prm_Gen;
+    QPushButton *Btn_LoRaWAN_Access;
+    QPushButton *Btn_BACnet_SetAccess;
+    QPushButton *Btn_BACnet_EDE_File;
+    QPushButton *Btn_CreateBin;
+    QLabel *L_Velmora;
+    QTimer *Timer_Update;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate(const QString &programDir);
+    void buildLayout();
+    void setConfigurationFrame();
+    // The version check; true when the server offers a newer version.
+    bool checkForNewerVersion();
+
+    AppState &m_state;
+    Services &m_services;
+    Windows m_windows;
+    bool m_versionChecked = false;
+};

@@ -1,0 +1,40 @@
+#include "app/Windows.h"
+
+#include "app/UAbout.h"
+#include "app/UCadrixeFirmWare.h"
+#include "app/USoftOptions.h"
+#include "bacnet/UBACnetAccess.h"
+#include "bacnet/UBACnetSlaveSetAccess.h"
+#include "bacnet/UBACnet_Eng_Unit.h"
+#include "bacnet/UImportEDEFile.h"
+#include "lorawan/ULoRa_Set_Access.h"
+#include "parameters/UParGen.h"
+#include "projects/UNew_Project.h"
+#include "projects/UOpenConf.h"
+#include "update/UBoot.h"
+
+QList<LangWindow *> Windows::inLanguageOrder() const
+{
+    return {main, newProject, openConf, options, boot, parGen, loraAccess,
+            bacnetAccess, importEde, bacnetSlave, engUnit};
+}
+
+Windows createWindows(AppState &state, Services &services, const QString &programDir)
+{
+    Windows w;
+    w.main = new TFCadrixeFirmWare(state, services, programDir);
+    QWidget *owner = w.main;
+    w.newProject = new TFNew_Project(state, services, owner);
+    w.openConf = new TFOpenConf(state, services, owner);
+    w.about = new TFAbout(state, services, owner);
+    w.options = new TFSoftOptions(state, services, owner);
+    w.parGen = new TFParGen(state, services, owner);
+    w.boot = new TFBoot(state, services, owner);
+    w.loraAccess = new TFLoRa_Set_Access(state, services, owner);
+    w.bacnetAccess = new TFBACnetAccess(state, services, owner);
+    w.importEde = new TFImportEDEFile(state, services, owner);
+    w.engUnit = new TFBACnet_Eng_Unit(state, services, owner);
+    w.bacnetSlave = new TFBACnetSlaveSetAccess(state, services, owner);
+    w.main->setWindows(w);
+    return w;
+}

@@ -1,0 +1,31 @@
+#include "app/AppState.h"
+#include "app/UCadrixeFirmWare.h"
+#include "app/Windows.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/Services.h"
+#include "platform/UrlOpener.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    AppState state;
+    QtDialogs dialogs;
+    SystemProcessLauncher launcher;
+    SystemClock clock;
+    DesktopUrlOpener urls;
+    Services services;
+    services.dialogs = &dialogs;
+    services.launcher = &launcher;
+    services.clock = &clock;
+    services.urls = &urls;
+
+    Windows windows = createWindows(state, services, QCoreApplication::applicationDirPath());
+    windows.main->show();
+    const int result = app.exec();
+    delete windows.main;
+    return result;
+}

@@ -1,0 +1,45 @@
+// English wording of the BACnet object editor and the EDE export question.
+#include "texts/DefaultTexts.h"
+
+namespace DefaultTexts {
+
+std::span<const Entry> objectEditorTexts()
+{
+    static const Entry entries[] = {
+        {1105, "File already exists. Do you want to overwrite?"},
+        {1500, "BACnet Set Access"},
+        {1501, "BACnet Set Access"},
+        {1532, "Error row "},
+        {1533, "!! [BACnet in Read] Eng. Unit must be between 0 and 65535"},
+        {1534, "!! [BACnet in Read] Position must be between 0 and "},
+        {1535, "!! [BACnet in Read] Length with variable \"Analog Input\" must be between 1 and 4"},
+        {1536, "!! [BACnet in Read] Length with variable \"Positive Integer Value\" must be between 1 and 4"},
+        {1537, "!! [BACnet in Read] Length with variable \"Large Analog Value\" must be between 1 and 8"},
+        {1538, "!! [BACnet in Read] Length with variable \"Analog Value\" must be between 1 and 4"},
+        {1539, "!! [BACnet in Read] Length with variable \"Multi State Input\" must be between 1 and 4"},
+        {1540, "!! [BACnet in Read] Length with variable \"Multi State Value\" must be between 1 and 4"},
+        {1541, "!! [BACnet in Read] Length with variable \"Life Safety Point\" must be 1 or 2"},
+        {1542, "!! [BACnet in Read] Length with variable \"Life Safety Zone\" must be 1 or 2"},
+        {1543, "!! [BACnet in Read] Length with variable \"Access Door\" must be equal to 1"},
+        {1544, "!! [BACnet in Read] Length with variable \"Accumulator\" must be between 1 and 4"},
+        {1545, "!! [BACnet in Read] Bit must be between 0 and 7"},
+        {1546, "!! [BACnet in Read] Too many bytes to save starting from the Position indicate"},
+        {1547, "!! [BACnet in Write] Eng. Unit must be between 0 and 65535"},
+        {1548, "!! [BACnet in Write] Position must be between 0 and "},
+        {1549, "!! [BACnet in Write] Length with variable \"Analog Out\" must be between 1 and 4"},
+        {1550, "!! [BACnet in Write] Length with variable \"Analog Value\" must be between 1 and 4"},
+        {1551, "!! [BACnet in Write] Length with variable \"Positive Integer Value\" must be between 1 and 4"},
+        {1552, "!! [BACnet in Write] Length with variable \"Large Analog Value\" must be between 1 and 8"},
+        {1553, "!! [BACnet in Write] Length with variable \"Integer Value\" must be between 1 and 4"},
+        {1554, "!! [BACnet in Write] Length with variable \"Multi State Output\" must be between 1 and 4"},
+        {1555, "!! [BACnet in Write] Length with variable \"Multi State Value\" must be between 1 and 4"},
+        {1556, "!! [BACnet in Write] Length with variable \"Access Door\" must be equal to 1"},
+        {1557, "!! [BACnet in Write] Bit must be between 0 and 7"},
+        {1558, "!! [BACnet in Write] Too many bytes to save starting from the Position indicate"},
+        {1559, "Error!! Too many Requests. Max requests "},
+        {1560, "Are you sure to delete the Row number "},
+    };
+    return entries;
+}
+
+} // namespace DefaultTexts

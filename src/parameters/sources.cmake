@@ -1,0 +1,6 @@
+list(APPEND CORE_SOURCES
+    parameters/ParameterTexts.cpp
+)
+list(APPEND UI_SOURCES
+    parameters/UParGen.cpp
+)

@@ -1,0 +1,56 @@
+#include "platform/Dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+QString title() { return QStringLiteral("Cadrix"); }
+} // namespace
+
+void QtDialogs::error(QWidget *parent, const QString &text)
+{
+    QMessageBox::critical(parent, title(), text, QMessageBox::Ok);
+}
+
+void QtDialogs::warning(QWidget *parent, const QString &text)
+{
+    QMessageBox::warning(parent, title(), text, QMessageBox::Ok);
+}
+
+void QtDialogs::information(QWidget *parent, const QString &text)
+{
+    QMessageBox::information(parent, title(), text, QMessageBox::Ok);
+}
+
+bool QtDialogs::questionYesNo(QWidget *parent, const QString &text)
+{
+    return QMessageBox::question(parent, title(), text, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+Dialogs::Answer QtDialogs::questionYesNoCancel(QWidget *parent, const QString &text)
+{
+    switch (QMessageBox::question(parent, title(), text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                const QString &filter)
+{
+    // The caller asks its own overwrite question, so the dialog must not.
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtDialogs::openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}

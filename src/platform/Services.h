@@ -1,0 +1,18 @@
+#pragma once
+#include <QtGlobal>
+
+class Dialogs;
+class ProcessLauncher;
+class Clock;
+class UrlOpener;
+
+// The platform services a window may use. main.cpp hands in the real ones,
+// tests hand in fakes.
+struct Services {
+    Dialogs *dialogs = nullptr;
+    ProcessLauncher *launcher = nullptr;
+    Clock *clock = nullptr;
+    UrlOpener *urls = nullptr;
+    // How long Start_Program waits for the program it started.
+    qint64 programWaitLimitMs = 150000;
+};

@@ -1,0 +1,5 @@
+#include "platform/UrlOpener.h"
+
+#include <QDesktopServices>
+
+void DesktopUrlOpener::open(const QUrl &url) { QDesktopServices::openUrl(url); }

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+struct AppState;
+
+// Configuration folders under "PROJECTS" and the document names inside them.
+namespace ProjectFolders {
+
+// The 30 document file names, in the order Set_Files assigns their paths.
+const QStringList &documentNames();
+
+// Recomputes every document path from Project_Path.
+void Set_Files(AppState &state);
+
+// Creates the configuration folder `name` (and its "bin" folder) under
+// projectsDir. Returns 0 on success, else the number of the error text:
+// 107 empty name, 106 folder exists, 105 folder cannot be made or the name
+// would leave "PROJECTS".
+int createConfiguration(const QString &projectsDir, const QString &name);
+
+// Configuration folders in projectsDir, in the order the file system lists them,
+// without hidden folders, "." and "..".
+QStringList listConfigurations(const QString &projectsDir);
+
+// Index of name in list comparing letters without regard to case, or -1.
+int Search_Open_Conf(const QStringList &list, const QString &name);
+
+} // namespace ProjectFolders

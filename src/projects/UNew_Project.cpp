@@ -1,0 +1,96 @@
+#include "projects/UNew_Project.h"
+
+#include "app/AppState.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
+#include "projects/ProjectFolders.h"
+#include "widgets/HeaderStrip.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFNew_Project::TFNew_Project(AppState &state, Services &services, QWidget *parent)
+    : QDialog(parent)
+    , m_state(state)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("TFNew_Project"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    m_header = new HeaderStrip(this);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    E_New_Proj = new QLineEdit(this);
+    E_New_Proj->setObjectName(QStringLiteral("E_New_Proj"));
+    E_New_Proj->setMinimumWidth(360);
+    Label1->setBuddy(E_New_Proj);
+    Btn_OK = new QPushButton(this);
+    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
+    Btn_OK->setAutoDefault(false);
+    Btn_Cancel = new QPushButton(this);
+    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    Btn_Cancel->setAutoDefault(false);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(16, 12, 16, 12);
+    body->addWidget(Label1);
+    body->addWidget(E_New_Proj);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Btn_OK);
+    buttons->addWidget(Btn_Cancel);
+    body->addSpacing(8);
+    body->addLayout(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_header);
+    layout->addLayout(body);
+
+    // Enter in the edit does what OK does.
+    connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::Btn_OKClick);
+    connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(E_New_Proj, Btn_OK);
+    setTabOrder(Btn_OK, Btn_Cancel);
+
+    Set_Lang();
+    setFixedSize(sizeHint());
+}
+
+void TFNew_Project::Set_Lang()
+{
+    setWindowTitle(m_state.text(100));
+    m_header->L_SW_Desc->setText(m_state.text(101));
+    Label1->setText(m_state.text(102));
+    E_New_Proj->setToolTip(m_state.text(108));
+    Btn_OK->setText(m_state.text(103));
+    Btn_OK->setToolTip(m_state.text(109));
+    Btn_Cancel->setText(m_state.text(104));
+    Btn_Cancel->setToolTip(m_state.text(110));
+}
+
+void TFNew_Project::showEvent(QShowEvent *event)
+{
+    E_New_Proj->clear();
+    E_New_Proj->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TFNew_Project::Btn_OKClick()
+{
+    // The name is taken exactly as typed, without trimming.
+    const QString name = E_New_Proj->text();
+    const int error = ProjectFolders::createConfiguration(m_state.Projects_Dir, name);
+    if (error != 0) {
+        m_services.dialogs->error(this, m_state.text(error));
+        return;
+    }
+    m_state.Project_Name = name;
+    m_state.Project_Path = QDir(m_state.Projects_Dir).filePath(name);
+    ProjectFolders::Set_Files(m_state);
+    accept();
+}

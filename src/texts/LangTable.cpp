@@ -1,0 +1,154 @@
+#include "texts/LangTable.h"
+
+#include "texts/DefaultTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+
+const QChar Pilcrow(0x00B6);
+
+// Removes leading and trailing characters with code 32 or less.
+QString trimControl(const QString &s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && s.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && s.at(end - 1).unicode() <= 32)
+        --end;
+    return s.mid(begin, end - begin);
+}
+
+void applyLine(QStringList &table, const QString &rawLine)
+{
+    const QString line = trimControl(rawLine);
+    if (!line.startsWith(QLatin1String("STR")))
+        return;
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return;
+    // The character just before "=" is the separator and never part of the number.
+    const qsizetype numberLength = eq - 1 - 3;
+    if (numberLength <= 0)
+        return;
+    bool ok = false;
+    const int number = line.mid(3, numberLength).trimmed().toInt(&ok, 10);
+    if (!ok || number < 0 || number >= LangTable::Count)
+        return;
+    QString text = trimControl(line.mid(eq + 1));
+    if (text.isEmpty())
+        return;
+    const qsizetype comment = text.indexOf(QLatin1String("/#/"));
+    if (comment >= 0) {
+        text = trimControl(text.left(comment));
+        if (text.isEmpty())
+            return;
+    }
+    if (text.startsWith(Pilcrow))
+        text.remove(0, 1);
+    const qsizetype end = text.indexOf(Pilcrow);
+    if (end >= 0)
+        text.truncate(end);
+    table[number] = text;
+}
+
+} // namespace
+
+const QString &LangTable::text(int n) const
+{
+    static const QString empty;
+    if (n < 0 || n >= m_texts.size())
+        return empty;
+    return m_texts.at(n);
+}
+
+void LangTable::set(int n, const QString &text)
+{
+    if (n >= 0 && n < m_texts.size())
+        m_texts[n] = text;
+}
+
+void LangTable::Load_Default_Texts()
+{
+    m_texts.clear();
+    m_texts.reserve(Count);
+    const QString filler(QLatin1Char(' '));
+    for (int i = 0; i < Count; ++i)
+        m_texts.append(filler);
+    m_texts[2592] = QString();
+
+    using namespace DefaultTexts;
+    for (auto list : {mainWindowTexts(), projectTexts(), optionsTexts(), parameterTexts(),
+                      updateTexts(), rowCommandTexts(), loraAccessTexts(), masterAccessTexts(),
+                      objectEditorTexts(), unitPickerTexts()}) {
+        for (const Entry &e : list) {
+            if (e.number >= 0 && e.number < Count)
+                m_texts[e.number] = QString::fromUtf8(e.utf8);
+        }
+    }
+}
+
+QString decodeLanguageFile(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder d(QStringDecoder::Utf16LE);
+        return d(bytes.mid(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder d(QStringDecoder::Utf16BE);
+        return d(bytes.mid(2));
+    }
+    QStringDecoder d(QStringDecoder::System);
+    return d(bytes);
+}
+
+void LangTable::applyLangFileText(const QString &content)
+{
+    if (m_texts.size() != Count)
+        Load_Default_Texts();
+    // A line ends at CR LF, LF or CR.
+    qsizetype start = 0;
+    const qsizetype n = content.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i == n || content.at(i) == QLatin1Char('\n') || content.at(i) == QLatin1Char('\r')) {
+            if (i > start)
+                applyLine(m_texts, content.mid(start, i - start));
+            if (i + 1 < n && content.at(i) == QLatin1Char('\r') && content.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+}
+
+bool LangTable::Load_Lang_File(const QString &path)
+{
+    QFile f(path);
+    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    applyLangFileText(decodeLanguageFile(bytes));
+    return true;
+}
+
+void Select_Language(LangTable &table, const QString &languageDir, QString &languageName)
+{
+    table.Load_Default_Texts();
+    const QDir dir(languageDir);
+    const QString path = dir.filePath(languageName + QLatin1String(".lng"));
+    if (QFileInfo::exists(path)) {
+        table.Load_Lang_File(path);
+        return;
+    }
+    languageName = QStringLiteral("English");
+    const QString english = dir.filePath(QStringLiteral("English.lng"));
+    if (QFileInfo::exists(english))
+        table.Load_Lang_File(english);
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The numbered text table: every caption, hint, list item and message the
+// user sees is looked up here by number, so a language file can replace it.
+class LangTable {
+public:
+    static constexpr int Count = 6400;
+
+    // Entry n, or an empty text for a number outside the table (never throws).
+    const QString &text(int n) const;
+    const QString &operator[](int n) const { return text(n); }
+    int size() const { return int(m_texts.size()); }
+
+    // Empties the table, then fills the 6400 English defaults in number order.
+    void Load_Default_Texts();
+    // Lays the entry lines of one language file over the table.
+    // Returns false when the file cannot be read (the table is then unchanged).
+    bool Load_Lang_File(const QString &path);
+    // Same rules on text already in memory (used by the loader and by tools).
+    void applyLangFileText(const QString &content);
+    void set(int n, const QString &text);
+    void clear() { m_texts.clear(); }
+
+private:
+    QStringList m_texts;
+};
+
+// Decodes a language file's bytes: UTF-8 or UTF-16 by byte-order mark,
+// otherwise the system's code page.
+QString decodeLanguageFile(const QByteArray &bytes);
+
+// Rebuilds the table for languageName, falling back to English (and then
+// languageName becomes "English") when that language has no file.
+void Select_Language(LangTable &table, const QString &languageDir, QString &languageName);

@@ -1,0 +1,30 @@
+// English wording of the device update window.
+#include "texts/DefaultTexts.h"
+
+namespace DefaultTexts {
+
+std::span<const Entry> updateTexts()
+{
+    static const Entry entries[] = {
+        {1002, "Update Device by Ethernet (UDP)"},
+        {1003, "Update Device Using the Ethernet Port"},
+        {1006, "Insert the IP Address of Device"},
+        {1014, "Select Update Options"},
+        {1015, "Firmware + Configuration"},
+        {1016, "Firmware"},
+        {1017, "Configuration"},
+        {1018, "Read Back"},
+        {1019, "Cancel"},
+        {1020, "Execute Update Firmware"},
+        {1021, "Insert first byte of IP Address"},
+        {1032, "Select the operation to do in update"},
+        {1033, "Enable or disable the possibility to read back the Firmware/Configuration"},
+        {1034, "Exit without to do the Update"},
+        {1035, "Start the update of Device"},
+        {1036, "Device Not Found!"},
+        {1037, "Error!!! Check the Ip Address"},
+    };
+    return entries;
+}
+
+} // namespace DefaultTexts

@@ -1,0 +1,6 @@
+list(APPEND CORE_SOURCES
+    update/UpdateTexts.cpp
+)
+list(APPEND UI_SOURCES
+    update/UBoot.cpp
+)

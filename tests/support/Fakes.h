@@ -1,0 +1,136 @@
+#pragma once
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/UrlOpener.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+
+// Records every message and answers questions and file dialogs from a script.
+class FakeDialogs : public Dialogs {
+public:
+    enum class Kind { Error, Warning, Information, Question, QuestionCancel, SaveFile, OpenFile };
+    struct Shown {
+        Kind kind;
+        QString text;
+        QString dir;    // file dialogs: the initial folder
+        QString filter; // file dialogs: the filter
+    };
+
+    void error(QWidget *, const QString &text) override { shown.append({Kind::Error, text, {}, {}}); }
+    void warning(QWidget *, const QString &text) override { shown.append({Kind::Warning, text, {}, {}}); }
+    void information(QWidget *, const QString &text) override
+    {
+        shown.append({Kind::Information, text, {}, {}});
+    }
+    bool questionYesNo(QWidget *, const QString &text) override
+    {
+        shown.append({Kind::Question, text, {}, {}});
+        if (yesNoAnswers.empty())
+            return defaultYes;
+        const bool a = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return a;
+    }
+    Answer questionYesNoCancel(QWidget *, const QString &text) override
+    {
+        shown.append({Kind::QuestionCancel, text, {}, {}});
+        if (yncAnswers.empty())
+            return defaultYes ? Answer::Yes : Answer::No;
+        const Answer a = yncAnswers.front();
+        yncAnswers.pop_front();
+        return a;
+    }
+    QString saveFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
+    {
+        shown.append({Kind::SaveFile, caption, dir, filter});
+        return nextFileName();
+    }
+    QString openFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
+    {
+        shown.append({Kind::OpenFile, caption, dir, filter});
+        return nextFileName();
+    }
+
+    // Texts of the shown messages of one kind, in order.
+    QStringList texts(Kind kind) const
+    {
+        QStringList out;
+        for (const Shown &s : shown)
+            if (s.kind == kind)
+                out.append(s.text);
+        return out;
+    }
+    QStringList errors() const { return texts(Kind::Error); }
+    QStringList warnings() const { return texts(Kind::Warning); }
+    QStringList questions() const { return texts(Kind::Question); }
+    void clear() { shown.clear(); }
+
+    QList<Shown> shown;
+    std::deque<bool> yesNoAnswers;
+    std::deque<Answer> yncAnswers;
+    std::deque<QString> fileNames;
+    bool defaultYes = true;
+
+private:
+    QString nextFileName()
+    {
+        if (fileNames.empty())
+            return {};
+        QString f = fileNames.front();
+        fileNames.pop_front();
+        return f;
+    }
+};
+
+// A clock that only moves when asked to, or by the sleeps of the code under test.
+class FakeClock : public Clock {
+public:
+    QDateTime now() const override { return fixedNow; }
+    qint64 monotonicMs() const override { return ms; }
+    void sleepMs(int m) override { ms += m; }
+    QDateTime fixedNow = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
+    qint64 ms = 0;
+};
+
+class FakeUrlOpener : public UrlOpener {
+public:
+    void open(const QUrl &url) override { opened.append(url); }
+    QList<QUrl> opened;
+};
+
+// Pretends to start programs; each "runs" for runMs of the fake clock.
+class FakeLauncher : public ProcessLauncher {
+public:
+    explicit FakeLauncher(FakeClock &clock)
+        : m_clock(clock)
+    {
+    }
+    bool start(const QString &program, const QString &parameters, bool hidden, qint64 *pid) override
+    {
+        started.append({program, parameters, hidden});
+        if (failStart)
+            return false;
+        m_endsAt = m_clock.ms + runMs;
+        if (pid)
+            *pid = 4242;
+        return true;
+    }
+    bool isRunning(qint64) override { return m_clock.ms < m_endsAt; }
+
+    struct Start {
+        QString program;
+        QString parameters;
+        bool hidden;
+    };
+    QList<Start> started;
+    bool failStart = false;
+    qint64 runMs = 0;
+
+private:
+    FakeClock &m_clock;
+    qint64 m_endsAt = 0;
+};

@@ -1,0 +1,38 @@
+#include "support/TestApp.h"
+
+#include "app/UCadrixeFirmWare.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestApp::TestApp()
+{
+    services.dialogs = &dialogs;
+    services.launcher = &launcher;
+    services.clock = &clock;
+    services.urls = &urls;
+    services.programWaitLimitMs = 150000;
+}
+
+TestApp::~TestApp() { delete windows.main; }
+
+void TestApp::start() { windows = createWindows(state, services, dir.path()); }
+
+void TestApp::writeFile(const QString &relativePath, const QByteArray &content) const
+{
+    const QString path = QDir(dir.path()).filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+}
+
+QByteArray TestApp::readFile(const QString &relativePath) const
+{
+    QFile f(QDir(dir.path()).filePath(relativePath));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString testDataDir() { return QStringLiteral(CADRIX_TEST_DATA_DIR); }
+QString sharedDataDir() { return QStringLiteral(CADRIX_SHARED_DATA_DIR); }

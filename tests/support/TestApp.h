@@ -1,0 +1,35 @@
+#pragma once
+#include "app/AppState.h"
+#include "app/Windows.h"
+#include "platform/Services.h"
+#include "support/Fakes.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A whole program on fakes, started in an empty temporary program folder.
+struct TestApp {
+    QTemporaryDir dir;
+    AppState state;
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeLauncher launcher{clock};
+    FakeUrlOpener urls;
+    Services services;
+    Windows windows;
+
+    TestApp();
+    ~TestApp();
+    // Creates the windows, which runs the main window's start-up.
+    void start();
+    QString programDir() const { return dir.path(); }
+    // Writes a file below the program folder, creating folders on the way.
+    void writeFile(const QString &relativePath, const QByteArray &content) const;
+    QByteArray readFile(const QString &relativePath) const;
+};
+
+// Where tests/data lives, and ../shared/data beside the checkout (may be absent).
+QString testDataDir();
+QString sharedDataDir();

@@ -1,0 +1,1 @@
+cadrix_test(test_texts texts/LangTableTest.cpp)
