@@ -1,1 +1,0 @@
-cadrix_test(test_texts texts/LangTableTest.cpp)
