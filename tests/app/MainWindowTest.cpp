@@ -1,0 +1,149 @@
+#include "app/Settings.h"
+#include "app/StartProgram.h"
+#include "app/UCadrixeFirmWare.h"
+#include "support/TestApp.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+TEST(MainWindowStartUp, EmptyProgramFolder)
+{
+    TestApp app;
+    app.start();
+    for (const char *folder : {"MASTER", "PROJECTS", "LANGUAGE"})
+        EXPECT_TRUE(QFileInfo(QDir(app.programDir()).filePath(QString::fromLatin1(folder))).isDir()) << folder;
+    TFCadrixeFirmWare *w = app.windows.main;
+    EXPECT_EQ(w->L_Name_Conf->text(), QStringLiteral("None Configuration Opened "));
+    EXPECT_EQ(w->L_Name_Conf_L2->text(), QStringLiteral("Use Step1 to open or create new configuration"));
+    EXPECT_EQ(w->L_SW_Code->text(), QStringLiteral("CFGQ488"));
+    EXPECT_EQ(w->L_SW_Desc->text(), QStringLiteral("BACnet Slave / LoRaWAN - Converter"));
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - Configurator CFGQ488 BACnet Slave / LoRaWAN ")));
+    EXPECT_FALSE(w->Timer_Update->isActive());
+    EXPECT_EQ(w->Timer_Update->interval(), 60000);
+    EXPECT_EQ(app.state.Lang_Table.size(), 6400);
+    EXPECT_EQ(app.state.Language_Name, QStringLiteral("English"));
+    EXPECT_EQ(app.state.Doc_Paths.size(), 30);
+    EXPECT_FALSE(w->L_Step[6]->isVisibleTo(w));
+    EXPECT_FALSE(w->L_Step[7]->isVisibleTo(w));
+    EXPECT_TRUE(w->L_Step[5]->isVisibleTo(w));
+    EXPECT_EQ(w->Btn_BACnet_EDE_File->text(), QStringLiteral("BACnet EDE File"));
+
+    // Closing writes the settings with every default.
+    w->close();
+    const QString saved = QString::fromUtf8(app.readFile(QStringLiteral("Cadrix.xml")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<language>English</language>")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<enable_internet>0</enable_internet>")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<ipaddress>192.168.2.205</ipaddress>")));
+}
+
+TEST(MainWindowStartUp, DeletedConfigurationAndLanguageFallBack)
+{
+    TestApp app;
+    app.writeFile(QStringLiteral("Cadrix.xml"),
+                  "<Conf_Settings><lastproj><projectname>Gone</projectname></lastproj>"
+                  "<lastlang><language>Klingon</language></lastlang></Conf_Settings>");
+    app.start();
+    TFCadrixeFirmWare *w = app.windows.main;
+    EXPECT_TRUE(app.state.Project_Path.isEmpty());
+    EXPECT_EQ(app.state.Project_Name, QStringLiteral("Gone"));
+    EXPECT_EQ(w->L_Name_Conf->text(), app.state.text(9));
+    w->Change_Language();
+    EXPECT_EQ(w->L_Name_Conf_L2->text(), app.state.text(10));
+
+    w->close();
+    const QString saved = QString::fromUtf8(app.readFile(QStringLiteral("Cadrix.xml")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<projectname>Gone</projectname>")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<language>English</language>")));
+}
+
+TEST(MainWindowStartUp, RestoresConfigurationAndLanguage)
+{
+    TestApp app;
+    QDir(app.programDir()).mkpath(QStringLiteral("PROJECTS/Alpha"));
+    app.writeFile(QStringLiteral("LANGUAGE/Deutsch.lng"), "STR15 = Neue Konfiguration\r\n");
+    app.writeFile(QStringLiteral("Cadrix.xml"),
+                  "<Conf_Settings><lastproj><projectname>Alpha</projectname></lastproj>"
+                  "<lastlang><language>Deutsch</language></lastlang>"
+                  "<lastinternet><enable_internet>1</enable_internet><enable_update>1</enable_update>"
+                  "</lastinternet></Conf_Settings>");
+    app.start();
+    TFCadrixeFirmWare *w = app.windows.main;
+    EXPECT_EQ(app.state.Project_Path, QDir(app.programDir()).filePath(QStringLiteral("PROJECTS/Alpha")));
+    EXPECT_EQ(w->L_Name_Conf->text(), QStringLiteral("Opened Configuration of the Converter : "));
+    EXPECT_EQ(w->L_Name_Conf_L2->text(), QStringLiteral("Alpha"));
+    EXPECT_EQ(w->Btn_New->text(), QStringLiteral("Neue Konfiguration"));
+    EXPECT_EQ(app.state.parGenPath(), QDir(app.state.Project_Path).filePath(QStringLiteral("ParGen.xml")));
+    // Both internet options on: the first check is scheduled a minute after start-up.
+    EXPECT_TRUE(w->Timer_Update->isActive());
+    EXPECT_EQ(w->Timer_Update->interval(), 60000);
+}
+
+TEST(MainWindowSteps, EveryConfigurationStepRefusesWithoutConfiguration)
+{
+    TestApp app;
+    app.start();
+    TFCadrixeFirmWare *w = app.windows.main;
+    for (QPushButton *b : {w->Btn_Prm_Gen, w->Btn_LoRaWAN_Access, w->Btn_BACnet_SetAccess, w->Btn_BACnet_EDE_File,
+                           w->Btn_CreateBin}) {
+        app.dialogs.clear();
+        b->click();
+        EXPECT_EQ(app.dialogs.errors(), QStringList{QStringLiteral("Error! Project not Valid")})
+            << b->objectName().toStdString();
+        EXPECT_EQ(app.dialogs.shown.size(), 1);
+    }
+    for (QDialog *d : w->findChildren<QDialog *>())
+        EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+}
+
+TEST(MainWindowClose, CloseButtonSavesLikeTheCloseBox)
+{
+    TestApp app;
+    app.start();
+    app.state.Device_IP = QStringLiteral("10.1.2.3");
+    app.windows.main->Btn_Close->click();
+    EXPECT_TRUE(app.readFile(QStringLiteral("Cadrix.xml")).contains("<ipaddress>10.1.2.3</ipaddress>"));
+}
+
+TEST(StartProgram, WaitsForTheEndButNeverBeyondTheLimit)
+{
+    struct Case {
+        qint64 runsMs;
+        qint64 expectWaitAtLeast;
+        qint64 expectWaitAtMost;
+    };
+    for (const Case c : {Case{500, 500, 520}, Case{200000, 150000, 150020}}) {
+        FakeClock clock;
+        FakeLauncher launcher(clock);
+        launcher.runMs = c.runsMs;
+        EXPECT_TRUE(Start_Program(launcher, clock, QStringLiteral("/bin/tool"), QString(), false));
+        EXPECT_GE(clock.ms, c.expectWaitAtLeast);
+        EXPECT_LE(clock.ms, c.expectWaitAtMost);
+    }
+    FakeClock clock;
+    FakeLauncher launcher(clock);
+    launcher.failStart = true;
+    EXPECT_FALSE(Start_Program(launcher, clock, QStringLiteral("/missing"), QString(), false));
+    EXPECT_EQ(clock.ms, 0);
+}
+
+TEST(StartProgram, RealProgramIsStartedWithoutShellAndLeftRunning)
+{
+    SystemProcessLauncher launcher;
+    SystemClock clock;
+    // A quick program ends before the limit.
+    EXPECT_TRUE(Start_Program(launcher, clock, QStringLiteral("/bin/true"), QString(), true, 5000));
+    // A long one is left running when the limit passes.
+    qint64 pid = 0;
+    ASSERT_TRUE(launcher.start(QStringLiteral("/bin/sleep"), QStringLiteral("5"), true, &pid));
+    EXPECT_TRUE(Start_Program(launcher, clock, QStringLiteral("/bin/sleep"), QStringLiteral("3"), true, 100));
+    EXPECT_TRUE(launcher.isRunning(pid));
+    // No shell: shell syntax reaches the program as plain arguments.
+    EXPECT_FALSE(launcher.start(QStringLiteral("/no/such/program"), QString(), false, nullptr));
+}
