@@ -1,0 +1,40 @@
+// cadrix-cli texts: the text table as a language file, the starting point
+// of every translation.
+#include "Cli.h"
+
+#include "texts/LangTable.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+int runTexts(const QStringList &args)
+{
+    if (Cli::wantsHelp(args)) {
+        Cli::out() << "usage: cadrix-cli texts [LANGFILE]\n"
+                      "Writes all 6400 texts (English, with LANGFILE laid over them) to standard output\n"
+                      "as a UTF-8 language file with CRLF line ends.\n";
+        return Cli::Ok;
+    }
+    if (args.size() > 1) {
+        Cli::err() << "usage: cadrix-cli texts [LANGFILE]\n";
+        return Cli::Usage;
+    }
+    LangTable table;
+    table.Load_Default_Texts();
+    if (args.size() == 1) {
+        if (!QFileInfo(args.first()).isFile() || !table.Load_Lang_File(args.first())) {
+            Cli::err() << "Cannot read the language file " << args.first() << "\n";
+            return Cli::Refused;
+        }
+    }
+    QByteArray text("\xEF\xBB\xBF");
+    text += "/#/ Cadrix language file. Translate the text between the two pilcrows of each line.\r\n";
+    text += "/#/ Lines that do not start with STR are ignored; /#/ starts a comment.\r\n";
+    const QString pilcrow(QChar(0x00B6));
+    for (int n = 0; n < LangTable::Count; ++n)
+        text += (QStringLiteral("STR%1 = ").arg(n) + pilcrow + table.text(n) + pilcrow).toUtf8() + "\r\n";
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+    return Cli::Ok;
+}
