@@ -132,6 +132,7 @@ void TFSoftOptions::buildLayout()
     Btn_Check_Update = new QPushButton(TS_Con_Options);
     Btn_Check_Update->setObjectName(QStringLiteral("Btn_Check_Update"));
     Btn_Check_Update->setAutoDefault(false);
+    Btn_Check_Update->setMinimumWidth(180);
     LL_Check_Update = new QLabel(TS_Con_Options);
     LL_Check_Update->setObjectName(QStringLiteral("LL_Check_Update"));
     LL_Check_Update->setOpenExternalLinks(false);
@@ -355,7 +356,8 @@ void TFSoftOptions::LangClick(int slot)
     if (slot < 1 || slot > SlotCount || index >= SL_Languages.size())
         return;
     const QString name = slotLanguage(slot);
-    const QString question = m_state.text(316) + Language_In_Use + m_state.text(317) + name + m_state.text(318);
+    const QString question
+        = m_state.text(316) + Language_In_Use + m_state.text(317) + name + m_state.text(318);
     if (!m_services.dialogs->questionYesNo(this, question))
         return;
     Language_In_Use = name;
