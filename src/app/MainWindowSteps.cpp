@@ -1,4 +1,10 @@
 // Steps of the main window whose work lives in other modules.
 #include "app/UCadrixeFirmWare.h"
 
-bool TFCadrixeFirmWare::checkForNewerVersion() { return false; }
+#include "app/VersionCheck.h"
+#include "platform/Services.h"
+
+bool TFCadrixeFirmWare::checkForNewerVersion()
+{
+    return m_services.http && VersionCheck::Check_Version(*m_services.http);
+}

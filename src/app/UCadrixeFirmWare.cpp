@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Identity.h"
+#include "app/MakerSite.h"
 #include "app/Settings.h"
 #include "app/StartProgram.h"
 #include "app/UAbout.h"
@@ -30,15 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString makerUrl(const QString &pathAndQuery)
-{
-    return QStringLiteral("http://") + QString::fromLatin1(Identity::Maker_Host) + pathAndQuery;
-}
-
-QString homePageUrl() { return makerUrl(QStringLiteral("/HOME/default.asp?frompg=CFGQ488")); }
-
-QString downloadPageUrl() { return makerUrl(QStringLiteral("/Home/download/download.asp#DEVQ488")); }
 
 QPushButton *stepButton(QWidget *parent, const char *name)
 {
@@ -212,9 +204,9 @@ void TFCadrixeFirmWare::buildLayout()
     L_Velmora->setTextFormat(Qt::RichText);
     L_Velmora->setCursor(Qt::PointingHandCursor);
     L_Velmora->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                           .arg(homePageUrl(), QString::fromLatin1(Identity::Maker_Host)));
+                           .arg(MakerSite::homePage(), QString::fromLatin1(Identity::Maker_Host)));
     connect(L_Velmora, &QLabel::linkActivated, this,
-            [this](const QString &) { m_services.urls->open(QUrl(homePageUrl())); });
+            [this](const QString &) { m_services.urls->open(QUrl(MakerSite::homePage())); });
 
     const QList<QList<QWidget *>> rows = {
         {Btn_New, Btn_Open},
@@ -377,8 +369,12 @@ void TFCadrixeFirmWare::applyTimerOptions()
 {
     if (m_state.Enable_Internet && m_state.Enable_Update) {
         // The first check comes a minute after start-up, later ones two hours apart.
-        Timer_Update->setInterval(m_versionChecked ? 7200000 : 60000);
-        Timer_Update->start();
+        // A running timer keeps its schedule: confirming the options again must
+        // not push the next check further away.
+        if (!Timer_Update->isActive()) {
+            Timer_Update->setInterval(m_versionChecked ? 7200000 : 60000);
+            Timer_Update->start();
+        }
     } else {
         Timer_Update->stop();
     }
@@ -391,7 +387,7 @@ void TFCadrixeFirmWare::Timer_UpdateTimer()
     m_versionChecked = true;
     if (newer) {
         LL_Update->setText(QStringLiteral("<a href=\"%1\" style=\"color:#ffd75e\">%2</a>")
-                               .arg(downloadPageUrl(), m_state.text(19).toHtmlEscaped()));
+                               .arg(MakerSite::downloadPage(), m_state.text(19).toHtmlEscaped()));
         LL_Update->show();
     } else {
         LL_Update->hide();

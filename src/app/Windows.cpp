@@ -28,6 +28,7 @@ Windows createWindows(AppState &state, Services &services, const QString &progra
     w.openConf = new TFOpenConf(state, services, owner);
     w.about = new TFAbout(state, services, owner);
     w.options = new TFSoftOptions(state, services, owner);
+    w.options->Change_Language = [main = w.main] { main->Change_Language(); };
     w.parGen = new TFParGen(state, services, owner);
     w.boot = new TFBoot(state, services, owner);
     w.loraAccess = new TFLoRa_Set_Access(state, services, owner);

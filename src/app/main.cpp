@@ -1,8 +1,10 @@
 #include "app/AppState.h"
+#include "app/Identity.h"
 #include "app/UCadrixeFirmWare.h"
 #include "app/Windows.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HttpGet.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
@@ -22,6 +24,9 @@ int main(int argc, char *argv[])
     services.launcher = &launcher;
     services.clock = &clock;
     services.urls = &urls;
+    TcpHttpGet http;
+    http.host = QString::fromLatin1(Identity::Maker_Host);
+    services.http = &http;
 
     Windows windows = createWindows(state, services, QCoreApplication::applicationDirPath());
     windows.main->show();

@@ -5,6 +5,7 @@ list(APPEND CORE_SOURCES
     app/MainWindowTexts.cpp
     app/OptionsTexts.cpp
     app/RowCommandTexts.cpp
+    app/VersionCheck.cpp
 )
 list(APPEND UI_SOURCES
     app/UCadrixeFirmWare.cpp

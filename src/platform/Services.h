@@ -5,6 +5,7 @@ class Dialogs;
 class ProcessLauncher;
 class Clock;
 class UrlOpener;
+class HttpGet;
 
 // The platform services a window may use. main.cpp hands in the real ones,
 // tests hand in fakes.
@@ -13,6 +14,8 @@ struct Services {
     ProcessLauncher *launcher = nullptr;
     Clock *clock = nullptr;
     UrlOpener *urls = nullptr;
+    // The maker's web server, for the version check.
+    HttpGet *http = nullptr;
     // How long Start_Program waits for the program it started.
     qint64 programWaitLimitMs = 150000;
 };

@@ -6,4 +6,5 @@ list(APPEND CORE_SOURCES
 list(APPEND UI_SOURCES
     platform/Dialogs.cpp
     platform/UrlOpener.cpp
+    platform/HttpGetQt.cpp
 )

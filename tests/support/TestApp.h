@@ -1,6 +1,7 @@
 #pragma once
 #include "app/AppState.h"
 #include "app/Windows.h"
+#include "platform/HttpGet.h"
 #include "platform/Services.h"
 #include "support/Fakes.h"
 
@@ -17,6 +18,8 @@ struct TestApp {
     FakeClock clock;
     FakeLauncher launcher{clock};
     FakeUrlOpener urls;
+    // No server until a test points it at one on 127.0.0.1 (host and port).
+    TcpHttpGet http;
     Services services;
     Windows windows;
 

@@ -1,0 +1,19 @@
+#pragma once
+#include "app/Identity.h"
+
+#include <QString>
+
+// Pages of the maker's web site that the program opens in the browser.
+namespace MakerSite {
+
+inline QString url(const char *pathAndQuery)
+{
+    return QStringLiteral("http://") + QString::fromLatin1(Identity::Maker_Host)
+        + QString::fromLatin1(pathAndQuery);
+}
+
+inline QString homePage() { return url("/HOME/default.asp?frompg=CFGQ488"); }
+
+inline QString downloadPage() { return url("/Home/download/download.asp#DEVQ488"); }
+
+} // namespace MakerSite
