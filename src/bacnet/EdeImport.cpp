@@ -112,69 +112,72 @@ TBACnet_Var toVariable(const QStringList &f)
     return v;
 }
 
-int nextFreeRow(const MasterRows &rows, int keyColumn, int from)
+// The first row from `from` on whose key cell is empty, or 0 when there is none.
+int nextFreeRow(const TableData &table, int keyColumn, int from)
 {
-    for (int r = from; r < rows.size(); ++r) {
-        if (rows.at(r).value(keyColumn).trimmed().isEmpty())
+    for (int r = from; r <= table.rowCount(); ++r) {
+        if (table.cell(r, keyColumn).trimmed().isEmpty())
             return r;
     }
-    return -1;
+    return 0;
 }
 
 // The byte after the last one used by any row in use.
-qint64 firstFreeByte(const MasterRows &rows, int keyColumn, int positionColumn, int nbyteColumn)
+qint64 firstFreeByte(const TableData &table, int keyColumn, int positionColumn, int nbyteColumn)
 {
     qint64 free = 0;
-    for (const QStringList &row : rows) {
-        if (row.value(keyColumn).trimmed().isEmpty())
+    for (int r = 1; r <= table.rowCount(); ++r) {
+        if (table.cell(r, keyColumn).trimmed().isEmpty())
             continue;
-        free = std::max(free, numberOrMinus1(row.value(positionColumn)) + numberOrMinus1(row.value(nbyteColumn)));
+        free = std::max(free, numberOrMinus1(table.cell(r, positionColumn)) + numberOrMinus1(table.cell(r, nbyteColumn)));
     }
     return free;
 }
 
 QString mnemonicOf(const TBACnet_Var &v) { return v.object_name + QStringLiteral(" - ") + v.description; }
 
-void fillReadRow(QStringList &row, const TBACnet_Var &v, const QString &idOrIp, qint64 position)
+void fillReadRow(TableData &table, int row, const TBACnet_Var &v, const QString &idOrIp, qint64 position)
 {
-    row = emptyRow(ReadColumnCount);
-    row[R_Enable] = QStringLiteral("Y");
-    row[R_Address] = idOrIp;
-    row[R_ObjectType] = objectTypeName(v.object_type);
-    row[R_Instance] = QString::number(v.object_instance);
-    row[R_Property] = QStringLiteral("Present Value (85)");
-    row[R_NByte] = QString::number(nByteOfType(v.object_type));
-    row[R_EnDest] = QStringLiteral("N");
-    row[R_PollTime] = QStringLiteral("1000");
-    row[R_MaxErr] = QStringLiteral("0");
-    row[R_Position] = QString::number(position);
-    row[R_StartBit] = QStringLiteral("0");
-    row[R_Swap] = QStringLiteral("N");
-    row[R_FloatToInt] = QStringLiteral("N");
-    row[R_Mnemonic] = mnemonicOf(v);
+    const auto set = [&](int column, const QString &text) { table.setCell(row, column, text); };
+    table.clearRow(row);
+    set(R_Enable, QStringLiteral("Y"));
+    set(R_Address, idOrIp);
+    set(R_ObjectType, objectTypeName(v.object_type));
+    set(R_Instance, QString::number(v.object_instance));
+    set(R_Property, QStringLiteral("Present Value (85)"));
+    set(R_NByte, QString::number(nByteOfType(v.object_type)));
+    set(R_EnDest, QStringLiteral("N"));
+    set(R_PollTime, QStringLiteral("1000"));
+    set(R_MaxErr, QStringLiteral("0"));
+    set(R_Position, QString::number(position));
+    set(R_StartBit, QStringLiteral("0"));
+    set(R_Swap, QStringLiteral("N"));
+    set(R_FloatToInt, QStringLiteral("N"));
+    set(R_Mnemonic, mnemonicOf(v));
 }
 
-void fillWriteRow(QStringList &row, const TBACnet_Var &v, const QString &idOrIp, qint64 position)
+void fillWriteRow(TableData &table, int row, const TBACnet_Var &v, const QString &idOrIp, qint64 position)
 {
-    row = emptyRow(WriteColumnCount);
-    row[W_Enable] = QStringLiteral("Y");
-    row[W_Address] = idOrIp;
-    row[W_ObjectType] = objectTypeName(v.object_type);
-    row[W_DataType] = dataTypeName(v.object_type);
-    row[W_Instance] = QString::number(v.object_instance);
-    row[W_Property] = QStringLiteral("Present Value (85)");
-    row[W_Priority] = QStringLiteral("0");
-    row[W_NByte] = QString::number(nByteOfType(v.object_type));
-    row[W_EnDest] = QStringLiteral("N");
-    row[W_Change] = QStringLiteral("N");
-    row[W_Timer] = QStringLiteral("N");
-    row[W_PollTime] = QStringLiteral("1000");
-    row[W_MaxErr] = QStringLiteral("0");
-    row[W_Position] = QString::number(position);
-    row[W_StartBit] = QStringLiteral("0");
-    row[W_Swap] = QStringLiteral("N");
-    row[W_IntToFloat] = QStringLiteral("N");
-    row[W_Mnemonic] = mnemonicOf(v);
+    const auto set = [&](int column, const QString &text) { table.setCell(row, column, text); };
+    table.clearRow(row);
+    set(W_Enable, QStringLiteral("Y"));
+    set(W_Address, idOrIp);
+    set(W_ObjectType, objectTypeName(v.object_type));
+    set(W_DataType, dataTypeName(v.object_type));
+    set(W_Instance, QString::number(v.object_instance));
+    set(W_Property, QStringLiteral("Present Value (85)"));
+    set(W_Priority, QStringLiteral("0"));
+    set(W_NByte, QString::number(nByteOfType(v.object_type)));
+    set(W_EnDest, QStringLiteral("N"));
+    set(W_Change, QStringLiteral("N"));
+    set(W_Timer, QStringLiteral("N"));
+    set(W_PollTime, QStringLiteral("1000"));
+    set(W_MaxErr, QStringLiteral("0"));
+    set(W_Position, QString::number(position));
+    set(W_StartBit, QStringLiteral("0"));
+    set(W_Swap, QStringLiteral("N"));
+    set(W_IntToFloat, QStringLiteral("N"));
+    set(W_Mnemonic, mnemonicOf(v));
 }
 
 } // namespace
@@ -286,33 +289,33 @@ QString dataTypeName(int objectType)
     }
 }
 
-FillResult fillTables(MasterRows &read, MasterRows &write, const QList<TBACnet_Var> &vars, const QString &idOrIp,
+FillResult fillTables(TableData &read, TableData &write, const QList<TBACnet_Var> &vars, const QString &idOrIp,
                       int keyColumn)
 {
     FillResult result;
     qint64 freeByte = std::max(firstFreeByte(read, keyColumn, R_Position, R_NByte),
                                firstFreeByte(write, keyColumn, W_Position, W_NByte));
-    int readRow = nextFreeRow(read, keyColumn, 0);
-    int writeRow = nextFreeRow(write, keyColumn, 0);
+    int readRow = nextFreeRow(read, keyColumn, 1);
+    int writeRow = nextFreeRow(write, keyColumn, 1);
     for (const TBACnet_Var &v : vars) {
         if (!v.import)
             continue;
         bool complete = true;
         if (v.read) {
-            if (readRow < 0) {
+            if (readRow == 0) {
                 complete = false;
             } else {
-                fillReadRow(read[readRow], v, idOrIp, freeByte);
+                fillReadRow(read, readRow, v, idOrIp, freeByte);
                 freeByte += nByteOfType(v.object_type);
                 ++result.readRows;
                 readRow = nextFreeRow(read, keyColumn, readRow + 1);
             }
         }
         if (v.write) {
-            if (writeRow < 0) {
+            if (writeRow == 0) {
                 complete = false;
             } else {
-                fillWriteRow(write[writeRow], v, idOrIp, freeByte);
+                fillWriteRow(write, writeRow, v, idOrIp, freeByte);
                 freeByte += nByteOfType(v.object_type);
                 ++result.writeRows;
                 writeRow = nextFreeRow(write, keyColumn, writeRow + 1);

@@ -56,7 +56,7 @@ struct FillResult {
 // into the free rows of the tables (a row is free when its key cell is
 // empty). Each rule takes the next free bytes of the data area, after the
 // last byte any rule of either table uses.
-FillResult fillTables(MasterRows &read, MasterRows &write, const QList<TBACnet_Var> &vars,
-                      const QString &idOrIp, int keyColumn);
+FillResult fillTables(TableData &read, TableData &write, const QList<TBACnet_Var> &vars, const QString &idOrIp,
+                      int keyColumn);
 
 } // namespace EdeImport

@@ -187,58 +187,54 @@ int checkAddress(const QString &address, int bacnetType, int ipText, int slaveTe
     return 0;
 }
 
-const QString &cell(const QStringList &row, int column)
+std::optional<CheckFailure> checkReadRow(const TableData &table, int rowNumber, int bacnetType)
 {
-    static const QString empty;
-    return column < row.size() ? row.at(column) : empty;
-}
-
-std::optional<CheckFailure> checkReadRow(const QStringList &row, int rowNumber, int bacnetType)
-{
+    const auto cell = [&](int column) -> const QString & { return table.cell(rowNumber, column); };
     const auto fail = [rowNumber](int text, const QString &appended = QString()) {
         return std::optional<CheckFailure>(CheckFailure{ReadPrefix, rowNumber, text, appended});
     };
-    if (const int t = checkAddress(cell(row, R_Address), bacnetType, 1338, 1339))
+    if (const int t = checkAddress(cell(R_Address), bacnetType, 1338, 1339))
         return fail(t);
-    const int code = objectTypeCode(cell(row, R_ObjectType));
+    const int code = objectTypeCode(cell(R_ObjectType));
     if (code == 0)
         return fail(1340);
-    if (!inRange(cell(row, R_Instance), 0, 4294967295LL))
+    if (!inRange(cell(R_Instance), 0, 4294967295LL))
         return fail(1341);
-    if (!readProperty(cell(row, R_Property), code).valid)
+    if (!readProperty(cell(R_Property), code).valid)
         return fail(1342);
-    if (!inRange(cell(row, R_NByte), 0, 255))
+    if (!inRange(cell(R_NByte), 0, 255))
         return fail(1343);
-    if (upperTrimmed(cell(row, R_EnDest)) == QLatin1String("Y")) {
-        if (const int t = checkDestination(cell(row, R_DNet), cell(row, R_DLen), cell(row, R_DAdd),
+    if (upperTrimmed(cell(R_EnDest)) == QLatin1String("Y")) {
+        if (const int t = checkDestination(cell(R_DNet), cell(R_DLen), cell(R_DAdd),
                                            ReadDestination))
             return fail(t);
     }
-    if (!inRange(cell(row, R_PollTime), 0, 100000000))
+    if (!inRange(cell(R_PollTime), 0, 100000000))
         return fail(1344);
-    if (!inRange(cell(row, R_MaxErr), 0, 65535))
+    if (!inRange(cell(R_MaxErr), 0, 65535))
         return fail(1345);
-    if (cell(row, R_FloatToInt) == QLatin1String("Y") && !isDecimalNumber(cell(row, R_Factor)))
+    if (cell(R_FloatToInt) == QLatin1String("Y") && !isDecimalNumber(cell(R_Factor)))
         return fail(1398);
     return std::nullopt;
 }
 
-std::optional<CheckFailure> checkWriteRow(const QStringList &row, int rowNumber, int bacnetType)
+std::optional<CheckFailure> checkWriteRow(const TableData &table, int rowNumber, int bacnetType)
 {
+    const auto cell = [&](int column) -> const QString & { return table.cell(rowNumber, column); };
     const auto fail = [rowNumber](int text, const QString &appended = QString()) {
         return std::optional<CheckFailure>(CheckFailure{WritePrefix, rowNumber, text, appended});
     };
-    if (const int t = checkAddress(cell(row, W_Address), bacnetType, 1347, 1348))
+    if (const int t = checkAddress(cell(W_Address), bacnetType, 1347, 1348))
         return fail(t);
-    const int code = objectTypeCode(cell(row, W_ObjectType));
+    const int code = objectTypeCode(cell(W_ObjectType));
     if (!writableObjectType(code))
         return fail(1349);
-    if (!inRange(cell(row, W_Instance), 0, 4294967295LL))
+    if (!inRange(cell(W_Instance), 0, 4294967295LL))
         return fail(1350);
-    const QString &property = cell(row, W_Property);
+    const QString &property = cell(W_Property);
     if (!isPresentValue(property) && !isProprietaryProperty(property))
         return fail(1351);
-    const QString &dataType = cell(row, W_DataType);
+    const QString &dataType = cell(W_DataType);
     if (isPresentValue(property) && !isProprietaryType(code)) {
         const QString expected = expectedDataType(code);
         if (expected.isEmpty())
@@ -246,21 +242,21 @@ std::optional<CheckFailure> checkWriteRow(const QStringList &row, int rowNumber,
         if (upperTrimmed(dataType) != expected.toUpper())
             return fail(1358, expected);
     }
-    if (!inRange(cell(row, W_Priority), 0, 16))
+    if (!inRange(cell(W_Priority), 0, 16))
         return fail(1353);
     const int maxNByte = maxNByteOfDataType(dataType);
-    if (!inRange(cell(row, W_NByte), 0, maxNByte))
+    if (!inRange(cell(W_NByte), 0, maxNByte))
         return fail(1354, QString::number(maxNByte));
-    if (upperTrimmed(cell(row, W_EnDest)) == QLatin1String("Y")) {
-        if (const int t = checkDestination(cell(row, W_DNet), cell(row, W_DLen), cell(row, W_DAdd),
+    if (upperTrimmed(cell(W_EnDest)) == QLatin1String("Y")) {
+        if (const int t = checkDestination(cell(W_DNet), cell(W_DLen), cell(W_DAdd),
                                            WriteDestination))
             return fail(t);
     }
-    if (cell(row, W_Timer) == QLatin1String("Y") && !inRange(cell(row, W_PollTime), 0, 100000000))
+    if (cell(W_Timer) == QLatin1String("Y") && !inRange(cell(W_PollTime), 0, 100000000))
         return fail(1355);
-    if (!inRange(cell(row, W_MaxErr), 0, 65535))
+    if (!inRange(cell(W_MaxErr), 0, 65535))
         return fail(1356);
-    if (cell(row, W_IntToFloat) == QLatin1String("Y") && !isDecimalNumber(cell(row, W_Factor)))
+    if (cell(W_IntToFloat) == QLatin1String("Y") && !isDecimalNumber(cell(W_Factor)))
         return fail(1399);
     return std::nullopt;
 }
@@ -350,22 +346,22 @@ int maxNByteOfDataType(const QString &dataType)
     return 255;
 }
 
-std::optional<CheckFailure> Controllo_dati(const MasterRows &read, const MasterRows &write, int bacnetType)
+std::optional<CheckFailure> Controllo_dati(const TableData &read, const TableData &write, int bacnetType)
 {
     const int key = keyColumn(bacnetType);
     const int readEnd = tableEnd(read, key);
-    for (int r = 0; r < readEnd; ++r) {
+    for (int r = 1; r <= readEnd; ++r) {
         // Only rows whose Enable is exactly "Y" are checked.
-        if (cell(read.at(r), R_Enable) != QLatin1String("Y"))
+        if (read.cell(r, R_Enable) != QLatin1String("Y"))
             continue;
-        if (auto f = checkReadRow(read.at(r), r + 1, bacnetType))
+        if (auto f = checkReadRow(read, r, bacnetType))
             return f;
     }
     const int writeEnd = tableEnd(write, key);
-    for (int r = 0; r < writeEnd; ++r) {
-        if (cell(write.at(r), W_Enable) != QLatin1String("Y"))
+    for (int r = 1; r <= writeEnd; ++r) {
+        if (write.cell(r, W_Enable) != QLatin1String("Y"))
             continue;
-        if (auto f = checkWriteRow(write.at(r), r + 1, bacnetType))
+        if (auto f = checkWriteRow(write, r, bacnetType))
             return f;
     }
     return std::nullopt;

@@ -12,7 +12,7 @@ namespace MasterAccess {
 // text `text` and then `appended`.
 struct CheckFailure {
     int prefixText = 0; // "Error in Read, row " or "Error in Write, row "
-    int row = 0;        // grid row, counted from 1
+    int row = 0;        // table row, counted from 1
     int text = 0;
     QString appended;
 
@@ -21,7 +21,7 @@ struct CheckFailure {
 
 // Checks the enabled rows of the read table, then of the write table, each up
 // to its end of table, and stops at the first fault.
-std::optional<CheckFailure> Controllo_dati(const MasterRows &read, const MasterRows &write, int bacnetType);
+std::optional<CheckFailure> Controllo_dati(const TableData &read, const TableData &write, int bacnetType);
 
 // The object type code of a name ("Analog Value" is 12, a proprietary type is
 // its number 128 to 1023), or 0 when the text names no object type.

@@ -11,32 +11,33 @@ const char *const ReadSection = "BACnet_Read";
 const char *const WriteSection = "BACnet_Write";
 const char *const VersionComment = "SW_VERSION = 1.006";
 
-MasterRows loadSection(const pugi::xml_node &root, const char *section, const QList<StoredColumn> &columns,
-                       int columnCount)
+TableData loadSection(const pugi::xml_node &root, const char *section, const QList<StoredColumn> &columns,
+                      int columnCount)
 {
-    MasterRows rows;
-    for (pugi::xml_node row = root.child(section).child("row"); row; row = row.next_sibling("row")) {
-        QStringList cells = emptyRow(columnCount);
+    const pugi::xml_node node = root.child(section);
+    int count = 0;
+    for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row"))
+        ++count;
+    TableData table(count, columnCount);
+    int r = 0;
+    for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row")) {
+        ++r;
         for (const StoredColumn &c : columns) {
             const pugi::xml_attribute a = row.attribute(c.attribute);
-            cells[c.column] = a ? XmlFile::text(a) : QString::fromLatin1(c.missingDefault);
+            table.setCell(r, c.column, a ? XmlFile::text(a) : QString::fromLatin1(c.missingDefault));
         }
-        rows.append(cells);
     }
-    return rows;
+    return table;
 }
 
 void addSection(pugi::xml_node &root, const char *section, const QList<StoredColumn> &columns,
-                const MasterRows &rows, int count)
+                const TableData &table, int count)
 {
     pugi::xml_node node = root.append_child(section);
-    for (int r = 0; r < count && r < rows.size(); ++r) {
+    for (int r = 1; r <= count && r <= table.rowCount(); ++r) {
         pugi::xml_node row = node.append_child("row");
-        const QStringList &cells = rows.at(r);
-        for (const StoredColumn &c : columns) {
-            const QString value = c.column < cells.size() ? cells.at(c.column) : QString();
-            row.append_attribute(c.attribute).set_value(value.toUtf8().constData());
-        }
+        for (const StoredColumn &c : columns)
+            row.append_attribute(c.attribute).set_value(table.cell(r, c.column).toUtf8().constData());
     }
 }
 
@@ -100,22 +101,20 @@ bool hasAddressColumn(int bacnetType) { return bacnetType == 0 || bacnetType == 
 
 int keyColumn(int bacnetType) { return hasAddressColumn(bacnetType) ? R_Address : R_ObjectType; }
 
-int tableEnd(const MasterRows &rows, int keyColumn)
+int tableEnd(const TableData &table, int keyColumn)
 {
     int r = 0;
-    while (r < rows.size() && keyColumn < rows.at(r).size() && !rows.at(r).at(keyColumn).trimmed().isEmpty())
+    while (r < table.rowCount() && !table.cell(r + 1, keyColumn).trimmed().isEmpty())
         ++r;
     return r;
 }
 
-QStringList emptyRow(int columnCount)
+TableData emptyTable(int rows, int columnCount)
 {
-    QStringList cells;
-    cells.reserve(columnCount);
-    for (int c = 0; c < columnCount; ++c)
-        cells.append(QString());
-    cells[R_Enable] = QStringLiteral("Y");
-    return cells;
+    TableData table(rows, columnCount);
+    for (int r = 1; r <= rows; ++r)
+        table.setCell(r, R_Enable, QStringLiteral("Y"));
+    return table;
 }
 
 LoadResult load(const QString &path, Document &doc)
@@ -141,7 +140,7 @@ LoadResult load(const QString &path, Document &doc)
     return r;
 }
 
-QByteArray toBytes(const MasterRows &read, int readCount, const MasterRows &write, int writeCount)
+QByteArray toBytes(const TableData &read, int readCount, const TableData &write, int writeCount)
 {
     pugi::xml_document xml;
     pugi::xml_node root = xml.append_child(RootName);
@@ -151,7 +150,7 @@ QByteArray toBytes(const MasterRows &read, int readCount, const MasterRows &writ
     return XmlFile::toBytes(xml);
 }
 
-bool save(const QString &path, const MasterRows &read, int readCount, const MasterRows &write, int writeCount,
+bool save(const QString &path, const TableData &read, int readCount, const TableData &write, int writeCount,
           QString *error)
 {
     return XmlFile::writeFileAtomically(path, toBytes(read, readCount, write, writeCount), error);

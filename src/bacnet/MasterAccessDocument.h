@@ -1,23 +1,20 @@
 #pragma once
+#include "core/TableData.h"
+
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 // The BACnet master rules: a read table (values the device fetches from other
 // BACnet devices into its data area) and a write table (values it sends from
-// its data area), and their document "BACnet_Master_Access.xml".
-//
-// A table is held as rows of cell texts indexed by grid column; cell 0 is the
-// row-number column and carries no data.
-using MasterRows = QList<QStringList>;
-
+// its data area), and their document "BACnet_Master_Access.xml". Table
+// columns are numbered as the editor's grid numbers them.
 namespace MasterAccess {
 
 constexpr int TableRows = 512;
-constexpr int ReadColumnCount = 20;
-constexpr int WriteColumnCount = 24;
+constexpr int ReadColumnCount = 19;  // data columns 1..19; the grid adds the row numbers
+constexpr int WriteColumnCount = 23; // data columns 1..23
 
-// Grid columns of the read table.
+// Columns of the read table.
 enum ReadColumn {
     R_Number = 0,
     R_Enable,
@@ -41,7 +38,7 @@ enum ReadColumn {
     R_Mnemonic,
 };
 
-// Grid columns of the write table.
+// Columns of the write table.
 enum WriteColumn {
     W_Number = 0,
     W_Enable,
@@ -69,7 +66,7 @@ enum WriteColumn {
     W_Mnemonic,
 };
 
-// One stored column: its grid column, its attribute and the text a missing
+// One stored column: its table column, its attribute and the text a missing
 // attribute loads as.
 struct StoredColumn {
     int column;
@@ -89,14 +86,14 @@ int keyColumn(int bacnetType);
 bool hasAddressColumn(int bacnetType);
 
 // Number of rows before the first row whose key cell, trimmed, is empty.
-int tableEnd(const MasterRows &rows, int keyColumn);
+int tableEnd(const TableData &table, int keyColumn);
 
-// A row of a fresh table: "Y" in Enable, every other cell empty.
-QStringList emptyRow(int columnCount);
+// A fresh table: "Y" in Enable, every other cell empty.
+TableData emptyTable(int rows, int columnCount);
 
 struct Document {
-    MasterRows read;  // rows in document order, ReadColumnCount cells each
-    MasterRows write; // rows in document order, WriteColumnCount cells each
+    TableData read{0, ReadColumnCount};   // one row per row of the document, in order
+    TableData write{0, WriteColumnCount};
 };
 
 struct LoadResult {
@@ -109,11 +106,11 @@ struct LoadResult {
 // section gives an empty table.
 LoadResult load(const QString &path, Document &doc);
 
-// The document bytes for the first readCount / writeCount rows of each table.
-QByteArray toBytes(const MasterRows &read, int readCount, const MasterRows &write, int writeCount);
+// The document bytes for rows 1..readCount and 1..writeCount of the tables.
+QByteArray toBytes(const TableData &read, int readCount, const TableData &write, int writeCount);
 
 // Writes the document whole, then replaces the old file.
-bool save(const QString &path, const MasterRows &read, int readCount, const MasterRows &write,
-          int writeCount, QString *error = nullptr);
+bool save(const QString &path, const TableData &read, int readCount, const TableData &write, int writeCount,
+          QString *error = nullptr);
 
 } // namespace MasterAccess

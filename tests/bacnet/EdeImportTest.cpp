@@ -182,24 +182,21 @@ TEST(EdeImport, PublicSampleFiles)
 
 namespace {
 
-QStringList usedReadRow(const char *address, const char *objectType, const char *position, const char *nbyte)
+void useReadRow(TableData &t, int row, const char *address, const char *objectType, const char *position,
+                const char *nbyte)
 {
-    QStringList r = emptyRow(ReadColumnCount);
-    r[R_Address] = QString::fromUtf8(address);
-    r[R_ObjectType] = QString::fromUtf8(objectType);
-    r[R_Position] = QString::fromUtf8(position);
-    r[R_NByte] = QString::fromUtf8(nbyte);
-    return r;
+    t.setCell(row, R_Address, QString::fromUtf8(address));
+    t.setCell(row, R_ObjectType, QString::fromUtf8(objectType));
+    t.setCell(row, R_Position, QString::fromUtf8(position));
+    t.setCell(row, R_NByte, QString::fromUtf8(nbyte));
 }
 
-QStringList usedWriteRow(const char *position, const char *nbyte)
+void useWriteRow(TableData &t, int row, const char *position, const char *nbyte)
 {
-    QStringList r = emptyRow(WriteColumnCount);
-    r[W_Address] = QStringLiteral("10.0.0.9");
-    r[W_ObjectType] = QStringLiteral("Analog Value");
-    r[W_Position] = QString::fromUtf8(position);
-    r[W_NByte] = QString::fromUtf8(nbyte);
-    return r;
+    t.setCell(row, W_Address, QStringLiteral("10.0.0.9"));
+    t.setCell(row, W_ObjectType, QStringLiteral("Analog Value"));
+    t.setCell(row, W_Position, QString::fromUtf8(position));
+    t.setCell(row, W_NByte, QString::fromUtf8(nbyte));
 }
 
 TBACnet_Var variable(int type, int instance, bool doRead, bool doWrite, bool doImport = true)
@@ -219,12 +216,12 @@ TBACnet_Var variable(int type, int instance, bool doRead, bool doWrite, bool doI
 
 TEST(EdeImport, FillUsesTheNextFreeRowsAndTheRunningFreeByte)
 {
-    MasterRows read(8, emptyRow(ReadColumnCount));
-    MasterRows write(4, emptyRow(WriteColumnCount));
-    read[0] = usedReadRow("10.0.0.9", "Analog Input", "0", "4");
-    read[1] = usedReadRow("10.0.0.9", "Binary Input", "10", "2");
-    read[3] = usedReadRow("10.0.0.9", "Binary Input", "20", "x"); // a number that is not one counts as -1
-    write[0] = usedWriteRow("30", "4");
+    TableData read = emptyTable(7, ReadColumnCount);
+    TableData write = emptyTable(3, WriteColumnCount);
+    useReadRow(read, 1, "10.0.0.9", "Analog Input", "0", "4");
+    useReadRow(read, 2, "10.0.0.9", "Binary Input", "10", "2");
+    useReadRow(read, 4, "10.0.0.9", "Binary Input", "20", "x"); // not a number: counts as -1
+    useWriteRow(write, 1, "30", "4");
     const QList<TBACnet_Var> vars = {
         variable(2, 100, true, true), variable(19, 101, true, false), variable(46, 102, true, true, false),
         variable(4, 103, false, true), variable(21, 104, true, false),
@@ -236,34 +233,36 @@ TEST(EdeImport, FillUsesTheNextFreeRowsAndTheRunningFreeByte)
     EXPECT_EQ(result.notImported, 0);
 
     // The first free byte follows the last byte of every row in use: write row 1 ends at 34.
-    const QStringList expectedRead = {QString(), "Y", "192.168.1.7", "Analog Value", "100", "Present Value (85)",
-                                      "4", "N", "", "", "", "1000", "0", "34", "0", "N", "", "N", "", "Obj100 - Desc 100"};
-    EXPECT_EQ(read.at(2), expectedRead);
-    const QStringList expectedWrite = {
-        QString(), "Y", "192.168.1.7", "Analog Value", "Real", "100", "Present Value (85)", "0", "4", "N", "", "",
-        "",        "N", "N",           "1000",         "0",    "38",  "0",                  "N", "", "N", "", "Obj100 - Desc 100"};
-    EXPECT_EQ(write.at(1), expectedWrite);
+    const QStringList expectedRead = {"Y", "192.168.1.7", "Analog Value", "100", "Present Value (85)", "4", "N",
+                                      "",  "",            "",             "1000", "0", "34", "0", "N", "", "N", "",
+                                      "Obj100 - Desc 100"};
+    EXPECT_EQ(read.row(3), expectedRead);
+    const QStringList expectedWrite = {"Y", "192.168.1.7", "Analog Value", "Real", "100", "Present Value (85)", "0",
+                                       "4", "N",           "",             "",     "",    "N", "N", "1000", "0",
+                                       "38", "0", "N", "", "N", "", "Obj100 - Desc 100"};
+    EXPECT_EQ(write.row(2), expectedWrite);
 
     // Rows in use are skipped; each rule advances the free byte by its size.
-    EXPECT_EQ(read.at(3).at(R_Position), QStringLiteral("20"));
-    EXPECT_EQ(read.at(4).at(R_ObjectType), QStringLiteral("Multi-State Value"));
-    EXPECT_EQ(read.at(4).at(R_Position), QStringLiteral("42"));
-    EXPECT_EQ(write.at(2).at(W_ObjectType), QStringLiteral("Binary Output"));
-    EXPECT_EQ(write.at(2).at(W_DataType), QStringLiteral("Enumerated"));
-    EXPECT_EQ(write.at(2).at(W_Position), QStringLiteral("46"));
-    EXPECT_EQ(write.at(2).at(W_NByte), QStringLiteral("1"));
-    EXPECT_EQ(read.at(5).at(R_ObjectType), QStringLiteral("Life Safety Point"));
-    EXPECT_EQ(read.at(5).at(R_Position), QStringLiteral("47"));
-    EXPECT_EQ(read.at(5).at(R_NByte), QStringLiteral("2"));
-    EXPECT_TRUE(read.at(6).at(R_Address).isEmpty());
-    EXPECT_TRUE(write.at(3).at(W_Address).isEmpty());
+    EXPECT_EQ(read.cell(4, R_Position), QStringLiteral("20"));
+    EXPECT_EQ(read.cell(5, R_ObjectType), QStringLiteral("Multi-State Value"));
+    EXPECT_EQ(read.cell(5, R_Position), QStringLiteral("42"));
+    EXPECT_EQ(write.cell(3, W_ObjectType), QStringLiteral("Binary Output"));
+    EXPECT_EQ(write.cell(3, W_DataType), QStringLiteral("Enumerated"));
+    EXPECT_EQ(write.cell(3, W_Position), QStringLiteral("46"));
+    EXPECT_EQ(write.cell(3, W_NByte), QStringLiteral("1"));
+    EXPECT_EQ(read.cell(6, R_ObjectType), QStringLiteral("Life Safety Point"));
+    EXPECT_EQ(read.cell(6, R_Position), QStringLiteral("47"));
+    EXPECT_EQ(read.cell(6, R_NByte), QStringLiteral("2"));
+    EXPECT_TRUE(read.cell(7, R_Address).isEmpty());
 }
 
 TEST(EdeImport, FillWhenTheTablesAreFullOrHaveNoAddressColumn)
 {
-    MasterRows read = {usedReadRow("1", "Analog Input", "0", "4"), emptyRow(ReadColumnCount)};
-    MasterRows write = {usedWriteRow("4", "4")};
-    const MasterRows writeBefore = write;
+    TableData read = emptyTable(2, ReadColumnCount);
+    TableData write = emptyTable(1, WriteColumnCount);
+    useReadRow(read, 1, "1", "Analog Input", "0", "4");
+    useWriteRow(write, 1, "4", "4");
+    const TableData writeBefore = write;
     const EdeImport::FillResult full = EdeImport::fillTables(
         read, write, {variable(2, 1, true, true), variable(0, 2, true, false), variable(1, 3, false, false)},
         QStringLiteral("5"), 2);
@@ -271,18 +270,19 @@ TEST(EdeImport, FillWhenTheTablesAreFullOrHaveNoAddressColumn)
     EXPECT_EQ(full.readRows, 1);
     EXPECT_EQ(full.writeRows, 0);
     EXPECT_EQ(full.notImported, 2);
-    EXPECT_EQ(read.at(1).at(R_Instance), QStringLiteral("1"));
-    EXPECT_EQ(read.at(1).at(R_Position), QStringLiteral("8"));
+    EXPECT_EQ(read.cell(2, R_Instance), QStringLiteral("1"));
+    EXPECT_EQ(read.cell(2, R_Position), QStringLiteral("8"));
     EXPECT_EQ(write, writeBefore);
 
     // Without an address column a row is in use when it names an object type,
     // so rows keyed that way are neither overwritten nor left out of the free byte.
-    MasterRows noAddress = {usedReadRow("", "Analog Input", "100", "4"), emptyRow(ReadColumnCount)};
-    MasterRows noWrite;
+    TableData noAddress = emptyTable(2, ReadColumnCount);
+    useReadRow(noAddress, 1, "", "Analog Input", "100", "4");
+    TableData noWrite(0, WriteColumnCount);
     EdeImport::fillTables(noAddress, noWrite, {variable(45, 9, true, false)}, QString(), keyColumn(2));
-    EXPECT_EQ(noAddress.at(0).at(R_Position), QStringLiteral("100"));
-    EXPECT_EQ(noAddress.at(1).at(R_ObjectType), QStringLiteral("Integer Value"));
-    EXPECT_EQ(noAddress.at(1).at(R_Position), QStringLiteral("104"));
+    EXPECT_EQ(noAddress.cell(1, R_Position), QStringLiteral("100"));
+    EXPECT_EQ(noAddress.cell(2, R_ObjectType), QStringLiteral("Integer Value"));
+    EXPECT_EQ(noAddress.cell(2, R_Position), QStringLiteral("104"));
 }
 
 TEST(EdeImport, NamesSizesAndDataTypesOfTheImportableTypes)

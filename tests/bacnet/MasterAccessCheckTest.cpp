@@ -10,9 +10,28 @@ using namespace MasterAccess;
 
 namespace {
 
+// A row as a list indexed by table column; entry 0 stands for the row-number column.
+QStringList blankRow(int columnCount)
+{
+    QStringList r(columnCount + 1);
+    r[1] = QStringLiteral("Y");
+    return r;
+}
+
+TableData tableOf(const QList<QStringList> &rows, int columnCount)
+{
+    TableData t(int(rows.size()), columnCount);
+    for (int r = 0; r < rows.size(); ++r)
+        t.setRow(r + 1, rows.at(r).mid(1));
+    return t;
+}
+
+TableData readTable(const QList<QStringList> &rows) { return tableOf(rows, ReadColumnCount); }
+TableData writeTable(const QList<QStringList> &rows) { return tableOf(rows, WriteColumnCount); }
+
 QStringList validReadRow()
 {
-    QStringList r = emptyRow(ReadColumnCount);
+    QStringList r = blankRow(ReadColumnCount);
     r[R_Address] = QStringLiteral("192.168.0.10");
     r[R_ObjectType] = QStringLiteral("Analog Input");
     r[R_Instance] = QStringLiteral("1");
@@ -31,7 +50,7 @@ QStringList validReadRow()
 
 QStringList validWriteRow()
 {
-    QStringList r = emptyRow(WriteColumnCount);
+    QStringList r = blankRow(WriteColumnCount);
     r[W_Address] = QStringLiteral("192.168.0.10");
     r[W_ObjectType] = QStringLiteral("Analog Value");
     r[W_DataType] = QStringLiteral("Real");
@@ -193,7 +212,7 @@ TEST(MasterAccessCheck, FirstFaultOfARowInTheDocumentedOrder)
         QStringList &edited = c.table == Table::Read ? read : write;
         for (const auto &[column, value] : c.edits)
             edited[column] = QString::fromUtf8(value);
-        const auto failure = Controllo_dati({read}, {write}, c.bacnetType);
+        const auto failure = Controllo_dati(readTable({read}), writeTable({write}), c.bacnetType);
         std::optional<CheckFailure> expected;
         if (c.text != 0)
             expected = CheckFailure{c.table == Table::Read ? R : W, 1, c.text, QString::fromUtf8(c.appended)};
@@ -207,24 +226,27 @@ TEST(MasterAccessCheck, TablesEndAtTheFirstEmptyKeyAndReadComesFirst)
     badRead[R_Instance] = QStringLiteral("x");
     QStringList badWrite = validWriteRow();
     badWrite[W_Priority] = QStringLiteral("x");
-    const QStringList emptyRead = emptyRow(ReadColumnCount);
-    const QStringList emptyWrite = emptyRow(WriteColumnCount);
+    const QStringList emptyRead = blankRow(ReadColumnCount);
+    const QStringList emptyWrite = blankRow(WriteColumnCount);
 
     // The fault is reported with its row number, read table before write table.
-    EXPECT_EQ(describe(Controllo_dati({validReadRow(), badRead}, {badWrite}, 0)),
+    EXPECT_EQ(describe(Controllo_dati(readTable({validReadRow(), badRead}), writeTable({badWrite}), 0)),
               describe(CheckFailure{R, 2, 1341, {}}));
-    EXPECT_EQ(describe(Controllo_dati({validReadRow()}, {validWriteRow(), validWriteRow(), badWrite}, 0)),
+    EXPECT_EQ(describe(Controllo_dati(readTable({validReadRow()}),
+                                      writeTable({validWriteRow(), validWriteRow(), badWrite}), 0)),
               describe(CheckFailure{W, 3, 1353, {}}));
 
     // Rows after the first row with an empty address are not part of the table.
-    EXPECT_FALSE(Controllo_dati({validReadRow(), emptyRead, badRead}, {emptyWrite, badWrite}, 0));
+    EXPECT_FALSE(
+        Controllo_dati(readTable({validReadRow(), emptyRead, badRead}), writeTable({emptyWrite, badWrite}), 0));
 
     // Without an address column the object type ends the table; a blank address is fine.
     QStringList noAddress = badRead;
     noAddress[R_Address] = QStringLiteral("  ");
-    EXPECT_EQ(describe(Controllo_dati({noAddress}, {}, 2)), describe(CheckFailure{R, 1, 1341, {}}));
+    EXPECT_EQ(describe(Controllo_dati(readTable({noAddress}), writeTable({}), 2)),
+              describe(CheckFailure{R, 1, 1341, {}}));
     noAddress[R_ObjectType] = QStringLiteral(" ");
-    EXPECT_FALSE(Controllo_dati({noAddress}, {}, 2));
+    EXPECT_FALSE(Controllo_dati(readTable({noAddress}), writeTable({}), 2));
 }
 
 TEST(MasterAccessCheck, NByteHintOfTheReadTable)

@@ -42,31 +42,31 @@ TEST(MasterAccessDocument, MissingAttributesTakeTheirDefaultsAndSaveWritesEveryA
     Document doc;
     const LoadResult loaded = load(path, doc);
     ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
-    ASSERT_EQ(doc.read.size(), 2);
-    ASSERT_EQ(doc.write.size(), 1);
+    ASSERT_EQ(doc.read.rowCount(), 2);
+    ASSERT_EQ(doc.write.rowCount(), 1);
 
-    QStringList firstRead = emptyRow(ReadColumnCount);
-    firstRead[R_Enable] = QStringLiteral("Y");
-    firstRead[R_ObjectType] = QStringLiteral("Analog Input");
-    firstRead[R_EnDest] = QStringLiteral("N");
-    firstRead[R_Swap] = QStringLiteral("N");
-    firstRead[R_FloatToInt] = QStringLiteral("N");
-    firstRead[R_Mnemonic] = QStringLiteral("Room & hall");
-    EXPECT_EQ(doc.read.at(0), firstRead);
+    // Rows as lists of columns 1.. in order.
+    QStringList firstRead(ReadColumnCount);
+    for (int c : {R_Enable, R_EnDest, R_Swap, R_FloatToInt})
+        firstRead[c - 1] = c == R_Enable ? QStringLiteral("Y") : QStringLiteral("N");
+    firstRead[R_ObjectType - 1] = QStringLiteral("Analog Input");
+    firstRead[R_Mnemonic - 1] = QStringLiteral("Room & hall");
+    EXPECT_EQ(doc.read.row(1), firstRead);
     // Texts are kept unchanged, blanks included.
-    EXPECT_EQ(doc.read.at(1).at(R_Enable), QStringLiteral("N"));
-    EXPECT_EQ(doc.read.at(1).at(R_Swap), QStringLiteral("Y"));
-    EXPECT_EQ(doc.read.at(1).at(R_Position), QStringLiteral(" 12 "));
+    EXPECT_EQ(doc.read.cell(2, R_Enable), QStringLiteral("N"));
+    EXPECT_EQ(doc.read.cell(2, R_Swap), QStringLiteral("Y"));
+    EXPECT_EQ(doc.read.cell(2, R_Position), QStringLiteral(" 12 "));
 
-    QStringList write = emptyRow(WriteColumnCount);
+    QStringList write(WriteColumnCount);
+    write[W_Enable - 1] = QStringLiteral("Y");
     for (int c : {W_EnDest, W_Change, W_Timer, W_Swap, W_IntToFloat})
-        write[c] = QStringLiteral("N");
-    write[W_DataType] = QStringLiteral("Real");
-    EXPECT_EQ(doc.write.at(0), write);
+        write[c - 1] = QStringLiteral("N");
+    write[W_DataType - 1] = QStringLiteral("Real");
+    EXPECT_EQ(doc.write.row(1), write);
 
     // Only the first rows up to the given count are written; the hidden
     // conversion columns are never stored.
-    doc.read[0][R_Convertion] = QStringLiteral("Float to Int");
+    doc.read.setCell(1, R_Convertion, QStringLiteral("Float to Int"));
     ASSERT_TRUE(save(path, doc.read, 1, doc.write, 1));
     const QByteArray expected =
         "<BACnet_Master_Access>\n"
@@ -90,10 +90,10 @@ TEST(MasterAccessDocument, MissingAttributesTakeTheirDefaultsAndSaveWritesEveryA
     // What was saved loads back unchanged.
     Document again;
     ASSERT_TRUE(load(path, again).ok);
-    ASSERT_EQ(again.read.size(), 1);
-    QStringList savedRead = doc.read.at(0);
-    savedRead[R_Convertion].clear();
-    EXPECT_EQ(again.read.at(0), savedRead);
+    ASSERT_EQ(again.read.rowCount(), 1);
+    QStringList savedRead = doc.read.row(1);
+    savedRead[R_Convertion - 1].clear();
+    EXPECT_EQ(again.read.row(1), savedRead);
     EXPECT_EQ(again.write, doc.write);
 }
 
@@ -101,12 +101,12 @@ TEST(MasterAccessDocument, AbsentOrBrokenDocuments)
 {
     QTemporaryDir dir;
     Document doc;
-    doc.read.append(emptyRow(ReadColumnCount));
+    doc.read = emptyTable(3, ReadColumnCount);
 
     const LoadResult missing = load(dir.filePath(QStringLiteral("none.xml")), doc);
     EXPECT_TRUE(missing.ok);
     EXPECT_TRUE(missing.missing);
-    EXPECT_TRUE(doc.read.isEmpty());
+    EXPECT_EQ(doc.read.rowCount(), 0);
 
     const QString broken = dir.filePath(QStringLiteral("broken.xml"));
     writeBytes(broken, "<BACnet_Master_Access><BACnet_Read><row Enable=\"Y\"></BACnet_Read>");
@@ -118,20 +118,19 @@ TEST(MasterAccessDocument, AbsentOrBrokenDocuments)
     const QString bare = dir.filePath(QStringLiteral("bare.xml"));
     writeBytes(bare, "<BACnet_Master_Access/>");
     EXPECT_TRUE(load(bare, doc).ok);
-    EXPECT_TRUE(doc.read.isEmpty());
-    EXPECT_TRUE(doc.write.isEmpty());
+    EXPECT_EQ(doc.read.rowCount(), 0);
+    EXPECT_EQ(doc.write.rowCount(), 0);
 }
 
 TEST(MasterAccessDocument, TableEndsAtTheFirstEmptyKeyCell)
 {
-    QStringList used = emptyRow(ReadColumnCount);
-    used[R_Address] = QStringLiteral("10.0.0.1");
-    used[R_ObjectType] = QStringLiteral("Analog Input");
-    QStringList blankAddress = used;
-    blankAddress[R_Address] = QStringLiteral("  ");
-    const MasterRows rows = {used, used, blankAddress, used};
+    TableData rows = emptyTable(4, ReadColumnCount);
+    for (int r = 1; r <= 4; ++r) {
+        rows.setCell(r, R_Address, r == 3 ? QStringLiteral("  ") : QStringLiteral("10.0.0.1"));
+        rows.setCell(r, R_ObjectType, QStringLiteral("Analog Input"));
+    }
     EXPECT_EQ(tableEnd(rows, keyColumn(0)), 2);
     EXPECT_EQ(tableEnd(rows, keyColumn(1)), 2);
     EXPECT_EQ(tableEnd(rows, keyColumn(7)), 4);
-    EXPECT_EQ(tableEnd({}, keyColumn(0)), 0);
+    EXPECT_EQ(tableEnd(TableData(0, ReadColumnCount), keyColumn(0)), 0);
 }
