@@ -18,7 +18,7 @@ using namespace MasterAccess;
 const int FieldCount = 16;
 
 // The comment line that starts the column description: "#", blanks, "mandatory".
-bool isMandatoryLine(const QString &line)
+bool isMandatoryLine(const QString& line)
 {
     const QString t = line.trimmed();
     if (!t.startsWith(QLatin1Char('#')))
@@ -27,7 +27,7 @@ bool isMandatoryLine(const QString &line)
 }
 
 // Index of the first data line, or -1 when the file has no column description.
-qsizetype firstDataLine(const QStringList &lines)
+qsizetype firstDataLine(const QStringList& lines)
 {
     // The usual layout has the description at line 7; otherwise the last one counts.
     if (lines.size() >= 7 && isMandatoryLine(lines.at(6)))
@@ -39,7 +39,7 @@ qsizetype firstDataLine(const QStringList &lines)
     return -1;
 }
 
-QStringList splitLines(const QString &text)
+QStringList splitLines(const QString& text)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -59,7 +59,7 @@ QStringList splitLines(const QString &text)
 }
 
 // The sixteen fields of a data line; the last one takes the rest of the line.
-QStringList splitFields(const QString &line)
+QStringList splitFields(const QString& line)
 {
     QStringList fields;
     qsizetype start = 0;
@@ -79,15 +79,15 @@ QStringList splitFields(const QString &line)
     return fields;
 }
 
-int intOrMinus1(const QString &text)
+int intOrMinus1(const QString& text)
 {
     const qint64 v = numberOrMinus1(text);
     return v > std::numeric_limits<int>::max() || v < 0 ? -1 : int(v);
 }
 
-bool isYes(const QString &text) { return text.toUpper() == QLatin1String("Y"); }
+bool isYes(const QString& text) { return text.toUpper() == QLatin1String("Y"); }
 
-TBACnet_Var toVariable(const QStringList &f)
+TBACnet_Var toVariable(const QStringList& f)
 {
     TBACnet_Var v;
     v.keyname = f.at(0);
@@ -113,7 +113,7 @@ TBACnet_Var toVariable(const QStringList &f)
 }
 
 // The first row from `from` on whose key cell is empty, or 0 when there is none.
-int nextFreeRow(const TableData &table, int keyColumn, int from)
+int nextFreeRow(const TableData& table, int keyColumn, int from)
 {
     for (int r = from; r <= table.rowCount(); ++r) {
         if (table.cell(r, keyColumn).trimmed().isEmpty())
@@ -123,22 +123,23 @@ int nextFreeRow(const TableData &table, int keyColumn, int from)
 }
 
 // The byte after the last one used by any row in use.
-qint64 firstFreeByte(const TableData &table, int keyColumn, int positionColumn, int nbyteColumn)
+qint64 firstFreeByte(const TableData& table, int keyColumn, int positionColumn, int nbyteColumn)
 {
     qint64 free = 0;
     for (int r = 1; r <= table.rowCount(); ++r) {
         if (table.cell(r, keyColumn).trimmed().isEmpty())
             continue;
-        free = std::max(free, numberOrMinus1(table.cell(r, positionColumn)) + numberOrMinus1(table.cell(r, nbyteColumn)));
+        free = std::max(
+            free, numberOrMinus1(table.cell(r, positionColumn)) + numberOrMinus1(table.cell(r, nbyteColumn)));
     }
     return free;
 }
 
-QString mnemonicOf(const TBACnet_Var &v) { return v.object_name + QStringLiteral(" - ") + v.description; }
+QString mnemonicOf(const TBACnet_Var& v) { return v.object_name + QStringLiteral(" - ") + v.description; }
 
-void fillReadRow(TableData &table, int row, const TBACnet_Var &v, const QString &idOrIp, qint64 position)
+void fillReadRow(TableData& table, int row, const TBACnet_Var& v, const QString& idOrIp, qint64 position)
 {
-    const auto set = [&](int column, const QString &text) { table.setCell(row, column, text); };
+    const auto set = [&](int column, const QString& text) { table.setCell(row, column, text); };
     table.clearRow(row);
     set(R_Enable, QStringLiteral("Y"));
     set(R_Address, idOrIp);
@@ -156,9 +157,9 @@ void fillReadRow(TableData &table, int row, const TBACnet_Var &v, const QString 
     set(R_Mnemonic, mnemonicOf(v));
 }
 
-void fillWriteRow(TableData &table, int row, const TBACnet_Var &v, const QString &idOrIp, qint64 position)
+void fillWriteRow(TableData& table, int row, const TBACnet_Var& v, const QString& idOrIp, qint64 position)
 {
-    const auto set = [&](int column, const QString &text) { table.setCell(row, column, text); };
+    const auto set = [&](int column, const QString& text) { table.setCell(row, column, text); };
     table.clearRow(row);
     set(W_Enable, QStringLiteral("Y"));
     set(W_Address, idOrIp);
@@ -182,7 +183,7 @@ void fillWriteRow(TableData &table, int row, const TBACnet_Var &v, const QString
 
 } // namespace
 
-QList<TBACnet_Var> parseEdeBytes(const QByteArray &bytes)
+QList<TBACnet_Var> parseEdeBytes(const QByteArray& bytes)
 {
     // Text files without a byte-order mark are in the system's code page,
     // like the language files.
@@ -202,7 +203,7 @@ QList<TBACnet_Var> parseEdeBytes(const QByteArray &bytes)
     return vars;
 }
 
-QList<TBACnet_Var> Load_EDE_File(const QString &path)
+QList<TBACnet_Var> Load_EDE_File(const QString& path)
 {
     QFile f(path);
     if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
@@ -289,15 +290,15 @@ QString dataTypeName(int objectType)
     }
 }
 
-FillResult fillTables(TableData &read, TableData &write, const QList<TBACnet_Var> &vars, const QString &idOrIp,
-                      int keyColumn)
+FillResult fillTables(
+    TableData& read, TableData& write, const QList<TBACnet_Var>& vars, const QString& idOrIp, int keyColumn)
 {
     FillResult result;
     qint64 freeByte = std::max(firstFreeByte(read, keyColumn, R_Position, R_NByte),
-                               firstFreeByte(write, keyColumn, W_Position, W_NByte));
+        firstFreeByte(write, keyColumn, W_Position, W_NByte));
     int readRow = nextFreeRow(read, keyColumn, 1);
     int writeRow = nextFreeRow(write, keyColumn, 1);
-    for (const TBACnet_Var &v : vars) {
+    for (const TBACnet_Var& v : vars) {
         if (!v.import)
             continue;
         bool complete = true;

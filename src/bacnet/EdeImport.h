@@ -33,9 +33,9 @@ namespace EdeImport {
 
 // The importable objects of an EDE file, in file order. A file that cannot
 // be read, or has no column description line, gives an empty list.
-QList<TBACnet_Var> Load_EDE_File(const QString &path);
+QList<TBACnet_Var> Load_EDE_File(const QString& path);
 // The same on the file's bytes.
-QList<TBACnet_Var> parseEdeBytes(const QByteArray &bytes);
+QList<TBACnet_Var> parseEdeBytes(const QByteArray& bytes);
 
 // Whether objects of this type number can be imported.
 bool importableType(int objectType);
@@ -47,8 +47,8 @@ int nByteOfType(int objectType);
 QString dataTypeName(int objectType);
 
 struct FillResult {
-    int readRows = 0;    // rows added to the read table
-    int writeRows = 0;   // rows added to the write table
+    int readRows = 0; // rows added to the read table
+    int writeRows = 0; // rows added to the write table
     int notImported = 0; // chosen variables that did not fit completely
 };
 
@@ -56,7 +56,7 @@ struct FillResult {
 // into the free rows of the tables (a row is free when its key cell is
 // empty). Each rule takes the next free bytes of the data area, after the
 // last byte any rule of either table uses.
-FillResult fillTables(TableData &read, TableData &write, const QList<TBACnet_Var> &vars, const QString &idOrIp,
-                      int keyColumn);
+FillResult fillTables(
+    TableData& read, TableData& write, const QList<TBACnet_Var>& vars, const QString& idOrIp, int keyColumn);
 
 } // namespace EdeImport

@@ -11,7 +11,7 @@
 namespace MasterAccess {
 
 constexpr int TableRows = 512;
-constexpr int ReadColumnCount = 19;  // data columns 1..19; the grid adds the row numbers
+constexpr int ReadColumnCount = 19; // data columns 1..19; the grid adds the row numbers
 constexpr int WriteColumnCount = 23; // data columns 1..23
 
 // Columns of the read table.
@@ -70,14 +70,14 @@ enum WriteColumn {
 // attribute loads as.
 struct StoredColumn {
     int column;
-    const char *attribute;
-    const char *missingDefault;
+    const char* attribute;
+    const char* missingDefault;
 };
 
 // Stored columns in the order the attributes are written. The hidden
 // conversion columns are not stored.
-const QList<StoredColumn> &readStoredColumns();
-const QList<StoredColumn> &writeStoredColumns();
+const QList<StoredColumn>& readStoredColumns();
+const QList<StoredColumn>& writeStoredColumns();
 
 // The column that decides where a table ends: the address column when the
 // rules carry one (BACnet/IP and MS/TP), the object type column otherwise.
@@ -86,31 +86,31 @@ int keyColumn(int bacnetType);
 bool hasAddressColumn(int bacnetType);
 
 // Number of rows before the first row whose key cell, trimmed, is empty.
-int tableEnd(const TableData &table, int keyColumn);
+int tableEnd(const TableData& table, int keyColumn);
 
 // A fresh table: "Y" in Enable, every other cell empty.
 TableData emptyTable(int rows, int columnCount);
 
 struct Document {
-    TableData read{0, ReadColumnCount};   // one row per row of the document, in order
-    TableData write{0, WriteColumnCount};
+    TableData read { 0, ReadColumnCount }; // one row per row of the document, in order
+    TableData write { 0, WriteColumnCount };
 };
 
 struct LoadResult {
-    bool ok = false;      // the document was read, or does not exist
+    bool ok = false; // the document was read, or does not exist
     bool missing = false; // no document: both tables stay empty
-    QString error;        // why the document could not be read (names the file)
+    QString error; // why the document could not be read (names the file)
 };
 
 // Reads the document. Missing attributes take their defaults, a missing
 // section gives an empty table.
-LoadResult load(const QString &path, Document &doc);
+LoadResult load(const QString& path, Document& doc);
 
 // The document bytes for rows 1..readCount and 1..writeCount of the tables.
-QByteArray toBytes(const TableData &read, int readCount, const TableData &write, int writeCount);
+QByteArray toBytes(const TableData& read, int readCount, const TableData& write, int writeCount);
 
 // Writes the document whole, then replaces the old file.
-bool save(const QString &path, const TableData &read, int readCount, const TableData &write, int writeCount,
-          QString *error = nullptr);
+bool save(const QString& path, const TableData& read, int readCount, const TableData& write, int writeCount,
+    QString* error = nullptr);
 
 } // namespace MasterAccess

@@ -34,57 +34,81 @@ QStringList numbers(int first, int last)
 
 QStringList destinationLengths()
 {
-    return {QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("6"),  QStringLiteral("M1"),
-            QStringLiteral("M2"), QStringLiteral("M3"), QStringLiteral("M4"), QStringLiteral("M5"),
-            QStringLiteral("M6"), QStringLiteral("M7"), QStringLiteral("M8")};
+    return { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("M1"),
+        QStringLiteral("M2"), QStringLiteral("M3"), QStringLiteral("M4"), QStringLiteral("M5"),
+        QStringLiteral("M6"), QStringLiteral("M7"), QStringLiteral("M8") };
 }
 
-const QStringList &readObjectTypes()
+const QStringList& readObjectTypes()
 {
     static const QStringList list = {
-        QStringLiteral("Accumulator"),        QStringLiteral("Multi-State Input"),
-        QStringLiteral("Multi-State Output"), QStringLiteral("Multi-State Value"),
-        QStringLiteral("Analog Input"),       QStringLiteral("Analog Output"),
-        QStringLiteral("Analog Value"),       QStringLiteral("Binary Input"),
-        QStringLiteral("Binary Output"),      QStringLiteral("Binary Value"),
-        QStringLiteral("Integer Value"),      QStringLiteral("Large Analog Value"),
-        QStringLiteral("Positive Integer Value"), QStringLiteral("Life Safety Point"),
+        QStringLiteral("Accumulator"),
+        QStringLiteral("Multi-State Input"),
+        QStringLiteral("Multi-State Output"),
+        QStringLiteral("Multi-State Value"),
+        QStringLiteral("Analog Input"),
+        QStringLiteral("Analog Output"),
+        QStringLiteral("Analog Value"),
+        QStringLiteral("Binary Input"),
+        QStringLiteral("Binary Output"),
+        QStringLiteral("Binary Value"),
+        QStringLiteral("Integer Value"),
+        QStringLiteral("Large Analog Value"),
+        QStringLiteral("Positive Integer Value"),
+        QStringLiteral("Life Safety Point"),
         QStringLiteral("Life Safety Zone"),
     };
     return list;
 }
 
-const QStringList &writeObjectTypes()
+const QStringList& writeObjectTypes()
 {
     static const QStringList list = {
-        QStringLiteral("Multi-State Output"), QStringLiteral("Multi-State Value"),
-        QStringLiteral("Analog Output"),      QStringLiteral("Analog Value"),
-        QStringLiteral("Binary Output"),      QStringLiteral("Binary Value"),
-        QStringLiteral("Integer Value"),      QStringLiteral("Large Analog Value"),
+        QStringLiteral("Multi-State Output"),
+        QStringLiteral("Multi-State Value"),
+        QStringLiteral("Analog Output"),
+        QStringLiteral("Analog Value"),
+        QStringLiteral("Binary Output"),
+        QStringLiteral("Binary Value"),
+        QStringLiteral("Integer Value"),
+        QStringLiteral("Large Analog Value"),
         QStringLiteral("Positive Integer Value"),
     };
     return list;
 }
 
-const QStringList &readProperties()
+const QStringList& readProperties()
 {
     static const QStringList list = {
-        QStringLiteral("Present Value (85)"), QStringLiteral("Object Identifier (75)"),
-        QStringLiteral("Units (117)"),        QStringLiteral("Scale (187)"),
-        QStringLiteral("PreScale (185)"),     QStringLiteral("Polarity (84)"),
-        QStringLiteral("Event State (36)"),   QStringLiteral("Status Flags (111)"),
-        QStringLiteral("Object Type (79)"),   QStringLiteral("Number of States (74)"),
+        QStringLiteral("Present Value (85)"),
+        QStringLiteral("Object Identifier (75)"),
+        QStringLiteral("Units (117)"),
+        QStringLiteral("Scale (187)"),
+        QStringLiteral("PreScale (185)"),
+        QStringLiteral("Polarity (84)"),
+        QStringLiteral("Event State (36)"),
+        QStringLiteral("Status Flags (111)"),
+        QStringLiteral("Object Type (79)"),
+        QStringLiteral("Number of States (74)"),
     };
     return list;
 }
 
-const QStringList &dataTypes()
+const QStringList& dataTypes()
 {
     static const QStringList list = {
-        QStringLiteral("Null"),         QStringLiteral("Boolean"),          QStringLiteral("Unsigned Int"),
-        QStringLiteral("Signed Int"),   QStringLiteral("Real"),             QStringLiteral("Double"),
-        QStringLiteral("Octet String"), QStringLiteral("Character String"), QStringLiteral("Bit String"),
-        QStringLiteral("Enumerated"),   QStringLiteral("Date"),             QStringLiteral("Time"),
+        QStringLiteral("Null"),
+        QStringLiteral("Boolean"),
+        QStringLiteral("Unsigned Int"),
+        QStringLiteral("Signed Int"),
+        QStringLiteral("Real"),
+        QStringLiteral("Double"),
+        QStringLiteral("Octet String"),
+        QStringLiteral("Character String"),
+        QStringLiteral("Bit String"),
+        QStringLiteral("Enumerated"),
+        QStringLiteral("Date"),
+        QStringLiteral("Time"),
         QStringLiteral("Object ID"),
     };
     return list;
@@ -107,8 +131,8 @@ GridColumn hiddenColumn(GridColumn c)
 
 QList<GridColumn> readColumns()
 {
-    const QStringList conversions = {QStringLiteral("None"), QStringLiteral("Float to Int"),
-                                     QStringLiteral("(Float to Int) * 10"), QStringLiteral("(Float to Int) * 100")};
+    const QStringList conversions = { QStringLiteral("None"), QStringLiteral("Float to Int"),
+        QStringLiteral("(Float to Int) * 10"), QStringLiteral("(Float to Int) * 100") };
     return {
         GridColumn::checkBox(1390),
         sized(GridColumn::text(1309), 104),
@@ -134,15 +158,15 @@ QList<GridColumn> readColumns()
 
 QList<GridColumn> writeColumns()
 {
-    const QStringList conversions = {QStringLiteral("None"), QStringLiteral("Int to Float"),
-                                     QStringLiteral("(Int to Float) / 10"), QStringLiteral("(Int to Float) / 100")};
+    const QStringList conversions = { QStringLiteral("None"), QStringLiteral("Int to Float"),
+        QStringLiteral("(Int to Float) / 10"), QStringLiteral("(Int to Float) / 100") };
     return {
         GridColumn::checkBox(1391),
         sized(GridColumn::text(1321), 104),
         sized(GridColumn::editableList(1323, 0, writeObjectTypes()), 140),
         sized(GridColumn::list(1324, 0, dataTypes()), 104),
         sized(GridColumn::text(1325), 76),
-        sized(GridColumn::editableList(1326, 0, {QStringLiteral("Present Value (85)")}), 136),
+        sized(GridColumn::editableList(1326, 0, { QStringLiteral("Present Value (85)") }), 136),
         sized(GridColumn::text(1327), NumberWidth),
         sized(GridColumn::text(1328), NumberWidth),
         GridColumn::checkBox(1366),
@@ -163,9 +187,9 @@ QList<GridColumn> writeColumns()
     };
 }
 
-QPushButton *makeButton(const char *name, QWidget *parent)
+QPushButton* makeButton(const char* name, QWidget* parent)
 {
-    auto *b = new QPushButton(parent);
+    auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     b->setMinimumWidth(96);
@@ -174,14 +198,14 @@ QPushButton *makeButton(const char *name, QWidget *parent)
 
 } // namespace
 
-TFBACnetAccess::TFBACnetAccess(AppState &state, Services &services, QWidget *parent)
+TFBACnetAccess::TFBACnetAccess(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TFBACnetAccess"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
 
     m_header = new HeaderStrip(this);
     PageControl1 = new QTabWidget(this);
@@ -202,9 +226,9 @@ TFBACnetAccess::TFBACnetAccess(AppState &state, Services &services, QWidget *par
     ACG2->setObjectName(QStringLiteral("ACG2"));
     ACG2->setRowNumberHeader(1320);
     ACG2->setColumns(writeColumns());
-    for (auto [page, grid] : {std::pair{TS_Read, ACG1}, std::pair{TS_Write, ACG2}}) {
+    for (auto [page, grid] : { std::pair { TS_Read, ACG1 }, std::pair { TS_Write, ACG2 } }) {
         grid->setRowCount(TableRows);
-        auto *layout = new QVBoxLayout(page);
+        auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(4, 4, 4, 4);
         layout->addWidget(grid);
     }
@@ -215,7 +239,7 @@ TFBACnetAccess::TFBACnetAccess(AppState &state, Services &services, QWidget *par
     Btn_OK = makeButton("Btn_OK", this);
     Btn_Cancel = makeButton("Btn_Cancel", this);
 
-    auto *buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addWidget(Btn_InsRow);
     buttons->addWidget(Btn_DelRow);
@@ -224,12 +248,12 @@ TFBACnetAccess::TFBACnetAccess(AppState &state, Services &services, QWidget *par
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);
     buttons->addWidget(Btn_Cancel);
-    auto *body = new QVBoxLayout;
+    auto* body = new QVBoxLayout;
     body->setContentsMargins(12, 8, 12, 12);
     body->setSpacing(8);
     body->addWidget(PageControl1, 1);
     body->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
@@ -334,7 +358,8 @@ QString TFBACnetAccess::ACG1GridHint(int row, int column) const
 {
     if (column != R_NByte)
         return QString();
-    const int size = readPropertySize(ACG1->cell(row, R_Property), objectTypeCode(ACG1->cell(row, R_ObjectType)));
+    const int size
+        = readPropertySize(ACG1->cell(row, R_Property), objectTypeCode(ACG1->cell(row, R_ObjectType)));
     return size >= 0 ? QString::number(size) : QString();
 }
 
@@ -343,8 +368,9 @@ bool TFBACnetAccess::Controllo_dati()
     const auto failure = MasterAccess::Controllo_dati(ACG1->table(), ACG2->table(), App_BACnet_Type);
     if (!failure)
         return true;
-    m_services.dialogs->error(this, m_state.text(failure->prefixText) + QString::number(failure->row)
-                                        + m_state.text(failure->text) + failure->appended);
+    m_services.dialogs->error(this,
+        m_state.text(failure->prefixText) + QString::number(failure->row) + m_state.text(failure->text)
+            + failure->appended);
     return false;
 }
 
@@ -355,18 +381,18 @@ void TFBACnetAccess::Btn_OKClick()
     const int key = keyColumn(App_BACnet_Type);
     QString error;
     if (!save(m_state.bacnetMasterPath(), ACG1->table(), tableEnd(ACG1->table(), key), ACG2->table(),
-              tableEnd(ACG2->table(), key), &error)) {
+            tableEnd(ACG2->table(), key), &error)) {
         m_services.dialogs->error(this, error);
         return;
     }
     accept();
 }
 
-ColumnGrid *TFBACnetAccess::currentGrid() const { return PageControl1->currentIndex() == 1 ? ACG2 : ACG1; }
+ColumnGrid* TFBACnetAccess::currentGrid() const { return PageControl1->currentIndex() == 1 ? ACG2 : ACG1; }
 
 void TFBACnetAccess::Btn_DelRowClick()
 {
-    ColumnGrid *grid = currentGrid();
+    ColumnGrid* grid = currentGrid();
     const int row = grid->currentRow();
     if (row < 1)
         return;
@@ -376,7 +402,7 @@ void TFBACnetAccess::Btn_DelRowClick()
 
 void TFBACnetAccess::Btn_InsRowClick()
 {
-    ColumnGrid *grid = currentGrid();
+    ColumnGrid* grid = currentGrid();
     const int row = grid->currentRow();
     if (row >= 1)
         grid->insertRow(row, true);
@@ -387,8 +413,8 @@ void TFBACnetAccess::Btn_Import_CSVClick()
     if (!m_import)
         return;
     m_import->App_BACnet_Type = App_BACnet_Type;
-    const QString file = m_services.dialogs->openFileName(this, m_state.text(1359), m_importFolder,
-                                                          QStringLiteral("BACnet EDE File (*.csv)"));
+    const QString file = m_services.dialogs->openFileName(
+        this, m_state.text(1359), m_importFolder, QStringLiteral("BACnet EDE File (*.csv)"));
     if (file.isEmpty())
         return;
     m_importFolder = QFileInfo(file).absolutePath();
@@ -400,8 +426,8 @@ void TFBACnetAccess::Btn_Import_CSVClick()
 
     TableData read = ACG1->table();
     TableData write = ACG2->table();
-    const EdeImport::FillResult filled = EdeImport::fillTables(read, write, m_import->List_EDE_Var,
-                                                               m_import->E_ID_IP->text(), keyColumn(App_BACnet_Type));
+    const EdeImport::FillResult filled = EdeImport::fillTables(
+        read, write, m_import->List_EDE_Var, m_import->E_ID_IP->text(), keyColumn(App_BACnet_Type));
     ACG1->setTable(read);
     ACG2->setTable(write);
     if (filled.notImported > 0)

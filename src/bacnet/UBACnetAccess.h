@@ -18,11 +18,11 @@ class TFImportEDEFile;
 class TFBACnetAccess : public QDialog, public LangWindow {
     Q_OBJECT
 public:
-    TFBACnetAccess(AppState &state, Services &services, QWidget *parent = nullptr);
+    TFBACnetAccess(AppState& state, Services& services, QWidget* parent = nullptr);
     void Set_Lang() override;
 
     // The EDE import dialog this editor opens.
-    void setImportDialog(TFImportEDEFile *dialog) { m_import = dialog; }
+    void setImportDialog(TFImportEDEFile* dialog) { m_import = dialog; }
 
     // Loads the tables and then runs the dialog; Rejected without showing it
     // when a document cannot be read.
@@ -39,30 +39,30 @@ public:
     void Btn_InsRowClick();
 
     // Folder the EDE file dialog starts in: that of the last chosen file.
-    const QString &importFolder() const { return m_importFolder; }
+    const QString& importFolder() const { return m_importFolder; }
 
     // BACnet type of the client side: 0 BACnet/IP, 1 MS/TP, others no address.
     int App_BACnet_Type = 0;
 
-    HeaderStrip *m_header;
-    QTabWidget *PageControl1;
-    QWidget *TS_Read;
-    QWidget *TS_Write;
-    ColumnGrid *ACG1; // read table
-    ColumnGrid *ACG2; // write table
-    QPushButton *Btn_OK;
-    QPushButton *Btn_Cancel;
-    QPushButton *Btn_DelRow;
-    QPushButton *Btn_InsRow;
-    QPushButton *Btn_Import_CSV;
+    HeaderStrip* m_header;
+    QTabWidget* PageControl1;
+    QWidget* TS_Read;
+    QWidget* TS_Write;
+    ColumnGrid* ACG1; // read table
+    ColumnGrid* ACG2; // write table
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
+    QPushButton* Btn_DelRow;
+    QPushButton* Btn_InsRow;
+    QPushButton* Btn_Import_CSV;
 
 private:
-    ColumnGrid *currentGrid() const;
+    ColumnGrid* currentGrid() const;
     void showAddressColumn();
     QString ACG1GridHint(int row, int column) const;
 
-    AppState &m_state;
-    Services &m_services;
-    TFImportEDEFile *m_import = nullptr;
+    AppState& m_state;
+    Services& m_services;
+    TFImportEDEFile* m_import = nullptr;
     QString m_importFolder;
 };

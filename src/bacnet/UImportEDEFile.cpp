@@ -26,9 +26,9 @@ GridColumn readOnlyColumn(GridColumn c, int width)
     return c;
 }
 
-QPushButton *makeButton(const char *name, QWidget *parent)
+QPushButton* makeButton(const char* name, QWidget* parent)
 {
-    auto *b = new QPushButton(parent);
+    auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     b->setMinimumWidth(96);
@@ -37,14 +37,14 @@ QPushButton *makeButton(const char *name, QWidget *parent)
 
 } // namespace
 
-TFImportEDEFile::TFImportEDEFile(AppState &state, Services &services, QWidget *parent)
+TFImportEDEFile::TFImportEDEFile(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TFImportEDEFile"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
 
     m_header = new HeaderStrip(this);
     L_ID_IP = new QLabel(this);
@@ -74,25 +74,25 @@ TFImportEDEFile::TFImportEDEFile(AppState &state, Services &services, QWidget *p
     Btn_OK = makeButton("Btn_OK", this);
     Btn_Cancel = makeButton("Btn_Cancel", this);
 
-    auto *device = new QHBoxLayout;
+    auto* device = new QHBoxLayout;
     device->setSpacing(8);
     device->addWidget(L_ID_IP);
     device->addWidget(E_ID_IP);
     device->addStretch(1);
-    auto *buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addWidget(Btn_Select_All);
     buttons->addWidget(Btn_Unselect_All);
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);
     buttons->addWidget(Btn_Cancel);
-    auto *body = new QVBoxLayout;
+    auto* body = new QVBoxLayout;
     body->setContentsMargins(12, 10, 12, 12);
     body->setSpacing(8);
     body->addLayout(device);
     body->addWidget(ACG, 1);
     body->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
@@ -134,7 +134,7 @@ int TFImportEDEFile::exec()
 void TFImportEDEFile::FormShow()
 {
     ACG->setRowCount(GridRows);
-    ACG->updateTable([](TableData &t) { t.clear(); });
+    ACG->updateTable([](TableData& t) { t.clear(); });
     E_ID_IP->setFocus();
     Cancel_EDE_List_Vars();
     Load_EDE_File();
@@ -150,10 +150,10 @@ void TFImportEDEFile::Show_Data_in_Grid()
     // One row per variable; an empty list still shows one empty row.
     TableData table(std::max(int(List_EDE_Var.size()), 1), C_Commandable);
     for (int i = 0; i < List_EDE_Var.size(); ++i) {
-        const TBACnet_Var &v = List_EDE_Var.at(i);
-        table.setRow(i + 1, {yesNo(v.import), yesNo(v.read), yesNo(v.write), v.object_name,
-                             QString::number(v.object_type), QString::number(v.object_instance), v.description,
-                             yesNo(v.commandable)});
+        const TBACnet_Var& v = List_EDE_Var.at(i);
+        table.setRow(i + 1,
+            { yesNo(v.import), yesNo(v.read), yesNo(v.write), v.object_name, QString::number(v.object_type),
+                QString::number(v.object_instance), v.description, yesNo(v.commandable) });
     }
     ACG->setTable(table);
 }
@@ -167,7 +167,7 @@ void TFImportEDEFile::ACGCheckBoxClick(int row, int column)
         ACG->setCell(row, column, QString());
         return;
     }
-    TBACnet_Var &v = List_EDE_Var[row - 1];
+    TBACnet_Var& v = List_EDE_Var[row - 1];
     const bool on = ACG->cell(row, column) == QLatin1String("Y");
     switch (column) {
     case C_Import:
@@ -190,10 +190,10 @@ void TFImportEDEFile::ACGCheckBoxClick(int row, int column)
 
 void TFImportEDEFile::setAllImport(bool on)
 {
-    for (TBACnet_Var &v : List_EDE_Var)
+    for (TBACnet_Var& v : List_EDE_Var)
         v.import = on;
     const int rows = int(List_EDE_Var.size());
-    ACG->updateTable([rows, on](TableData &t) {
+    ACG->updateTable([rows, on](TableData& t) {
         for (int r = 1; r <= rows; ++r)
             t.setCell(r, C_Import, yesNo(on));
     });

@@ -19,7 +19,7 @@ class QPushButton;
 class TFImportEDEFile : public QDialog, public LangWindow {
     Q_OBJECT
 public:
-    TFImportEDEFile(AppState &state, Services &services, QWidget *parent = nullptr);
+    TFImportEDEFile(AppState& state, Services& services, QWidget* parent = nullptr);
     void Set_Lang() override;
 
     // Reads EDE_File and then runs the dialog.
@@ -36,24 +36,33 @@ public:
     void Cancel_EDE_List_Vars();
 
     // Grid columns.
-    enum Column { C_Import = 1, C_Read, C_Write, C_Name, C_ObjectType, C_Instance, C_Description, C_Commandable };
+    enum Column {
+        C_Import = 1,
+        C_Read,
+        C_Write,
+        C_Name,
+        C_ObjectType,
+        C_Instance,
+        C_Description,
+        C_Commandable
+    };
 
-    QString EDE_File;        // set by the editor before opening
+    QString EDE_File; // set by the editor before opening
     int App_BACnet_Type = 0; // copied from the editor
     QList<TBACnet_Var> List_EDE_Var;
 
-    HeaderStrip *m_header;
-    QLabel *L_ID_IP;
-    QLineEdit *E_ID_IP;
-    ColumnGrid *ACG;
-    QPushButton *Btn_Select_All;
-    QPushButton *Btn_Unselect_All;
-    QPushButton *Btn_OK;
-    QPushButton *Btn_Cancel;
+    HeaderStrip* m_header;
+    QLabel* L_ID_IP;
+    QLineEdit* E_ID_IP;
+    ColumnGrid* ACG;
+    QPushButton* Btn_Select_All;
+    QPushButton* Btn_Unselect_All;
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
 
 private:
     void setAllImport(bool on);
 
-    AppState &m_state;
-    Services &m_services;
+    AppState& m_state;
+    Services& m_services;
 };

@@ -14,27 +14,27 @@ using namespace MasterAccess;
 
 namespace {
 
-QString importData(const QString &name)
+QString importData(const QString& name)
 {
     return QDir(testDataDir()).filePath(QStringLiteral("bacnet/ede-import/") + name);
 }
 
-QByteArray fileBytes(const QString &path)
+QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList names(const QList<TBACnet_Var> &vars)
+QStringList names(const QList<TBACnet_Var>& vars)
 {
     QStringList out;
-    for (const TBACnet_Var &v : vars)
+    for (const TBACnet_Var& v : vars)
         out.append(v.object_name);
     return out;
 }
 
 // Six header lines, the column description at line 7 and its titles at line 8.
-QByteArray withStandardHeader(const QByteArray &data)
+QByteArray withStandardHeader(const QByteArray& data)
 {
     return "PROJECT_NAME;P;\nVERSION_OF_REFERENCEFILE;1;\nTIMESTAMP_OF_LAST_CHANGE;x;\n"
            "AUTHOR_OF_LAST_CHANGE;x;\nVERSION_OF_LAYOUT;2.2;\n# Engineering data\n"
@@ -48,18 +48,19 @@ TEST(EdeImport, FileOfOurOwnExportListsItsObjectsFromLineEight)
 {
     const QList<TBACnet_Var> vars = EdeImport::Load_EDE_File(importData(QStringLiteral("own_export.csv")));
     // The access door (type 30) cannot be imported; everything else is offered in file order.
-    EXPECT_EQ(names(vars), QStringList({QStringLiteral("Temperature_Room"), QStringLiteral("Supply_Fan_Mode"),
-                                        QStringLiteral("Pump_Running"), QStringLiteral("Outdoor_Temperat"),
-                                        QStringLiteral("Fan_Mode_Setpoint")}));
+    EXPECT_EQ(names(vars),
+        QStringList({ QStringLiteral("Temperature_Room"), QStringLiteral("Supply_Fan_Mode"),
+            QStringLiteral("Pump_Running"), QStringLiteral("Outdoor_Temperat"),
+            QStringLiteral("Fan_Mode_Setpoint") }));
     ASSERT_EQ(vars.size(), 5);
-    const TBACnet_Var &first = vars.at(0);
+    const TBACnet_Var& first = vars.at(0);
     EXPECT_EQ(first.keyname, QStringLiteral("502_Temperature_Room_North_0"));
     EXPECT_EQ(first.device_obj_instance, 502);
     EXPECT_EQ(first.object_type, 2);
     EXPECT_EQ(first.object_instance, 0);
     EXPECT_EQ(first.description, QStringLiteral("Temperature_Room"));
     // The multi-state value is offered, for reading only: the export marks nothing settable.
-    const TBACnet_Var &multiState = vars.at(4);
+    const TBACnet_Var& multiState = vars.at(4);
     EXPECT_EQ(multiState.object_type, 19);
     EXPECT_EQ(multiState.object_instance, 1);
     EXPECT_TRUE(multiState.import);
@@ -71,8 +72,9 @@ TEST(EdeImport, FileOfOurOwnExportListsItsObjectsFromLineEight)
 TEST(EdeImport, OlderLayoutTakesTheLastDescriptionLine)
 {
     const QList<TBACnet_Var> vars = EdeImport::Load_EDE_File(importData(QStringLiteral("older_layout.csv")));
-    EXPECT_EQ(names(vars), QStringList({QStringLiteral("AHU1_SupplyTemp"), QStringLiteral("AHU1_Setpoint"),
-                                        QStringLiteral("AHU1_Mode")}));
+    EXPECT_EQ(names(vars),
+        QStringList({ QStringLiteral("AHU1_SupplyTemp"), QStringLiteral("AHU1_Setpoint"),
+            QStringLiteral("AHU1_Mode") }));
     ASSERT_EQ(vars.size(), 3);
     EXPECT_FALSE(vars.at(0).commandable);
     EXPECT_TRUE(vars.at(0).support_COV);
@@ -85,7 +87,7 @@ TEST(EdeImport, OlderLayoutTakesTheLastDescriptionLine)
     EXPECT_EQ(vars.at(1).min_present_value, QStringLiteral("15"));
     EXPECT_EQ(vars.at(1).vendor_specific_address, QStringLiteral("DB1.8;spare"));
     // Fields are trimmed; settable reads "Y" in any case.
-    const TBACnet_Var &mode = vars.at(2);
+    const TBACnet_Var& mode = vars.at(2);
     EXPECT_EQ(mode.device_obj_instance, 1001);
     EXPECT_EQ(mode.object_type, 19);
     EXPECT_EQ(mode.description, QStringLiteral("Operating mode"));
@@ -101,7 +103,8 @@ TEST(EdeImport, DescriptionAtLineSevenWinsOverLaterOnes)
                                                "k2;1;Second;3;abc\n"
                                                "k3;1;Third;4;3\n");
     const QList<TBACnet_Var> vars = EdeImport::parseEdeBytes(text);
-    EXPECT_EQ(names(vars), QStringList({QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")}));
+    EXPECT_EQ(names(vars),
+        QStringList({ QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third") }));
     ASSERT_EQ(vars.size(), 3);
     EXPECT_EQ(vars.at(1).object_instance, -1); // not a number
 }
@@ -110,12 +113,13 @@ TEST(EdeImport, BadFilesGiveAnEmptyOrPartialList)
 {
     QByteArray binary(4096, '\0');
     QRandomGenerator random(8);
-    for (char &c : binary)
+    for (char& c : binary)
         c = char(random.bounded(256));
 
     QByteArray manyLines = withStandardHeader({});
     for (int i = 0; i < 100000; ++i)
-        manyLines += "key;7;Var" + QByteArray::number(i) + ";2;" + QByteArray::number(i) + ";d;;;;Y;N;;;;;\r\n";
+        manyLines
+            += "key;7;Var" + QByteArray::number(i) + ";2;" + QByteArray::number(i) + ";d;;;;Y;N;;;;;\r\n";
 
     const QString ownExport = QString::fromUtf8(fileBytes(importData(QStringLiteral("own_export.csv"))));
     QStringEncoder toUtf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
@@ -124,22 +128,22 @@ TEST(EdeImport, BadFilesGiveAnEmptyOrPartialList)
     const QByteArray utf16WithoutBom = toUtf16NoBom(ownExport);
 
     const struct {
-        const char *name;
+        const char* name;
         QByteArray bytes;
         int count;
     } files[] = {
-        {"empty", {}, 0},
-        {"only line breaks", "\r\n\n\r\r\n", 0},
-        {"binary", binary, 0},
-        {"no description line", "PROJECT_NAME,x\n#keyname,device-object-instance\nk,1,n,2,3\n", 0},
-        {"description line is the last line", "a\n#mandatory", 0},
+        { "empty", {}, 0 },
+        { "only line breaks", "\r\n\n\r\r\n", 0 },
+        { "binary", binary, 0 },
+        { "no description line", "PROJECT_NAME,x\n#keyname,device-object-instance\nk,1,n,2,3\n", 0 },
+        { "description line is the last line", "a\n#mandatory", 0 },
         // Short lines: a missing type leaves the line out, missing later fields are empty.
-        {"short lines", withStandardHeader("k\n;;\nk2;1;n;5\nk3;1;n;abc;4\n"), 1},
-        {"100000 lines", manyLines, 100000},
-        {"UTF-16 with byte-order mark", utf16WithBom, 5},
-        {"UTF-16 without byte-order mark", utf16WithoutBom, 0},
+        { "short lines", withStandardHeader("k\n;;\nk2;1;n;5\nk3;1;n;abc;4\n"), 1 },
+        { "100000 lines", manyLines, 100000 },
+        { "UTF-16 with byte-order mark", utf16WithBom, 5 },
+        { "UTF-16 without byte-order mark", utf16WithoutBom, 0 },
     };
-    for (const auto &f : files) {
+    for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(EdeImport::parseEdeBytes(f.bytes).size(), f.count);
     }
@@ -161,9 +165,9 @@ TEST(EdeImport, PublicSampleFiles)
 
     // Description at line 7, data from line 9; the device objects (type 8) are left out.
     const QList<TBACnet_Var> vars = EdeImport::Load_EDE_File(sample);
-    EXPECT_EQ(names(vars), QStringList({QStringLiteral("RoomTemperature"), QStringLiteral("Damper"),
-                                        QStringLiteral("Damper"), QStringLiteral("Window"), QStringLiteral("Fan"),
-                                        QStringLiteral("RoomTemperature")}));
+    EXPECT_EQ(names(vars),
+        QStringList({ QStringLiteral("RoomTemperature"), QStringLiteral("Damper"), QStringLiteral("Damper"),
+            QStringLiteral("Window"), QStringLiteral("Fan"), QStringLiteral("RoomTemperature") }));
     ASSERT_EQ(vars.size(), 6);
     EXPECT_EQ(vars.at(1).keyname, QStringLiteral("Building03Room15DamperPosition"));
     EXPECT_EQ(vars.at(1).object_instance, 1234);
@@ -182,8 +186,8 @@ TEST(EdeImport, PublicSampleFiles)
 
 namespace {
 
-void useReadRow(TableData &t, int row, const char *address, const char *objectType, const char *position,
-                const char *nbyte)
+void useReadRow(TableData& t, int row, const char* address, const char* objectType, const char* position,
+    const char* nbyte)
 {
     t.setCell(row, R_Address, QString::fromUtf8(address));
     t.setCell(row, R_ObjectType, QString::fromUtf8(objectType));
@@ -191,7 +195,7 @@ void useReadRow(TableData &t, int row, const char *address, const char *objectTy
     t.setCell(row, R_NByte, QString::fromUtf8(nbyte));
 }
 
-void useWriteRow(TableData &t, int row, const char *position, const char *nbyte)
+void useWriteRow(TableData& t, int row, const char* position, const char* nbyte)
 {
     t.setCell(row, W_Address, QStringLiteral("10.0.0.9"));
     t.setCell(row, W_ObjectType, QStringLiteral("Analog Value"));
@@ -223,23 +227,26 @@ TEST(EdeImport, FillUsesTheNextFreeRowsAndTheRunningFreeByte)
     useReadRow(read, 4, "10.0.0.9", "Binary Input", "20", "x"); // not a number: counts as -1
     useWriteRow(write, 1, "30", "4");
     const QList<TBACnet_Var> vars = {
-        variable(2, 100, true, true), variable(19, 101, true, false), variable(46, 102, true, true, false),
-        variable(4, 103, false, true), variable(21, 104, true, false),
+        variable(2, 100, true, true),
+        variable(19, 101, true, false),
+        variable(46, 102, true, true, false),
+        variable(4, 103, false, true),
+        variable(21, 104, true, false),
     };
 
-    const EdeImport::FillResult result = EdeImport::fillTables(read, write, vars, QStringLiteral("192.168.1.7"), 2);
+    const EdeImport::FillResult result
+        = EdeImport::fillTables(read, write, vars, QStringLiteral("192.168.1.7"), 2);
     EXPECT_EQ(result.readRows, 3);
     EXPECT_EQ(result.writeRows, 2);
     EXPECT_EQ(result.notImported, 0);
 
     // The first free byte follows the last byte of every row in use: write row 1 ends at 34.
-    const QStringList expectedRead = {"Y", "192.168.1.7", "Analog Value", "100", "Present Value (85)", "4", "N",
-                                      "",  "",            "",             "1000", "0", "34", "0", "N", "", "N", "",
-                                      "Obj100 - Desc 100"};
+    const QStringList expectedRead = { "Y", "192.168.1.7", "Analog Value", "100", "Present Value (85)", "4",
+        "N", "", "", "", "1000", "0", "34", "0", "N", "", "N", "", "Obj100 - Desc 100" };
     EXPECT_EQ(read.row(3), expectedRead);
-    const QStringList expectedWrite = {"Y", "192.168.1.7", "Analog Value", "Real", "100", "Present Value (85)", "0",
-                                       "4", "N",           "",             "",     "",    "N", "N", "1000", "0",
-                                       "38", "0", "N", "", "N", "", "Obj100 - Desc 100"};
+    const QStringList expectedWrite
+        = { "Y", "192.168.1.7", "Analog Value", "Real", "100", "Present Value (85)", "0", "4", "N", "", "",
+              "", "N", "N", "1000", "0", "38", "0", "N", "", "N", "", "Obj100 - Desc 100" };
     EXPECT_EQ(write.row(2), expectedWrite);
 
     // Rows in use are skipped; each rule advances the free byte by its size.
@@ -263,8 +270,8 @@ TEST(EdeImport, FillWhenTheTablesAreFullOrHaveNoAddressColumn)
     useReadRow(read, 1, "1", "Analog Input", "0", "4");
     useWriteRow(write, 1, "4", "4");
     const TableData writeBefore = write;
-    const EdeImport::FillResult full = EdeImport::fillTables(
-        read, write, {variable(2, 1, true, true), variable(0, 2, true, false), variable(1, 3, false, false)},
+    const EdeImport::FillResult full = EdeImport::fillTables(read, write,
+        { variable(2, 1, true, true), variable(0, 2, true, false), variable(1, 3, false, false) },
         QStringLiteral("5"), 2);
     // The first variable gets its read rule only, the second nothing; the third asked for no rule.
     EXPECT_EQ(full.readRows, 1);
@@ -279,7 +286,7 @@ TEST(EdeImport, FillWhenTheTablesAreFullOrHaveNoAddressColumn)
     TableData noAddress = emptyTable(2, ReadColumnCount);
     useReadRow(noAddress, 1, "", "Analog Input", "100", "4");
     TableData noWrite(0, WriteColumnCount);
-    EdeImport::fillTables(noAddress, noWrite, {variable(45, 9, true, false)}, QString(), keyColumn(2));
+    EdeImport::fillTables(noAddress, noWrite, { variable(45, 9, true, false) }, QString(), keyColumn(2));
     EXPECT_EQ(noAddress.cell(1, R_Position), QStringLiteral("100"));
     EXPECT_EQ(noAddress.cell(2, R_ObjectType), QStringLiteral("Integer Value"));
     EXPECT_EQ(noAddress.cell(2, R_Position), QStringLiteral("104"));
@@ -289,20 +296,27 @@ TEST(EdeImport, NamesSizesAndDataTypesOfTheImportableTypes)
 {
     const struct {
         int type;
-        const char *name;
+        const char* name;
         int nbyte;
-        const char *dataType;
+        const char* dataType;
     } types[] = {
-        {0, "Analog Input", 4, "Real"},         {1, "Analog Output", 4, "Real"},
-        {2, "Analog Value", 4, "Real"},         {3, "Binary Input", 1, "Enumerated"},
-        {4, "Binary Output", 1, "Enumerated"},  {5, "Binary Value", 1, "Enumerated"},
-        {13, "Multi-State Input", 4, "Unsigned Int"}, {14, "Multi-State Output", 4, "Unsigned Int"},
-        {19, "Multi-State Value", 4, "Unsigned Int"}, {21, "Life Safety Point", 2, "Enumerated"},
-        {22, "Life Safety Zone", 2, "Enumerated"},    {23, "Accumulator", 4, "Unsigned Int"},
-        {45, "Integer Value", 4, "Signed Int"},       {46, "Large Analog Value", 8, "Double"},
-        {48, "Positive Integer Value", 4, "Unsigned Int"},
+        { 0, "Analog Input", 4, "Real" },
+        { 1, "Analog Output", 4, "Real" },
+        { 2, "Analog Value", 4, "Real" },
+        { 3, "Binary Input", 1, "Enumerated" },
+        { 4, "Binary Output", 1, "Enumerated" },
+        { 5, "Binary Value", 1, "Enumerated" },
+        { 13, "Multi-State Input", 4, "Unsigned Int" },
+        { 14, "Multi-State Output", 4, "Unsigned Int" },
+        { 19, "Multi-State Value", 4, "Unsigned Int" },
+        { 21, "Life Safety Point", 2, "Enumerated" },
+        { 22, "Life Safety Zone", 2, "Enumerated" },
+        { 23, "Accumulator", 4, "Unsigned Int" },
+        { 45, "Integer Value", 4, "Signed Int" },
+        { 46, "Large Analog Value", 8, "Double" },
+        { 48, "Positive Integer Value", 4, "Unsigned Int" },
     };
-    for (const auto &t : types) {
+    for (const auto& t : types) {
         SCOPED_TRACE(t.type);
         EXPECT_TRUE(EdeImport::importableType(t.type));
         EXPECT_EQ(EdeImport::objectTypeName(t.type), QString::fromUtf8(t.name));
@@ -311,6 +325,6 @@ TEST(EdeImport, NamesSizesAndDataTypesOfTheImportableTypes)
         // Every imported name is one the rule checks know.
         EXPECT_NE(objectTypeCode(EdeImport::objectTypeName(t.type)), 0);
     }
-    for (int other : {-1, 6, 8, 12, 20, 24, 30, 47, 49})
+    for (int other : { -1, 6, 8, 12, 20, 24, 30, 47, 49 })
         EXPECT_FALSE(EdeImport::importableType(other)) << other;
 }

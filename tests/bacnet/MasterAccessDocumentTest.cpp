@@ -10,14 +10,14 @@ using namespace MasterAccess;
 
 namespace {
 
-void writeBytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QByteArray readBytes(const QString &path)
+QByteArray readBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -30,15 +30,16 @@ TEST(MasterAccessDocument, MissingAttributesTakeTheirDefaultsAndSaveWritesEveryA
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("BACnet_Master_Access.xml"));
     // A hand-written document: any root name, attributes missing or out of order.
-    writeBytes(path, "<Other>\n"
-                     " <BACnet_Read>\n"
-                     "  <row Mnemonic=\"Room &amp; hall\" Object_Type=\"Analog Input\"/>\n"
-                     "  <row Enable=\"N\" Swap=\"Y\" Position=\" 12 \"/>\n"
-                     " </BACnet_Read>\n"
-                     " <BACnet_Write>\n"
-                     "  <row Data_Type=\"Real\"/>\n"
-                     " </BACnet_Write>\n"
-                     "</Other>\n");
+    writeBytes(path,
+        "<Other>\n"
+        " <BACnet_Read>\n"
+        "  <row Mnemonic=\"Room &amp; hall\" Object_Type=\"Analog Input\"/>\n"
+        "  <row Enable=\"N\" Swap=\"Y\" Position=\" 12 \"/>\n"
+        " </BACnet_Read>\n"
+        " <BACnet_Write>\n"
+        "  <row Data_Type=\"Real\"/>\n"
+        " </BACnet_Write>\n"
+        "</Other>\n");
     Document doc;
     const LoadResult loaded = load(path, doc);
     ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
@@ -47,7 +48,7 @@ TEST(MasterAccessDocument, MissingAttributesTakeTheirDefaultsAndSaveWritesEveryA
 
     // Rows as lists of columns 1.. in order.
     QStringList firstRead(ReadColumnCount);
-    for (int c : {R_Enable, R_EnDest, R_Swap, R_FloatToInt})
+    for (int c : { R_Enable, R_EnDest, R_Swap, R_FloatToInt })
         firstRead[c - 1] = c == R_Enable ? QStringLiteral("Y") : QStringLiteral("N");
     firstRead[R_ObjectType - 1] = QStringLiteral("Analog Input");
     firstRead[R_Mnemonic - 1] = QStringLiteral("Room & hall");
@@ -59,7 +60,7 @@ TEST(MasterAccessDocument, MissingAttributesTakeTheirDefaultsAndSaveWritesEveryA
 
     QStringList write(WriteColumnCount);
     write[W_Enable - 1] = QStringLiteral("Y");
-    for (int c : {W_EnDest, W_Change, W_Timer, W_Swap, W_IntToFloat})
+    for (int c : { W_EnDest, W_Change, W_Timer, W_Swap, W_IntToFloat })
         write[c - 1] = QStringLiteral("N");
     write[W_DataType - 1] = QStringLiteral("Real");
     EXPECT_EQ(doc.write.row(1), write);
@@ -68,23 +69,24 @@ TEST(MasterAccessDocument, MissingAttributesTakeTheirDefaultsAndSaveWritesEveryA
     // conversion columns are never stored.
     doc.read.setCell(1, R_Convertion, QStringLiteral("Float to Int"));
     ASSERT_TRUE(save(path, doc.read, 1, doc.write, 1));
-    const QByteArray expected =
-        "<BACnet_Master_Access>\n"
-        "\t<BACnet_Read>\n"
-        "\t\t<row Enable=\"Y\" IP_Address_Slave_ID=\"\" Object_Type=\"Analog Input\" Instance=\"\" Property=\"\" "
-        "NumByte=\"\" Enable_Destination=\"N\" Destination_Network=\"\" Destination_Length=\"\" "
-        "Destination_Address=\"\" PollTime=\"\" MaxError=\"\" Position=\"\" StartBit=\"\" Swap=\"N\" "
-        "FloatToInt=\"N\" MultiplicationFactor=\"\" Mnemonic=\"Room &amp; hall\" />\n"
-        "\t</BACnet_Read>\n"
-        "\t<BACnet_Write>\n"
-        "\t\t<row Enable=\"Y\" IP_Address_Slave_ID=\"\" Object_Type=\"\" Data_Type=\"Real\" Instance=\"\" "
-        "Property=\"\" Priority=\"\" NumByte=\"\" Enable_Destination=\"N\" Destination_Network=\"\" "
-        "Destination_Length=\"\" Destination_Address=\"\" OnChange=\"N\" OnTimer=\"N\" PollTime=\"\" "
-        "MaxError=\"\" Position=\"\" StartBit=\"\" Swap=\"N\" IntToFloat=\"N\" MultiplicationFactor=\"\" "
-        "Mnemonic=\"\" />\n"
-        "\t</BACnet_Write>\n"
-        "</BACnet_Master_Access>\n"
-        "<!--SW_VERSION = 1.006-->\n";
+    const QByteArray expected
+        = "<BACnet_Master_Access>\n"
+          "\t<BACnet_Read>\n"
+          "\t\t<row Enable=\"Y\" IP_Address_Slave_ID=\"\" Object_Type=\"Analog Input\" Instance=\"\" "
+          "Property=\"\" "
+          "NumByte=\"\" Enable_Destination=\"N\" Destination_Network=\"\" Destination_Length=\"\" "
+          "Destination_Address=\"\" PollTime=\"\" MaxError=\"\" Position=\"\" StartBit=\"\" Swap=\"N\" "
+          "FloatToInt=\"N\" MultiplicationFactor=\"\" Mnemonic=\"Room &amp; hall\" />\n"
+          "\t</BACnet_Read>\n"
+          "\t<BACnet_Write>\n"
+          "\t\t<row Enable=\"Y\" IP_Address_Slave_ID=\"\" Object_Type=\"\" Data_Type=\"Real\" Instance=\"\" "
+          "Property=\"\" Priority=\"\" NumByte=\"\" Enable_Destination=\"N\" Destination_Network=\"\" "
+          "Destination_Length=\"\" Destination_Address=\"\" OnChange=\"N\" OnTimer=\"N\" PollTime=\"\" "
+          "MaxError=\"\" Position=\"\" StartBit=\"\" Swap=\"N\" IntToFloat=\"N\" MultiplicationFactor=\"\" "
+          "Mnemonic=\"\" />\n"
+          "\t</BACnet_Write>\n"
+          "</BACnet_Master_Access>\n"
+          "<!--SW_VERSION = 1.006-->\n";
     EXPECT_EQ(readBytes(path).toStdString(), expected.toStdString());
 
     // What was saved loads back unchanged.
