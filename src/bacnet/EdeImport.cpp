@@ -79,10 +79,11 @@ QStringList splitFields(const QString& line)
     return fields;
 }
 
+// A number field; -1 when it holds no number or one too large to be an instance.
 int intOrMinus1(const QString& text)
 {
     const qint64 v = numberOrMinus1(text);
-    return v > std::numeric_limits<int>::max() || v < 0 ? -1 : int(v);
+    return v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min() ? -1 : int(v);
 }
 
 bool isYes(const QString& text) { return text.toUpper() == QLatin1String("Y"); }
