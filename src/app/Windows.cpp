@@ -34,6 +34,7 @@ Windows createWindows(AppState &state, Services &services, const QString &progra
     w.loraAccess = new TFLoRa_Set_Access(state, services, owner);
     w.bacnetAccess = new TFBACnetAccess(state, services, owner);
     w.importEde = new TFImportEDEFile(state, services, owner);
+    w.bacnetAccess->setImportDialog(w.importEde);
     w.engUnit = new TFBACnet_Eng_Unit(state, services, owner);
     w.bacnetSlave = new TFBACnetSlaveSetAccess(state, services, owner);
     w.main->setWindows(w);

@@ -1,18 +1,435 @@
 #include "bacnet/UBACnetAccess.h"
 
 #include "app/AppState.h"
+#include "bacnet/EdeImport.h"
+#include "bacnet/MasterAccessCheck.h"
+#include "bacnet/MasterAccessDocument.h"
+#include "bacnet/UImportEDEFile.h"
+#include "parameters/ParGenDocument.h"
+#include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "widgets/ColumnGrid.h"
+#include "widgets/HeaderStrip.h"
 
-TFBACnetAccess::TFBACnetAccess(AppState &state, Services &services, QWidget *parent)
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace MasterAccess;
+
+namespace {
+
+QStringList numbers(int first, int last)
+{
+    QStringList out;
+    out.reserve(last - first + 1);
+    for (int n = first; n <= last; ++n)
+        out.append(QString::number(n));
+    return out;
+}
+
+QStringList destinationLengths()
+{
+    return { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("M1"),
+        QStringLiteral("M2"), QStringLiteral("M3"), QStringLiteral("M4"), QStringLiteral("M5"),
+        QStringLiteral("M6"), QStringLiteral("M7"), QStringLiteral("M8") };
+}
+
+const QStringList& readObjectTypes()
+{
+    static const QStringList list = {
+        QStringLiteral("Accumulator"),
+        QStringLiteral("Multi-State Input"),
+        QStringLiteral("Multi-State Output"),
+        QStringLiteral("Multi-State Value"),
+        QStringLiteral("Analog Input"),
+        QStringLiteral("Analog Output"),
+        QStringLiteral("Analog Value"),
+        QStringLiteral("Binary Input"),
+        QStringLiteral("Binary Output"),
+        QStringLiteral("Binary Value"),
+        QStringLiteral("Integer Value"),
+        QStringLiteral("Large Analog Value"),
+        QStringLiteral("Positive Integer Value"),
+        QStringLiteral("Life Safety Point"),
+        QStringLiteral("Life Safety Zone"),
+    };
+    return list;
+}
+
+const QStringList& writeObjectTypes()
+{
+    static const QStringList list = {
+        QStringLiteral("Multi-State Output"),
+        QStringLiteral("Multi-State Value"),
+        QStringLiteral("Analog Output"),
+        QStringLiteral("Analog Value"),
+        QStringLiteral("Binary Output"),
+        QStringLiteral("Binary Value"),
+        QStringLiteral("Integer Value"),
+        QStringLiteral("Large Analog Value"),
+        QStringLiteral("Positive Integer Value"),
+    };
+    return list;
+}
+
+const QStringList& readProperties()
+{
+    static const QStringList list = {
+        QStringLiteral("Present Value (85)"),
+        QStringLiteral("Object Identifier (75)"),
+        QStringLiteral("Units (117)"),
+        QStringLiteral("Scale (187)"),
+        QStringLiteral("PreScale (185)"),
+        QStringLiteral("Polarity (84)"),
+        QStringLiteral("Event State (36)"),
+        QStringLiteral("Status Flags (111)"),
+        QStringLiteral("Object Type (79)"),
+        QStringLiteral("Number of States (74)"),
+    };
+    return list;
+}
+
+const QStringList& dataTypes()
+{
+    static const QStringList list = {
+        QStringLiteral("Null"),
+        QStringLiteral("Boolean"),
+        QStringLiteral("Unsigned Int"),
+        QStringLiteral("Signed Int"),
+        QStringLiteral("Real"),
+        QStringLiteral("Double"),
+        QStringLiteral("Octet String"),
+        QStringLiteral("Character String"),
+        QStringLiteral("Bit String"),
+        QStringLiteral("Enumerated"),
+        QStringLiteral("Date"),
+        QStringLiteral("Time"),
+        QStringLiteral("Object ID"),
+    };
+    return list;
+}
+
+// Width of a free-text column that holds a short number.
+const int NumberWidth = 58;
+
+GridColumn sized(GridColumn c, int width)
+{
+    c.width = width;
+    return c;
+}
+
+GridColumn hiddenColumn(GridColumn c)
+{
+    c.hidden = true;
+    return c;
+}
+
+QList<GridColumn> readColumns()
+{
+    const QStringList conversions = { QStringLiteral("None"), QStringLiteral("Float to Int"),
+        QStringLiteral("(Float to Int) * 10"), QStringLiteral("(Float to Int) * 100") };
+    return {
+        GridColumn::checkBox(1390),
+        sized(GridColumn::text(1309), 104),
+        sized(GridColumn::editableList(1311, 0, readObjectTypes()), 140),
+        sized(GridColumn::text(1312), 76),
+        sized(GridColumn::editableList(1313, 0, readProperties()), 150),
+        sized(GridColumn::text(1314), NumberWidth),
+        GridColumn::checkBox(1362),
+        sized(GridColumn::text(1363), NumberWidth),
+        sized(GridColumn::list(1364, 0, destinationLengths()), NumberWidth),
+        sized(GridColumn::text(1365), 116),
+        sized(GridColumn::text(1315), 70),
+        sized(GridColumn::text(1316), NumberWidth),
+        sized(GridColumn::list(1317, 0, numbers(0, 1439)), 66),
+        sized(GridColumn::list(1318, 0, numbers(0, 7)), 66),
+        GridColumn::checkBox(1360),
+        hiddenColumn(GridColumn::list(1380, 0, conversions)),
+        GridColumn::checkBox(1394),
+        sized(GridColumn::text(1395), 86),
+        sized(GridColumn::text(1319), 190),
+    };
+}
+
+QList<GridColumn> writeColumns()
+{
+    const QStringList conversions = { QStringLiteral("None"), QStringLiteral("Int to Float"),
+        QStringLiteral("(Int to Float) / 10"), QStringLiteral("(Int to Float) / 100") };
+    return {
+        GridColumn::checkBox(1391),
+        sized(GridColumn::text(1321), 104),
+        sized(GridColumn::editableList(1323, 0, writeObjectTypes()), 140),
+        sized(GridColumn::list(1324, 0, dataTypes()), 104),
+        sized(GridColumn::text(1325), 76),
+        sized(GridColumn::editableList(1326, 0, { QStringLiteral("Present Value (85)") }), 136),
+        sized(GridColumn::text(1327), NumberWidth),
+        sized(GridColumn::text(1328), NumberWidth),
+        GridColumn::checkBox(1366),
+        sized(GridColumn::text(1367), NumberWidth),
+        sized(GridColumn::list(1368, 0, destinationLengths()), NumberWidth),
+        sized(GridColumn::text(1369), 116),
+        GridColumn::checkBox(1329),
+        GridColumn::checkBox(1330),
+        sized(GridColumn::text(1331), 70),
+        sized(GridColumn::text(1332), NumberWidth),
+        sized(GridColumn::list(1333, 0, numbers(0, 1439)), 66),
+        sized(GridColumn::list(1334, 0, numbers(0, 7)), 66),
+        GridColumn::checkBox(1361),
+        hiddenColumn(GridColumn::list(1381, 0, conversions)),
+        GridColumn::checkBox(1396),
+        sized(GridColumn::text(1397), 86),
+        sized(GridColumn::text(1335), 190),
+    };
+}
+
+QPushButton* makeButton(const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setMinimumWidth(96);
+    return b;
+}
+
+} // namespace
+
+TFBACnetAccess::TFBACnetAccess(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TFBACnetAccess"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
+        | Qt::WindowCloseButtonHint);
+
+    m_header = new HeaderStrip(this);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TS_Read = new QWidget;
+    TS_Read->setObjectName(QStringLiteral("TS_Read"));
+    TS_Write = new QWidget;
+    TS_Write->setObjectName(QStringLiteral("TS_Write"));
+    PageControl1->addTab(TS_Read, QString());
+    PageControl1->addTab(TS_Write, QString());
+
+    ACG1 = new ColumnGrid(state, TS_Read);
+    ACG1->setObjectName(QStringLiteral("ACG1"));
+    ACG1->setRowNumberHeader(1308);
+    ACG1->setColumns(readColumns());
+    ACG1->setCellHintProvider([this](int row, int column) { return ACG1GridHint(row, column); });
+    ACG2 = new ColumnGrid(state, TS_Write);
+    ACG2->setObjectName(QStringLiteral("ACG2"));
+    ACG2->setRowNumberHeader(1320);
+    ACG2->setColumns(writeColumns());
+    for (auto [page, grid] : { std::pair { TS_Read, ACG1 }, std::pair { TS_Write, ACG2 } }) {
+        grid->setRowCount(TableRows);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(4, 4, 4, 4);
+        layout->addWidget(grid);
+    }
+
+    Btn_InsRow = makeButton("Btn_InsRow", this);
+    Btn_DelRow = makeButton("Btn_DelRow", this);
+    Btn_Import_CSV = makeButton("Btn_Import_CSV", this);
+    Btn_OK = makeButton("Btn_OK", this);
+    Btn_Cancel = makeButton("Btn_Cancel", this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(Btn_InsRow);
+    buttons->addWidget(Btn_DelRow);
+    buttons->addSpacing(16);
+    buttons->addWidget(Btn_Import_CSV);
+    buttons->addStretch(1);
+    buttons->addWidget(Btn_OK);
+    buttons->addWidget(Btn_Cancel);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 8, 12, 12);
+    body->setSpacing(8);
+    body->addWidget(PageControl1, 1);
+    body->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addLayout(body, 1);
+
+    connect(Btn_OK, &QPushButton::clicked, this, &TFBACnetAccess::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Btn_DelRow, &QPushButton::clicked, this, &TFBACnetAccess::Btn_DelRowClick);
+    connect(Btn_InsRow, &QPushButton::clicked, this, &TFBACnetAccess::Btn_InsRowClick);
+    connect(Btn_Import_CSV, &QPushButton::clicked, this, &TFBACnetAccess::Btn_Import_CSVClick);
+    setTabOrder(PageControl1, ACG1);
+    setTabOrder(ACG1, ACG2);
+    setTabOrder(ACG2, Btn_InsRow);
+    setTabOrder(Btn_InsRow, Btn_DelRow);
+    setTabOrder(Btn_DelRow, Btn_Import_CSV);
+    setTabOrder(Btn_Import_CSV, Btn_OK);
+    setTabOrder(Btn_OK, Btn_Cancel);
+
     Set_Lang();
+    resize(1440, 660);
 }
 
 void TFBACnetAccess::Set_Lang()
 {
     setWindowTitle(m_state.text(1300));
+    m_header->L_SW_Desc->setText(m_state.text(1301));
+    Btn_OK->setText(m_state.text(1302));
+    Btn_Cancel->setText(m_state.text(1303));
+    Btn_DelRow->setText(m_state.text(1304));
+    Btn_InsRow->setText(m_state.text(1305));
+    Btn_Import_CSV->setText(m_state.text(1359));
+    PageControl1->setTabText(0, m_state.text(1306));
+    PageControl1->setTabText(1, m_state.text(1307));
+    ACG1->Set_Lang();
+    ACG2->Set_Lang();
+}
+
+int TFBACnetAccess::exec()
+{
+    if (!FormShow())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+bool TFBACnetAccess::FormShow()
+{
+    // Without a configuration there is no document to read or write.
+    if (!m_state.isProjectOpen()) {
+        m_services.dialogs->error(this, m_state.text(18));
+        return false;
+    }
+    TableData read = emptyTable(TableRows, ReadColumnCount);
+    TableData write = emptyTable(TableRows, WriteColumnCount);
+    PageControl1->setCurrentIndex(0);
+
+    const ParGenLoad parGen = loadParGen(m_state.parGenPath());
+    if (!parGen.ok) {
+        m_services.dialogs->error(this, parGen.error);
+        return false;
+    }
+    const std::optional<QString> masterType = parGen.stored(QStringLiteral("BACnet_Master_Type"));
+    if (masterType) {
+        App_BACnet_Type = ParGen::toInt(*masterType, 0);
+    } else {
+        m_services.dialogs->error(this, m_state.text(1357));
+        App_BACnet_Type = 0;
+    }
+    showAddressColumn();
+    ACG1->setColumnItems(R_Position, numbers(0, 1439));
+    ACG2->setColumnItems(W_Position, numbers(0, 1439));
+
+    Document doc;
+    const LoadResult loaded = load(m_state.bacnetMasterPath(), doc);
+    if (!loaded.ok) {
+        m_services.dialogs->error(this, loaded.error);
+        return false;
+    }
+    // Rows beyond the tables' 512 are not shown.
+    for (int r = 1; r <= doc.read.rowCount() && r <= TableRows; ++r)
+        read.setRow(r, doc.read.row(r));
+    for (int r = 1; r <= doc.write.rowCount() && r <= TableRows; ++r)
+        write.setRow(r, doc.write.row(r));
+    ACG1->setTable(read);
+    ACG2->setTable(write);
+    ACG1->setCurrentCell(1, R_Enable);
+    ACG2->setCurrentCell(1, W_Enable);
+    return true;
+}
+
+void TFBACnetAccess::showAddressColumn()
+{
+    const bool shown = hasAddressColumn(App_BACnet_Type);
+    if (shown) {
+        ACG1->setColumnHeaderText(R_Address, App_BACnet_Type == 0 ? 1309 : 1310);
+        ACG2->setColumnHeaderText(W_Address, App_BACnet_Type == 0 ? 1321 : 1322);
+    }
+    ACG1->setColumnHidden(R_Address, !shown);
+    ACG2->setColumnHidden(W_Address, !shown);
+}
+
+QString TFBACnetAccess::ACG1GridHint(int row, int column) const
+{
+    if (column != R_NByte)
+        return QString();
+    const int size
+        = readPropertySize(ACG1->cell(row, R_Property), objectTypeCode(ACG1->cell(row, R_ObjectType)));
+    return size >= 0 ? QString::number(size) : QString();
+}
+
+bool TFBACnetAccess::Controllo_dati()
+{
+    const auto failure = MasterAccess::Controllo_dati(ACG1->table(), ACG2->table(), App_BACnet_Type);
+    if (!failure)
+        return true;
+    m_services.dialogs->error(this,
+        m_state.text(failure->prefixText) + QString::number(failure->row) + m_state.text(failure->text)
+            + failure->appended);
+    return false;
+}
+
+void TFBACnetAccess::Btn_OKClick()
+{
+    if (!Controllo_dati())
+        return;
+    const int key = keyColumn(App_BACnet_Type);
+    QString error;
+    if (!save(m_state.bacnetMasterPath(), ACG1->table(), tableEnd(ACG1->table(), key), ACG2->table(),
+            tableEnd(ACG2->table(), key), &error)) {
+        m_services.dialogs->error(this, error);
+        return;
+    }
+    accept();
+}
+
+ColumnGrid* TFBACnetAccess::currentGrid() const { return PageControl1->currentIndex() == 1 ? ACG2 : ACG1; }
+
+void TFBACnetAccess::Btn_DelRowClick()
+{
+    ColumnGrid* grid = currentGrid();
+    const int row = grid->currentRow();
+    if (row < 1)
+        return;
+    if (m_services.dialogs->questionYesNo(this, m_state.text(1336) + QString::number(row)))
+        grid->deleteRow(row);
+}
+
+void TFBACnetAccess::Btn_InsRowClick()
+{
+    ColumnGrid* grid = currentGrid();
+    const int row = grid->currentRow();
+    if (row >= 1)
+        grid->insertRow(row, true);
+}
+
+void TFBACnetAccess::Btn_Import_CSVClick()
+{
+    if (!m_import)
+        return;
+    m_import->App_BACnet_Type = App_BACnet_Type;
+    const QString file = m_services.dialogs->openFileName(
+        this, m_state.text(1359), m_importFolder, QStringLiteral("BACnet EDE File (*.csv)"));
+    if (file.isEmpty())
+        return;
+    m_importFolder = QFileInfo(file).absolutePath();
+    if (!QFileInfo(file).isFile())
+        return;
+    m_import->EDE_File = file;
+    if (m_import->exec() != QDialog::Accepted)
+        return;
+
+    TableData read = ACG1->table();
+    TableData write = ACG2->table();
+    const EdeImport::FillResult filled = EdeImport::fillTables(
+        read, write, m_import->List_EDE_Var, m_import->E_ID_IP->text(), keyColumn(App_BACnet_Type));
+    ACG1->setTable(read);
+    ACG2->setTable(write);
+    if (filled.notImported > 0)
+        m_services.dialogs->warning(this, m_state.text(1418) + QString::number(filled.notImported));
 }

@@ -2,18 +2,67 @@
 #include "widgets/LangWindow.h"
 
 #include <QDialog>
+#include <QString>
 
 struct AppState;
 struct Services;
+class ColumnGrid;
+class HeaderStrip;
+class QPushButton;
+class QTabWidget;
+class TFImportEDEFile;
 
-// BACnet master access editor (not opened by this model's main window).
+// BACnet master access editor: the values the device reads from other BACnet
+// devices (read table) and writes to them (write table). This model's main
+// window never opens it.
 class TFBACnetAccess : public QDialog, public LangWindow {
     Q_OBJECT
 public:
-    TFBACnetAccess(AppState &state, Services &services, QWidget *parent = nullptr);
+    TFBACnetAccess(AppState& state, Services& services, QWidget* parent = nullptr);
     void Set_Lang() override;
 
+    // The EDE import dialog this editor opens.
+    void setImportDialog(TFImportEDEFile* dialog) { m_import = dialog; }
+
+    // Loads the tables and then runs the dialog; Rejected without showing it
+    // when a document cannot be read.
+    int exec() override;
+
+    // Rebuilds both tables from the project's documents. False (after an
+    // error box) when a document is not readable.
+    bool FormShow();
+    // Checks the tables; shows the first fault and returns false.
+    bool Controllo_dati();
+    void Btn_OKClick();
+    void Btn_Import_CSVClick();
+    void Btn_DelRowClick();
+    void Btn_InsRowClick();
+
+    // Folder the EDE file dialog starts in: that of the last chosen file.
+    const QString& importFolder() const { return m_importFolder; }
+
+    // BACnet type of the client side: 0 BACnet/IP, 1 MS/TP, others no address.
+    int App_BACnet_Type = 0;
+
+    HeaderStrip* m_header;
+    QTabWidget* PageControl1;
+    QWidget* TS_Read;
+    QWidget* TS_Write;
+    ColumnGrid* ACG1; // read table
+    ColumnGrid* ACG2; // write table
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
+    QPushButton* Btn_DelRow;
+    QPushButton* Btn_InsRow;
+    QPushButton* Btn_Import_CSV;
+
 private:
-    AppState &m_state;
-    Services &m_services;
+    ColumnGrid* currentGrid() const;
+    void showAddressColumn();
+    QString ACG1GridHint(int row, int column) const;
+
+    AppState& m_state;
+    Services& m_services;
+    TFImportEDEFile* m_import = nullptr;
+    QString m_importFolder;
 };

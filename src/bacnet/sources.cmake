@@ -1,5 +1,8 @@
 list(APPEND CORE_SOURCES
     bacnet/MasterAccessTexts.cpp
+    bacnet/MasterAccessDocument.cpp
+    bacnet/MasterAccessCheck.cpp
+    bacnet/EdeImport.cpp
     bacnet/ObjectEditorTexts.cpp
     bacnet/UnitPickerTexts.cpp
 )

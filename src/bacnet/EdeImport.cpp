@@ -1,0 +1,332 @@
+#include "bacnet/EdeImport.h"
+
+#include "bacnet/MasterAccessCheck.h"
+#include "texts/LangTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <limits>
+
+namespace EdeImport {
+
+namespace {
+
+using namespace MasterAccess;
+
+const int FieldCount = 16;
+
+// The comment line that starts the column description: "#", blanks, "mandatory".
+bool isMandatoryLine(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(QLatin1Char('#')))
+        return false;
+    return t.mid(1).trimmed().startsWith(QLatin1String("mandatory"));
+}
+
+// Index of the first data line, or -1 when the file has no column description.
+qsizetype firstDataLine(const QStringList& lines)
+{
+    // The usual layout has the description at line 7; otherwise the last one counts.
+    if (lines.size() >= 7 && isMandatoryLine(lines.at(6)))
+        return 8;
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (isMandatoryLine(lines.at(i)))
+            return i + 2;
+    }
+    return -1;
+}
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+// The sixteen fields of a data line; the last one takes the rest of the line.
+QStringList splitFields(const QString& line)
+{
+    QStringList fields;
+    qsizetype start = 0;
+    while (fields.size() < FieldCount - 1) {
+        const qsizetype semicolon = line.indexOf(QLatin1Char(';'), start);
+        if (semicolon < 0)
+            break;
+        fields.append(line.mid(start, semicolon - start).trimmed());
+        start = semicolon + 1;
+    }
+    QString rest = start <= line.size() ? line.mid(start) : QString();
+    if (fields.size() == FieldCount - 1 && rest.endsWith(QLatin1Char(';')))
+        rest.chop(1);
+    fields.append(rest.trimmed());
+    while (fields.size() < FieldCount)
+        fields.append(QString());
+    return fields;
+}
+
+// A number field; -1 when it holds no number or one too large to be an instance.
+int intOrMinus1(const QString& text)
+{
+    const qint64 v = numberOrMinus1(text);
+    return v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min() ? -1 : int(v);
+}
+
+bool isYes(const QString& text) { return text.toUpper() == QLatin1String("Y"); }
+
+TBACnet_Var toVariable(const QStringList& f)
+{
+    TBACnet_Var v;
+    v.keyname = f.at(0);
+    v.device_obj_instance = intOrMinus1(f.at(1));
+    v.object_name = f.at(2);
+    v.object_type = intOrMinus1(f.at(3));
+    v.object_instance = intOrMinus1(f.at(4));
+    v.description = f.at(5);
+    v.present_value_default = f.at(6);
+    v.min_present_value = f.at(7);
+    v.max_present_value = f.at(8);
+    v.commandable = isYes(f.at(9));
+    v.support_COV = isYes(f.at(10));
+    v.hi_limit = f.at(11);
+    v.low_limit = f.at(12);
+    v.stete_text_reference = f.at(13);
+    v.unit_code = f.at(14);
+    v.vendor_specific_address = f.at(15);
+    v.import = true;
+    v.read = true;
+    v.write = v.commandable;
+    return v;
+}
+
+// The first row from `from` on whose key cell is empty, or 0 when there is none.
+int nextFreeRow(const TableData& table, int keyColumn, int from)
+{
+    for (int r = from; r <= table.rowCount(); ++r) {
+        if (table.cell(r, keyColumn).trimmed().isEmpty())
+            return r;
+    }
+    return 0;
+}
+
+// The byte after the last one used by any row in use.
+qint64 firstFreeByte(const TableData& table, int keyColumn, int positionColumn, int nbyteColumn)
+{
+    qint64 free = 0;
+    for (int r = 1; r <= table.rowCount(); ++r) {
+        if (table.cell(r, keyColumn).trimmed().isEmpty())
+            continue;
+        free = std::max(
+            free, numberOrMinus1(table.cell(r, positionColumn)) + numberOrMinus1(table.cell(r, nbyteColumn)));
+    }
+    return free;
+}
+
+QString mnemonicOf(const TBACnet_Var& v) { return v.object_name + QStringLiteral(" - ") + v.description; }
+
+void fillReadRow(TableData& table, int row, const TBACnet_Var& v, const QString& idOrIp, qint64 position)
+{
+    const auto set = [&](int column, const QString& text) { table.setCell(row, column, text); };
+    table.clearRow(row);
+    set(R_Enable, QStringLiteral("Y"));
+    set(R_Address, idOrIp);
+    set(R_ObjectType, objectTypeName(v.object_type));
+    set(R_Instance, QString::number(v.object_instance));
+    set(R_Property, QStringLiteral("Present Value (85)"));
+    set(R_NByte, QString::number(nByteOfType(v.object_type)));
+    set(R_EnDest, QStringLiteral("N"));
+    set(R_PollTime, QStringLiteral("1000"));
+    set(R_MaxErr, QStringLiteral("0"));
+    set(R_Position, QString::number(position));
+    set(R_StartBit, QStringLiteral("0"));
+    set(R_Swap, QStringLiteral("N"));
+    set(R_FloatToInt, QStringLiteral("N"));
+    set(R_Mnemonic, mnemonicOf(v));
+}
+
+void fillWriteRow(TableData& table, int row, const TBACnet_Var& v, const QString& idOrIp, qint64 position)
+{
+    const auto set = [&](int column, const QString& text) { table.setCell(row, column, text); };
+    table.clearRow(row);
+    set(W_Enable, QStringLiteral("Y"));
+    set(W_Address, idOrIp);
+    set(W_ObjectType, objectTypeName(v.object_type));
+    set(W_DataType, dataTypeName(v.object_type));
+    set(W_Instance, QString::number(v.object_instance));
+    set(W_Property, QStringLiteral("Present Value (85)"));
+    set(W_Priority, QStringLiteral("0"));
+    set(W_NByte, QString::number(nByteOfType(v.object_type)));
+    set(W_EnDest, QStringLiteral("N"));
+    set(W_Change, QStringLiteral("N"));
+    set(W_Timer, QStringLiteral("N"));
+    set(W_PollTime, QStringLiteral("1000"));
+    set(W_MaxErr, QStringLiteral("0"));
+    set(W_Position, QString::number(position));
+    set(W_StartBit, QStringLiteral("0"));
+    set(W_Swap, QStringLiteral("N"));
+    set(W_IntToFloat, QStringLiteral("N"));
+    set(W_Mnemonic, mnemonicOf(v));
+}
+
+} // namespace
+
+QList<TBACnet_Var> parseEdeBytes(const QByteArray& bytes)
+{
+    // Text files without a byte-order mark are in the system's code page,
+    // like the language files.
+    const QStringList lines = splitLines(decodeLanguageFile(bytes));
+    QList<TBACnet_Var> vars;
+    const qsizetype first = firstDataLine(lines);
+    if (first < 0)
+        return vars;
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        const TBACnet_Var v = toVariable(splitFields(line));
+        if (importableType(v.object_type))
+            vars.append(v);
+    }
+    return vars;
+}
+
+QList<TBACnet_Var> Load_EDE_File(const QString& path)
+{
+    QFile f(path);
+    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+        return {};
+    return parseEdeBytes(f.readAll());
+}
+
+bool importableType(int objectType) { return !objectTypeName(objectType).isEmpty(); }
+
+QString objectTypeName(int objectType)
+{
+    switch (objectType) {
+    case 0:
+        return QStringLiteral("Analog Input");
+    case 1:
+        return QStringLiteral("Analog Output");
+    case 2:
+        return QStringLiteral("Analog Value");
+    case 3:
+        return QStringLiteral("Binary Input");
+    case 4:
+        return QStringLiteral("Binary Output");
+    case 5:
+        return QStringLiteral("Binary Value");
+    case 13:
+        return QStringLiteral("Multi-State Input");
+    case 14:
+        return QStringLiteral("Multi-State Output");
+    case 19:
+        return QStringLiteral("Multi-State Value");
+    case 21:
+        return QStringLiteral("Life Safety Point");
+    case 22:
+        return QStringLiteral("Life Safety Zone");
+    case 23:
+        return QStringLiteral("Accumulator");
+    case 45:
+        return QStringLiteral("Integer Value");
+    case 46:
+        return QStringLiteral("Large Analog Value");
+    case 48:
+        return QStringLiteral("Positive Integer Value");
+    default:
+        return QString();
+    }
+}
+
+int nByteOfType(int objectType)
+{
+    switch (objectType) {
+    case 3:
+    case 4:
+    case 5:
+        return 1;
+    case 21:
+    case 22:
+        return 2;
+    case 46:
+        return 8;
+    default:
+        return 4;
+    }
+}
+
+QString dataTypeName(int objectType)
+{
+    switch (objectType) {
+    case 0:
+    case 1:
+    case 2:
+        return QStringLiteral("Real");
+    case 3:
+    case 4:
+    case 5:
+    case 21:
+    case 22:
+        return QStringLiteral("Enumerated");
+    case 45:
+        return QStringLiteral("Signed Int");
+    case 46:
+        return QStringLiteral("Double");
+    default: // 13, 14, 19, 23, 48
+        return QStringLiteral("Unsigned Int");
+    }
+}
+
+FillResult fillTables(
+    TableData& read, TableData& write, const QList<TBACnet_Var>& vars, const QString& idOrIp, int keyColumn)
+{
+    FillResult result;
+    qint64 freeByte = std::max(firstFreeByte(read, keyColumn, R_Position, R_NByte),
+        firstFreeByte(write, keyColumn, W_Position, W_NByte));
+    int readRow = nextFreeRow(read, keyColumn, 1);
+    int writeRow = nextFreeRow(write, keyColumn, 1);
+    for (const TBACnet_Var& v : vars) {
+        if (!v.import)
+            continue;
+        bool complete = true;
+        if (v.read) {
+            if (readRow == 0) {
+                complete = false;
+            } else {
+                fillReadRow(read, readRow, v, idOrIp, freeByte);
+                freeByte += nByteOfType(v.object_type);
+                ++result.readRows;
+                readRow = nextFreeRow(read, keyColumn, readRow + 1);
+            }
+        }
+        if (v.write) {
+            if (writeRow == 0) {
+                complete = false;
+            } else {
+                fillWriteRow(write, writeRow, v, idOrIp, freeByte);
+                freeByte += nByteOfType(v.object_type);
+                ++result.writeRows;
+                writeRow = nextFreeRow(write, keyColumn, writeRow + 1);
+            }
+        }
+        if (!complete)
+            ++result.notImported;
+    }
+    return result;
+}
+
+} // namespace EdeImport

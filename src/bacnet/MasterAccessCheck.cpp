@@ -1,0 +1,382 @@
+#include "bacnet/MasterAccessCheck.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace MasterAccess {
+
+namespace {
+
+const int ReadPrefix = 1337;
+const int WritePrefix = 1346;
+
+QString upperTrimmed(const QString& s) { return s.trimmed().toUpper(); }
+
+std::optional<qint64> decimal(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (i == t.size() || t.size() > 19)
+        return std::nullopt;
+    for (; i < t.size(); ++i) {
+        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+bool inRange(const QString& text, qint64 low, qint64 high)
+{
+    const qint64 v = numberOrMinus1(text);
+    return v >= low && v <= high;
+}
+
+bool isByte(const QString& text) { return inRange(text, 0, 255); }
+
+bool isProprietaryType(int code) { return code >= 128 && code <= 1023; }
+
+bool isProprietaryProperty(const QString& property) { return inRange(property, 512, 4194303); }
+
+bool isPresentValue(const QString& property)
+{
+    return upperTrimmed(property) == QLatin1String("PRESENT VALUE (85)");
+}
+
+// Size of the present value in the data area by object type; -1 when it has none fixed.
+int presentValueSize(int code)
+{
+    switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 10:
+        return 4;
+    case 6:
+    case 7:
+        return 1;
+    case 9:
+        return 8;
+    default:
+        return -1;
+    }
+}
+
+struct ReadProperty {
+    bool valid = false;
+    int size = -1;
+};
+
+ReadProperty readProperty(const QString& property, int code)
+{
+    if (isPresentValue(property))
+        return { true, presentValueSize(code) };
+    if (isProprietaryProperty(property))
+        return { true, -1 };
+    const QString p = upperTrimmed(property);
+    const auto only = [code](std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    if (p == QLatin1String("OBJECT IDENTIFIER (75)"))
+        return { true, 4 };
+    if (p == QLatin1String("UNITS (117)"))
+        return { !only({ 2, 3, 6, 7, 11, 13 }), 4 };
+    if (p == QLatin1String("SCALE (187)"))
+        return { only({ 1 }), 1 };
+    if (p == QLatin1String("PRESCALE (185)"))
+        return { only({ 1 }), 5 };
+    if (p == QLatin1String("POLARITY (84)"))
+        return { only({ 6, 7, 13 }), 1 };
+    if (p == QLatin1String("EVENT STATE (36)"))
+        return { true, 4 };
+    if (p == QLatin1String("STATUS FLAGS (111)"))
+        return { true, 1 };
+    if (p == QLatin1String("OBJECT TYPE (79)"))
+        return { true, 2 };
+    if (p == QLatin1String("NUMBER OF STATES (74)"))
+        return { only({ 2, 3, 11 }), 4 };
+    return {};
+}
+
+// The data type a present value of this object type is written as; empty
+// when the type has none (proprietary types take any).
+QString expectedDataType(int code)
+{
+    switch (code) {
+    case 3:
+    case 10:
+    case 11:
+        return QStringLiteral("Unsigned Int");
+    case 8:
+        return QStringLiteral("Signed Int");
+    case 5:
+    case 12:
+        return QStringLiteral("Real");
+    case 9:
+        return QStringLiteral("Double");
+    case 7:
+    case 13:
+        return QStringLiteral("Enumerated");
+    default:
+        return QString();
+    }
+}
+
+// The text numbers of the destination checks; the read and the write table
+// each have their own wording.
+struct DestinationTexts {
+    int network;
+    int lengthNumber;
+    int address1;
+    int address2;
+    int address6;
+    int lengthText;
+    int byteRange;
+    int tooMany;
+    int tooFew;
+};
+
+const DestinationTexts ReadDestination { 1370, 1371, 1372, 1373, 1374, 1386, 1382, 1384, 1388 };
+const DestinationTexts WriteDestination { 1375, 1376, 1377, 1378, 1379, 1387, 1383, 1385, 1389 };
+
+bool isIPv4WithPort(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
+    return parts.size() == 2 && isIPv4(parts.at(0)) && inRange(parts.at(1), 0, 65535);
+}
+
+// "M1" to "M8": the address is exactly n bytes separated by ",".
+int checkByteList(const QString& address, int n, const DestinationTexts& t)
+{
+    // An empty address lacks every byte.
+    if (address.trimmed().isEmpty())
+        return t.tooFew;
+    const QStringList parts = address.split(QLatin1Char(','));
+    for (qsizetype i = 0; i < parts.size() && i < n; ++i) {
+        if (!isByte(parts.at(i)))
+            return t.byteRange;
+    }
+    if (parts.size() > n)
+        return t.tooMany;
+    if (parts.size() < n)
+        return t.tooFew;
+    return 0;
+}
+
+// Returns the text number of the first fault of the destination fields, or 0.
+int checkDestination(
+    const QString& network, const QString& length, const QString& address, const DestinationTexts& t)
+{
+    if (!inRange(network, 1, 65535))
+        return t.network;
+    const QString len = upperTrimmed(length);
+    if (len == QLatin1String("1"))
+        return isByte(address) ? 0 : t.address1;
+    if (len == QLatin1String("2"))
+        return inRange(address, 1, 65535) ? 0 : t.address2;
+    if (len == QLatin1String("6"))
+        return isIPv4WithPort(address) ? 0 : t.address6;
+    if (len.size() == 2 && len.at(0) == QLatin1Char('M') && len.at(1) >= QLatin1Char('1')
+        && len.at(1) <= QLatin1Char('8'))
+        return checkByteList(address, len.at(1).digitValue(), t);
+    if (decimal(len))
+        return t.lengthNumber;
+    return t.lengthText;
+}
+
+// The address check shared by both tables; 0 when it passes.
+int checkAddress(const QString& address, int bacnetType, int ipText, int slaveText)
+{
+    if (bacnetType == 0 && !isIPv4(address))
+        return ipText;
+    if (bacnetType == 1 && !inRange(address, 0, 254))
+        return slaveText;
+    return 0;
+}
+
+std::optional<CheckFailure> checkReadRow(const TableData& table, int rowNumber, int bacnetType)
+{
+    const auto cell = [&](int column) -> const QString& { return table.cell(rowNumber, column); };
+    const auto fail = [rowNumber](int text, const QString& appended = QString()) {
+        return std::optional<CheckFailure>(CheckFailure { ReadPrefix, rowNumber, text, appended });
+    };
+    if (const int t = checkAddress(cell(R_Address), bacnetType, 1338, 1339))
+        return fail(t);
+    const int code = objectTypeCode(cell(R_ObjectType));
+    if (code == 0)
+        return fail(1340);
+    if (!inRange(cell(R_Instance), 0, 4294967295LL))
+        return fail(1341);
+    if (!readProperty(cell(R_Property), code).valid)
+        return fail(1342);
+    if (!inRange(cell(R_NByte), 0, 255))
+        return fail(1343);
+    if (upperTrimmed(cell(R_EnDest)) == QLatin1String("Y")) {
+        if (const int t = checkDestination(cell(R_DNet), cell(R_DLen), cell(R_DAdd), ReadDestination))
+            return fail(t);
+    }
+    if (!inRange(cell(R_PollTime), 0, 100000000))
+        return fail(1344);
+    if (!inRange(cell(R_MaxErr), 0, 65535))
+        return fail(1345);
+    if (cell(R_FloatToInt) == QLatin1String("Y") && !isDecimalNumber(cell(R_Factor)))
+        return fail(1398);
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> checkWriteRow(const TableData& table, int rowNumber, int bacnetType)
+{
+    const auto cell = [&](int column) -> const QString& { return table.cell(rowNumber, column); };
+    const auto fail = [rowNumber](int text, const QString& appended = QString()) {
+        return std::optional<CheckFailure>(CheckFailure { WritePrefix, rowNumber, text, appended });
+    };
+    if (const int t = checkAddress(cell(W_Address), bacnetType, 1347, 1348))
+        return fail(t);
+    const int code = objectTypeCode(cell(W_ObjectType));
+    if (!writableObjectType(code))
+        return fail(1349);
+    if (!inRange(cell(W_Instance), 0, 4294967295LL))
+        return fail(1350);
+    const QString& property = cell(W_Property);
+    if (!isPresentValue(property) && !isProprietaryProperty(property))
+        return fail(1351);
+    const QString& dataType = cell(W_DataType);
+    if (isPresentValue(property) && !isProprietaryType(code)) {
+        const QString expected = expectedDataType(code);
+        if (expected.isEmpty())
+            return fail(1352);
+        if (upperTrimmed(dataType) != expected.toUpper())
+            return fail(1358, expected);
+    }
+    if (!inRange(cell(W_Priority), 0, 16))
+        return fail(1353);
+    const int maxNByte = maxNByteOfDataType(dataType);
+    if (!inRange(cell(W_NByte), 0, maxNByte))
+        return fail(1354, QString::number(maxNByte));
+    if (upperTrimmed(cell(W_EnDest)) == QLatin1String("Y")) {
+        if (const int t = checkDestination(cell(W_DNet), cell(W_DLen), cell(W_DAdd), WriteDestination))
+            return fail(t);
+    }
+    if (cell(W_Timer) == QLatin1String("Y") && !inRange(cell(W_PollTime), 0, 100000000))
+        return fail(1355);
+    if (!inRange(cell(W_MaxErr), 0, 65535))
+        return fail(1356);
+    if (cell(W_IntToFloat) == QLatin1String("Y") && !isDecimalNumber(cell(W_Factor)))
+        return fail(1399);
+    return std::nullopt;
+}
+
+} // namespace
+
+qint64 numberOrMinus1(const QString& text) { return decimal(text).value_or(-1); }
+
+bool isIPv4(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString& p : parts) {
+        if (!isByte(p))
+            return false;
+    }
+    return true;
+}
+
+bool isDecimalNumber(const QString& text)
+{
+    // Whichever separator the regional settings use, both "," and "." are
+    // folded into it first, so the result does not depend on them.
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    return ok && std::isfinite(v);
+}
+
+int objectTypeCode(const QString& name)
+{
+    static const QList<std::pair<QLatin1String, int>> codes = {
+        { QLatin1String("ACCUMULATOR"), 1 },
+        { QLatin1String("MULTI-STATE INPUT"), 2 },
+        { QLatin1String("MULTI-STATE OUTPUT"), 3 },
+        { QLatin1String("ANALOG INPUT"), 4 },
+        { QLatin1String("ANALOG OUTPUT"), 5 },
+        { QLatin1String("BINARY INPUT"), 6 },
+        { QLatin1String("BINARY OUTPUT"), 7 },
+        { QLatin1String("INTEGER VALUE"), 8 },
+        { QLatin1String("LARGE ANALOG VALUE"), 9 },
+        { QLatin1String("POSITIVE INTEGER VALUE"), 10 },
+        { QLatin1String("MULTI-STATE VALUE"), 11 },
+        { QLatin1String("ANALOG VALUE"), 12 },
+        { QLatin1String("BINARY VALUE"), 13 },
+        { QLatin1String("LIFE SAFETY POINT"), 14 },
+        { QLatin1String("LIFE SAFETY ZONE"), 15 },
+    };
+    const QString n = upperTrimmed(name);
+    for (const auto& [text, code] : codes) {
+        if (n == text)
+            return code;
+    }
+    const qint64 number = numberOrMinus1(n);
+    return number >= 128 && number <= 1023 ? int(number) : 0;
+}
+
+bool writableObjectType(int code)
+{
+    // Inputs and accumulators are only read.
+    return code != 0 && code != 1 && code != 2 && code != 4 && code != 6;
+}
+
+int readPropertySize(const QString& property, int code)
+{
+    const ReadProperty p = readProperty(property, code);
+    return p.valid ? p.size : -1;
+}
+
+int maxNByteOfDataType(const QString& dataType)
+{
+    const QString t = upperTrimmed(dataType);
+    if (t == QLatin1String("NULL"))
+        return 0;
+    if (t == QLatin1String("BOOLEAN"))
+        return 1;
+    if (t == QLatin1String("UNSIGNED INT") || t == QLatin1String("SIGNED INT") || t == QLatin1String("REAL")
+        || t == QLatin1String("ENUMERATED") || t == QLatin1String("DATE") || t == QLatin1String("TIME")
+        || t == QLatin1String("OBJECT ID"))
+        return 4;
+    if (t == QLatin1String("DOUBLE"))
+        return 8;
+    if (t == QLatin1String("BIT STRING"))
+        return 120;
+    return 255;
+}
+
+std::optional<CheckFailure> Controllo_dati(const TableData& read, const TableData& write, int bacnetType)
+{
+    const int key = keyColumn(bacnetType);
+    const int readEnd = tableEnd(read, key);
+    for (int r = 1; r <= readEnd; ++r) {
+        // Only rows whose Enable is exactly "Y" are checked.
+        if (read.cell(r, R_Enable) != QLatin1String("Y"))
+            continue;
+        if (auto f = checkReadRow(read, r, bacnetType))
+            return f;
+    }
+    const int writeEnd = tableEnd(write, key);
+    for (int r = 1; r <= writeEnd; ++r) {
+        if (write.cell(r, W_Enable) != QLatin1String("Y"))
+            continue;
+        if (auto f = checkWriteRow(write, r, bacnetType))
+            return f;
+    }
+    return std::nullopt;
+}
+
+} // namespace MasterAccess

@@ -1,0 +1,159 @@
+#include "bacnet/MasterAccessDocument.h"
+
+#include "core/XmlFile.h"
+
+namespace MasterAccess {
+
+namespace {
+
+const char* const RootName = "BACnet_Master_Access";
+const char* const ReadSection = "BACnet_Read";
+const char* const WriteSection = "BACnet_Write";
+const char* const VersionComment = "SW_VERSION = 1.006";
+
+TableData loadSection(
+    const pugi::xml_node& root, const char* section, const QList<StoredColumn>& columns, int columnCount)
+{
+    const pugi::xml_node node = root.child(section);
+    int count = 0;
+    for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row"))
+        ++count;
+    TableData table(count, columnCount);
+    int r = 0;
+    for (pugi::xml_node row = node.child("row"); row; row = row.next_sibling("row")) {
+        ++r;
+        for (const StoredColumn& c : columns) {
+            const pugi::xml_attribute a = row.attribute(c.attribute);
+            table.setCell(r, c.column, a ? XmlFile::text(a) : QString::fromLatin1(c.missingDefault));
+        }
+    }
+    return table;
+}
+
+void addSection(pugi::xml_node& root, const char* section, const QList<StoredColumn>& columns,
+    const TableData& table, int count)
+{
+    pugi::xml_node node = root.append_child(section);
+    for (int r = 1; r <= count && r <= table.rowCount(); ++r) {
+        pugi::xml_node row = node.append_child("row");
+        for (const StoredColumn& c : columns)
+            row.append_attribute(c.attribute).set_value(table.cell(r, c.column).toUtf8().constData());
+    }
+}
+
+} // namespace
+
+const QList<StoredColumn>& readStoredColumns()
+{
+    static const QList<StoredColumn> columns = {
+        { R_Enable, "Enable", "Y" },
+        { R_Address, "IP_Address_Slave_ID", "" },
+        { R_ObjectType, "Object_Type", "" },
+        { R_Instance, "Instance", "" },
+        { R_Property, "Property", "" },
+        { R_NByte, "NumByte", "" },
+        { R_EnDest, "Enable_Destination", "N" },
+        { R_DNet, "Destination_Network", "" },
+        { R_DLen, "Destination_Length", "" },
+        { R_DAdd, "Destination_Address", "" },
+        { R_PollTime, "PollTime", "" },
+        { R_MaxErr, "MaxError", "" },
+        { R_Position, "Position", "" },
+        { R_StartBit, "StartBit", "" },
+        { R_Swap, "Swap", "N" },
+        { R_FloatToInt, "FloatToInt", "N" },
+        { R_Factor, "MultiplicationFactor", "" },
+        { R_Mnemonic, "Mnemonic", "" },
+    };
+    return columns;
+}
+
+const QList<StoredColumn>& writeStoredColumns()
+{
+    static const QList<StoredColumn> columns = {
+        { W_Enable, "Enable", "Y" },
+        { W_Address, "IP_Address_Slave_ID", "" },
+        { W_ObjectType, "Object_Type", "" },
+        { W_DataType, "Data_Type", "" },
+        { W_Instance, "Instance", "" },
+        { W_Property, "Property", "" },
+        { W_Priority, "Priority", "" },
+        { W_NByte, "NumByte", "" },
+        { W_EnDest, "Enable_Destination", "N" },
+        { W_DNet, "Destination_Network", "" },
+        { W_DLen, "Destination_Length", "" },
+        { W_DAdd, "Destination_Address", "" },
+        { W_Change, "OnChange", "N" },
+        { W_Timer, "OnTimer", "N" },
+        { W_PollTime, "PollTime", "" },
+        { W_MaxErr, "MaxError", "" },
+        { W_Position, "Position", "" },
+        { W_StartBit, "StartBit", "" },
+        { W_Swap, "Swap", "N" },
+        { W_IntToFloat, "IntToFloat", "N" },
+        { W_Factor, "MultiplicationFactor", "" },
+        { W_Mnemonic, "Mnemonic", "" },
+    };
+    return columns;
+}
+
+bool hasAddressColumn(int bacnetType) { return bacnetType == 0 || bacnetType == 1; }
+
+int keyColumn(int bacnetType) { return hasAddressColumn(bacnetType) ? R_Address : R_ObjectType; }
+
+int tableEnd(const TableData& table, int keyColumn)
+{
+    int r = 0;
+    while (r < table.rowCount() && !table.cell(r + 1, keyColumn).trimmed().isEmpty())
+        ++r;
+    return r;
+}
+
+TableData emptyTable(int rows, int columnCount)
+{
+    TableData table(rows, columnCount);
+    for (int r = 1; r <= rows; ++r)
+        table.setCell(r, R_Enable, QStringLiteral("Y"));
+    return table;
+}
+
+LoadResult load(const QString& path, Document& doc)
+{
+    doc = Document();
+    pugi::xml_document xml;
+    const XmlFile::LoadResult loaded = XmlFile::load(path, xml);
+    LoadResult r;
+    if (loaded.missing) {
+        r.ok = true;
+        r.missing = true;
+        return r;
+    }
+    if (!loaded.ok) {
+        r.error = loaded.error;
+        return r;
+    }
+    // The first top-level node is the root, whatever its name.
+    const pugi::xml_node root = XmlFile::firstNode(xml);
+    doc.read = loadSection(root, ReadSection, readStoredColumns(), ReadColumnCount);
+    doc.write = loadSection(root, WriteSection, writeStoredColumns(), WriteColumnCount);
+    r.ok = true;
+    return r;
+}
+
+QByteArray toBytes(const TableData& read, int readCount, const TableData& write, int writeCount)
+{
+    pugi::xml_document xml;
+    pugi::xml_node root = xml.append_child(RootName);
+    xml.append_child(pugi::node_comment).set_value(VersionComment);
+    addSection(root, ReadSection, readStoredColumns(), read, readCount);
+    addSection(root, WriteSection, writeStoredColumns(), write, writeCount);
+    return XmlFile::toBytes(xml);
+}
+
+bool save(const QString& path, const TableData& read, int readCount, const TableData& write, int writeCount,
+    QString* error)
+{
+    return XmlFile::writeFileAtomically(path, toBytes(read, readCount, write, writeCount), error);
+}
+
+} // namespace MasterAccess
