@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 #include <pugixml.hpp>
 
 QStringList BACnetObjectRow::cells() const { return {Data_Type, Eng_Unit, Position, Bit, Length, Swap, Mnemonic}; }
@@ -75,9 +77,24 @@ QString writeLengthFor(const QString &objectType)
 
 qint64 toNumber(const QString &text, qint64 fallback)
 {
+    // An optional sign and decimal digits, nothing else: the same rule as
+    // every other number the program reads from a document.
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    if (i == text.size())
+        return fallback;
+    for (qsizetype j = i; j < text.size(); ++j) {
+        if (text[j] < QLatin1Char('0') || text[j] > QLatin1Char('9'))
+            return fallback;
+    }
     bool ok = false;
     const qint64 n = text.toLongLong(&ok, 10);
-    return ok ? n : fallback;
+    if (ok)
+        return n;
+    // Too many digits is still a number, and far out of every range.
+    return text.startsWith(QLatin1Char('-')) ? std::numeric_limits<qint64>::min()
+                                             : std::numeric_limits<qint64>::max();
 }
 
 QList<BACnetObjectRow> usedRows(const QList<BACnetObjectRow> &rows)
