@@ -165,6 +165,7 @@ BACnetSlaveDocument::LoadResult BACnetSlaveDocument::load(const QString &path, B
             result.error = loaded.error;
         return result;
     }
+    result.parsed = true;
     // The document element, so a declaration or comment in front of the root
     // of a hand-edited file does no harm.
     const pugi::xml_node root = xml.document_element();

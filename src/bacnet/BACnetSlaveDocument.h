@@ -73,6 +73,7 @@ struct BACnetSlaveDocument {
     struct LoadResult {
         bool ok = false;
         bool missing = false; // the file does not exist; the tables are empty
+        bool parsed = false;  // the file was read and is well-formed XML
         QString error;        // the reason, naming the file
     };
 
