@@ -3,6 +3,9 @@
 #include "app/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeExport.h"
+#include "bacnet/UBACnetSlaveSetAccess.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
 #include "platform/Clock.h"
 #include "projects/ProjectFolders.h"
 
@@ -85,6 +88,47 @@ void BM_EdeExport(benchmark::State &s)
         EdeExport::Save_EDE_File(out, p.state, clock, nullptr);
 }
 BENCHMARK(BM_EdeExport)->Unit(benchmark::kMillisecond);
+
+// Dialogs that answer nothing: a benchmark must never wait for a user.
+class NoDialogs : public Dialogs {
+public:
+    void error(QWidget *, const QString &) override {}
+    void warning(QWidget *, const QString &) override {}
+    void information(QWidget *, const QString &) override {}
+    bool questionYesNo(QWidget *, const QString &) override { return false; }
+    Answer questionYesNoCancel(QWidget *, const QString &) override { return Answer::Cancel; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+};
+
+// The editor's opening: tables emptied and filled from the document on disk.
+void BM_EditorOpen(benchmark::State &s)
+{
+    Project p;
+    p.state.Lang_Table.Load_Default_Texts();
+    NoDialogs dialogs;
+    Services services;
+    services.dialogs = &dialogs;
+    TFBACnetSlaveSetAccess editor(p.state, services);
+    for (auto _ : s)
+        editor.FormShow();
+}
+BENCHMARK(BM_EditorOpen)->Unit(benchmark::kMillisecond);
+
+// The editor's OK: rows taken from both tables, checked, written.
+void BM_EditorOk(benchmark::State &s)
+{
+    Project p;
+    p.state.Lang_Table.Load_Default_Texts();
+    NoDialogs dialogs;
+    Services services;
+    services.dialogs = &dialogs;
+    TFBACnetSlaveSetAccess editor(p.state, services);
+    editor.FormShow();
+    for (auto _ : s)
+        editor.bitbtn1Click();
+}
+BENCHMARK(BM_EditorOk)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

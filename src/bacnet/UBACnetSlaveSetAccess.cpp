@@ -1,6 +1,7 @@
 #include "bacnet/UBACnetSlaveSetAccess.h"
 
 #include "app/AppState.h"
+#include "bacnet/EngineeringUnits.h"
 #include "bacnet/UBACnet_Eng_Unit.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Dialogs.h"
@@ -145,6 +146,13 @@ ColumnGrid *TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char *nam
     GridColumn swap = GridColumn::checkBox(firstText + Swap);
     swap.hidden = true;
     grid->setColumns({type, unit, position, bit, length, swap, GridColumn::text(firstText + Mnemonic)});
+    // The cell holds only the code; its hint names the unit.
+    grid->setCellHintProvider([grid](int row, int column) {
+        if (column != EngUnit || grid->cell(row, EngUnit).isEmpty())
+            return QString();
+        const qint64 code = BACnetSlave::toNumber(grid->cell(row, EngUnit), -1);
+        return EngineeringUnits::Desc_Unit(code < 0 || code > EngineeringUnits::LastCode ? -1 : int(code));
+    });
     // A double click on an Eng. Unit cell opens the picker instead of the
     // cell's own text editor.
     grid->view()->viewport()->installEventFilter(this);

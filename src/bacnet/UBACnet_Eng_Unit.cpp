@@ -117,6 +117,8 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppState &state, Services &services, QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_header);
     layout->addLayout(body);
+    // Follows its texts in every language, never cut, never stretched.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(CB_Select_Type, &QComboBox::activated, this, [this] { CB_Select_TypeSelect(); });
     connect(Btn_Select_Eng_Unit, &QPushButton::clicked, this, &TFBACnet_Eng_Unit::Btn_Select_Eng_UnitClick);

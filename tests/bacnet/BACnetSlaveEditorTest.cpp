@@ -121,6 +121,9 @@ TEST(BACnetSlaveEditor, LoadsTheDocumentAndForgetsUnsavedEdits)
     EXPECT_EQ(app.readTable()->table().row(1), analogValue);
     EXPECT_EQ(app.readTable()->table().row(2), QStringList({"ANALOG INPUT", " 7", "12", "", "", "N", "Odd"}));
     EXPECT_EQ(app.readTable()->cell(3, 1), QString());
+    // The unit code's hint names the unit.
+    EXPECT_EQ(app.readTable()->model()->data(app.readTable()->model()->index(0, 1), Qt::ToolTipRole).toString(),
+              QStringLiteral("degrees-Celsius"));
     EXPECT_EQ(app.writeTable()->table().row(1), QStringList({"Binary Out", "95", "3", "7", "1", "Y", "Pump"}));
 
     app.readTable()->setCell(1, 7, QStringLiteral("edited"));
