@@ -4,9 +4,9 @@
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeExport.h"
 #include "bacnet/UBACnetSlaveSetAccess.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
-#include "platform/Clock.h"
 #include "projects/ProjectFolders.h"
 
 #include <QApplication>
@@ -20,18 +20,18 @@ namespace {
 BACnetSlaveDocument fullDocument()
 {
     BACnetSlaveDocument doc;
-    const QStringList readTypes = {QStringLiteral("Analog Input"), QStringLiteral("Binary Input"),
-                                   QStringLiteral("Multi State Value"), QStringLiteral("Large Analog Value")};
-    const QStringList writeTypes = {QStringLiteral("Analog Out"), QStringLiteral("Binary Out"),
-                                    QStringLiteral("Analog Value"), QStringLiteral("Integer Value")};
+    const QStringList readTypes = { QStringLiteral("Analog Input"), QStringLiteral("Binary Input"),
+        QStringLiteral("Multi State Value"), QStringLiteral("Large Analog Value") };
+    const QStringList writeTypes = { QStringLiteral("Analog Out"), QStringLiteral("Binary Out"),
+        QStringLiteral("Analog Value"), QStringLiteral("Integer Value") };
     for (int i = 0; i < 1000; ++i) {
         const QString pos = QString::number(i);
-        doc.read.append(BACnetObjectRow::fromCells({readTypes.at(i % 4), QStringLiteral("62"), pos,
-                                                    QString::number(i % 8), QStringLiteral("1"), QStringLiteral("N"),
-                                                    QStringLiteral("Read_Object_%1").arg(i)}));
-        doc.write.append(BACnetObjectRow::fromCells({writeTypes.at(i % 4), QStringLiteral("95"), pos,
-                                                     QString::number(i % 8), QStringLiteral("4"), QStringLiteral("N"),
-                                                     QStringLiteral("Write_Object_Long_Name_%1").arg(i)}));
+        doc.read.append(BACnetObjectRow::fromCells(
+            { readTypes.at(i % 4), QStringLiteral("62"), pos, QString::number(i % 8), QStringLiteral("1"),
+                QStringLiteral("N"), QStringLiteral("Read_Object_%1").arg(i) }));
+        doc.write.append(BACnetObjectRow::fromCells(
+            { writeTypes.at(i % 4), QStringLiteral("95"), pos, QString::number(i % 8), QStringLiteral("4"),
+                QStringLiteral("N"), QStringLiteral("Write_Object_Long_Name_%1").arg(i) }));
     }
     return doc;
 }
@@ -51,7 +51,7 @@ struct Project {
     }
 };
 
-void BM_LoadDocument(benchmark::State &s)
+void BM_LoadDocument(benchmark::State& s)
 {
     Project p;
     for (auto _ : s) {
@@ -62,7 +62,7 @@ void BM_LoadDocument(benchmark::State &s)
 }
 BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
 
-void BM_CheckTables(benchmark::State &s)
+void BM_CheckTables(benchmark::State& s)
 {
     const BACnetSlaveDocument doc = fullDocument();
     for (auto _ : s)
@@ -70,7 +70,7 @@ void BM_CheckTables(benchmark::State &s)
 }
 BENCHMARK(BM_CheckTables)->Unit(benchmark::kMillisecond);
 
-void BM_SaveDocument(benchmark::State &s)
+void BM_SaveDocument(benchmark::State& s)
 {
     Project p;
     const BACnetSlaveDocument doc = fullDocument();
@@ -79,7 +79,7 @@ void BM_SaveDocument(benchmark::State &s)
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 
-void BM_EdeExport(benchmark::State &s)
+void BM_EdeExport(benchmark::State& s)
 {
     Project p;
     SystemClock clock;
@@ -92,17 +92,17 @@ BENCHMARK(BM_EdeExport)->Unit(benchmark::kMillisecond);
 // Dialogs that answer nothing: a benchmark must never wait for a user.
 class NoDialogs : public Dialogs {
 public:
-    void error(QWidget *, const QString &) override {}
-    void warning(QWidget *, const QString &) override {}
-    void information(QWidget *, const QString &) override {}
-    bool questionYesNo(QWidget *, const QString &) override { return false; }
-    Answer questionYesNoCancel(QWidget *, const QString &) override { return Answer::Cancel; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    void error(QWidget*, const QString&) override { }
+    void warning(QWidget*, const QString&) override { }
+    void information(QWidget*, const QString&) override { }
+    bool questionYesNo(QWidget*, const QString&) override { return false; }
+    Answer questionYesNoCancel(QWidget*, const QString&) override { return Answer::Cancel; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 // The editor's opening: tables emptied and filled from the document on disk.
-void BM_EditorOpen(benchmark::State &s)
+void BM_EditorOpen(benchmark::State& s)
 {
     Project p;
     p.state.Lang_Table.Load_Default_Texts();
@@ -116,7 +116,7 @@ void BM_EditorOpen(benchmark::State &s)
 BENCHMARK(BM_EditorOpen)->Unit(benchmark::kMillisecond);
 
 // The editor's OK: rows taken from both tables, checked, written.
-void BM_EditorOk(benchmark::State &s)
+void BM_EditorOk(benchmark::State& s)
 {
     Project p;
     p.state.Lang_Table.Load_Default_Texts();
@@ -132,7 +132,7 @@ BENCHMARK(BM_EditorOk)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

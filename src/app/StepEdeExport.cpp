@@ -10,8 +10,8 @@
 
 void TFCadrixeFirmWare::BACnet_EDE_File()
 {
-    QString fileName = m_services.dialogs->saveFileName(this, QString(), m_state.Project_Path,
-                                                        QStringLiteral("CSV (MS-DOS) (*.csv)"));
+    QString fileName = m_services.dialogs->saveFileName(
+        this, QString(), m_state.Project_Path, QStringLiteral("CSV (MS-DOS) (*.csv)"));
     if (fileName.isEmpty())
         return;
     if (fileName.right(4).toUpper() != QLatin1String(".CSV"))

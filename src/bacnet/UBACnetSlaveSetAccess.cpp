@@ -23,9 +23,9 @@ namespace {
 
 enum Column { DataType = 1, EngUnit = 2, Position = 3, StartBit = 4, Length = 5, Swap = 6, Mnemonic = 7 };
 
-QPushButton *button(QWidget *parent, const char *name)
+QPushButton* button(QWidget* parent, const char* name)
 {
-    auto *b = new QPushButton(parent);
+    auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     b->setMinimumWidth(96);
@@ -42,18 +42,18 @@ QStringList numbers(int count)
 }
 
 // A hint of blanks only is no hint.
-void setHint(QWidget *w, const QString &text) { w->setToolTip(text.trimmed().isEmpty() ? QString() : text); }
+void setHint(QWidget* w, const QString& text) { w->setToolTip(text.trimmed().isEmpty() ? QString() : text); }
 
 } // namespace
 
-TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState &state, Services &services, QWidget *parent)
+TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TFBACnetSlaveSetAccess"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMaximizeButtonHint);
+        | Qt::WindowMaximizeButtonHint);
 
     m_header = new HeaderStrip(this);
 
@@ -65,9 +65,9 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState &state, Services &servic
     TS_BACnet_in_Write->setObjectName(QStringLiteral("TS_BACnet_in_Write"));
     ACG_BACnet_in_Read = makeTable(BACnetTable::Read, "ACG_BACnet_in_Read", 1516);
     ACG_BACnet_in_Write = makeTable(BACnetTable::Write, "ACG_BACnet_in_Write", 1524);
-    for (auto [page, grid] : {std::pair {TS_BACnet_in_Read, ACG_BACnet_in_Read},
-                              std::pair {TS_BACnet_in_Write, ACG_BACnet_in_Write}}) {
-        auto *l = new QVBoxLayout(page);
+    for (auto [page, grid] : { std::pair { TS_BACnet_in_Read, ACG_BACnet_in_Read },
+             std::pair { TS_BACnet_in_Write, ACG_BACnet_in_Write } }) {
+        auto* l = new QVBoxLayout(page);
         l->setContentsMargins(4, 4, 4, 4);
         l->addWidget(grid);
     }
@@ -81,7 +81,7 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState &state, Services &servic
     Btn_OK = button(this, "Btn_OK");
     Btn_Cancel = button(this, "Btn_Cancel");
 
-    auto *buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->addWidget(Btn_DelRow);
     buttons->addWidget(Btn_InsRow);
     buttons->addWidget(Btn_CopyRow);
@@ -90,12 +90,12 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState &state, Services &servic
     buttons->addWidget(Btn_OK);
     buttons->addWidget(Btn_Cancel);
 
-    auto *body = new QVBoxLayout;
+    auto* body = new QVBoxLayout;
     body->setContentsMargins(12, 10, 12, 12);
     body->setSpacing(10);
     body->addWidget(PageControl, 1);
     body->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
@@ -108,11 +108,11 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState &state, Services &servic
     connect(Btn_CopyRow, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::Btn_CopyRowClick);
     connect(Btn_PasteRow, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::Btn_PasteRowClick);
     connect(ACG_BACnet_in_Read, &ColumnGrid::cellDoubleClicked, this,
-            &TFBACnetSlaveSetAccess::ACG_BACnet_in_ReadDblClickCell);
+        &TFBACnetSlaveSetAccess::ACG_BACnet_in_ReadDblClickCell);
     connect(ACG_BACnet_in_Write, &ColumnGrid::cellDoubleClicked, this,
-            &TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteDblClickCell);
+        &TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteDblClickCell);
     connect(ACG_BACnet_in_Write, &ColumnGrid::comboChanged, this,
-            &TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange);
+        &TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange);
 
     setTabOrder(PageControl, ACG_BACnet_in_Read);
     setTabOrder(ACG_BACnet_in_Read, ACG_BACnet_in_Write);
@@ -127,9 +127,9 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState &state, Services &servic
     resize(960, 640);
 }
 
-ColumnGrid *TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char *name, int firstText)
+ColumnGrid* TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char* name, int firstText)
 {
-    auto *grid = new ColumnGrid(m_state, this);
+    auto* grid = new ColumnGrid(m_state, this);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setRowNumberHeader(firstText);
     GridColumn type = GridColumn::list(firstText + DataType, 0, BACnetSlave::objectTypes(table));
@@ -145,7 +145,7 @@ ColumnGrid *TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char *nam
     // Not used by this model: carried between document and table only.
     GridColumn swap = GridColumn::checkBox(firstText + Swap);
     swap.hidden = true;
-    grid->setColumns({type, unit, position, bit, length, swap, GridColumn::text(firstText + Mnemonic)});
+    grid->setColumns({ type, unit, position, bit, length, swap, GridColumn::text(firstText + Mnemonic) });
     // The cell holds only the code; its hint names the unit.
     grid->setCellHintProvider([grid](int row, int column) {
         if (column != EngUnit || grid->cell(row, EngUnit).isEmpty())
@@ -188,7 +188,7 @@ int TFBACnetSlaveSetAccess::exec()
     return QDialog::exec();
 }
 
-void TFBACnetSlaveSetAccess::fillTable(ColumnGrid *grid, const QList<BACnetObjectRow> &rows)
+void TFBACnetSlaveSetAccess::fillTable(ColumnGrid* grid, const QList<BACnetObjectRow>& rows)
 {
     const int capacity = BACnetSlave::capacity(Desc_Lenght);
     TableData table(capacity, BACnetSlave::ColumnCount);
@@ -221,16 +221,16 @@ bool TFBACnetSlaveSetAccess::FormShow()
         m_services.dialogs->error(this, loaded.error);
     // More rows than the tables hold: keep what fits and say how many did not.
     const int capacity = BACnetSlave::capacity(Desc_Lenght);
-    for (auto [rows, page] : {std::pair {doc.read.size(), 1508}, std::pair {doc.write.size(), 1509}}) {
+    for (auto [rows, page] : { std::pair { doc.read.size(), 1508 }, std::pair { doc.write.size(), 1509 } }) {
         if (rows > capacity)
-            m_services.dialogs->warning(
-                this, QStringLiteral("%1 holds %2 rows in \"%3\"; the table holds %4. The last %5 rows are "
-                                     "not loaded and are dropped when the table is saved.")
-                          .arg(QStringLiteral("BACnet_Slave_SetAccess.xml"))
-                          .arg(rows)
-                          .arg(m_state.text(page))
-                          .arg(capacity)
-                          .arg(rows - capacity));
+            m_services.dialogs->warning(this,
+                QStringLiteral("%1 holds %2 rows in \"%3\"; the table holds %4. The last %5 rows are "
+                               "not loaded and are dropped when the table is saved.")
+                    .arg(QStringLiteral("BACnet_Slave_SetAccess.xml"))
+                    .arg(rows)
+                    .arg(m_state.text(page))
+                    .arg(capacity)
+                    .arg(rows - capacity));
     }
     return loaded.ok || loaded.parsed;
 }
@@ -238,9 +238,9 @@ bool TFBACnetSlaveSetAccess::FormShow()
 BACnetSlaveDocument TFBACnetSlaveSetAccess::tablesDocument() const
 {
     BACnetSlaveDocument doc;
-    for (auto [table, grid] : {std::pair {BACnetTable::Read, ACG_BACnet_in_Read},
-                               std::pair {BACnetTable::Write, ACG_BACnet_in_Write}}) {
-        const TableData &cells = grid->table();
+    for (auto [table, grid] : { std::pair { BACnetTable::Read, ACG_BACnet_in_Read },
+             std::pair { BACnetTable::Write, ACG_BACnet_in_Write } }) {
+        const TableData& cells = grid->table();
         for (int r = 1; r <= cells.rowCount(); ++r) {
             const BACnetObjectRow row = BACnetObjectRow::fromCells(cells.row(r));
             if (row.endsTable())
@@ -272,14 +272,14 @@ void TFBACnetSlaveSetAccess::bitbtn1Click()
     accept();
 }
 
-ColumnGrid *TFBACnetSlaveSetAccess::shownTable() const
+ColumnGrid* TFBACnetSlaveSetAccess::shownTable() const
 {
     return PageControl->currentWidget() == TS_BACnet_in_Write ? ACG_BACnet_in_Write : ACG_BACnet_in_Read;
 }
 
 void TFBACnetSlaveSetAccess::Btn_DelRow_Click()
 {
-    ColumnGrid *grid = shownTable();
+    ColumnGrid* grid = shownTable();
     const int row = grid->currentRow();
     if (row < 1)
         return;
@@ -289,14 +289,14 @@ void TFBACnetSlaveSetAccess::Btn_DelRow_Click()
 
 void TFBACnetSlaveSetAccess::Btn_InsRowClick()
 {
-    ColumnGrid *grid = shownTable();
+    ColumnGrid* grid = shownTable();
     if (grid->currentRow() >= 1)
         grid->insertRow(grid->currentRow(), false);
 }
 
 void TFBACnetSlaveSetAccess::Btn_CopyRowClick()
 {
-    ColumnGrid *grid = shownTable();
+    ColumnGrid* grid = shownTable();
     if (grid->currentRow() < 1)
         return;
     grid->copyRow(grid->currentRow());
@@ -306,14 +306,14 @@ void TFBACnetSlaveSetAccess::Btn_CopyRowClick()
 
 void TFBACnetSlaveSetAccess::Btn_PasteRowClick()
 {
-    ColumnGrid *grid = shownTable();
+    ColumnGrid* grid = shownTable();
     if (grid->currentRow() < 1)
         return;
-    grid->pasteRow(grid->currentRow(), grid == ACG_BACnet_in_Read ? Do_Copy_Read : Do_Copy_Write,
-                   *m_services.dialogs);
+    grid->pasteRow(
+        grid->currentRow(), grid == ACG_BACnet_in_Read ? Do_Copy_Read : Do_Copy_Write, *m_services.dialogs);
 }
 
-void TFBACnetSlaveSetAccess::openUnitPicker(ColumnGrid *grid, int row, int column)
+void TFBACnetSlaveSetAccess::openUnitPicker(ColumnGrid* grid, int row, int column)
 {
     if (column != EngUnit || row < 1 || !m_unitPicker)
         return;
@@ -332,7 +332,7 @@ void TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteDblClickCell(int row, int column
     openUnitPicker(ACG_BACnet_in_Write, row, column);
 }
 
-void TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange(int row, int column, const QString &text)
+void TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange(int row, int column, const QString& text)
 {
     if (column != DataType)
         return;
@@ -341,13 +341,13 @@ void TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange(int row, int column,
         ACG_BACnet_in_Write->setCell(row, Length, length);
 }
 
-bool TFBACnetSlaveSetAccess::eventFilter(QObject *watched, QEvent *event)
+bool TFBACnetSlaveSetAccess::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        for (ColumnGrid *grid : {ACG_BACnet_in_Read, ACG_BACnet_in_Write}) {
+        for (ColumnGrid* grid : { ACG_BACnet_in_Read, ACG_BACnet_in_Write }) {
             if (watched != grid->view()->viewport())
                 continue;
-            auto *mouse = static_cast<QMouseEvent *>(event);
+            auto* mouse = static_cast<QMouseEvent*>(event);
             const QModelIndex index = grid->view()->indexAt(mouse->position().toPoint());
             if (mouse->button() != Qt::LeftButton || !index.isValid() || index.column() + 1 != EngUnit)
                 break;

@@ -19,11 +19,11 @@ struct Services;
 class TFBACnetSlaveSetAccess : public QDialog, public LangWindow {
     Q_OBJECT
 public:
-    TFBACnetSlaveSetAccess(AppState &state, Services &services, QWidget *parent = nullptr);
+    TFBACnetSlaveSetAccess(AppState& state, Services& services, QWidget* parent = nullptr);
     void Set_Lang() override;
 
     // The picker a double click on an "Eng. Unit" cell opens.
-    void setUnitPicker(TFBACnet_Eng_Unit *picker) { m_unitPicker = picker; }
+    void setUnitPicker(TFBACnet_Eng_Unit* picker) { m_unitPicker = picker; }
 
     // Loads the documents into the tables first; a document that is not
     // well-formed is reported and the editor does not open.
@@ -42,12 +42,12 @@ public:
     void Btn_PasteRowClick();
     void ACG_BACnet_in_ReadDblClickCell(int row, int column);
     void ACG_BACnet_in_WriteDblClickCell(int row, int column);
-    void ACG_BACnet_in_WriteComboChange(int row, int column, const QString &text);
+    void ACG_BACnet_in_WriteComboChange(int row, int column, const QString& text);
 
     // The rows of both tables up to the first empty "Data Type" of each.
     BACnetSlaveDocument tablesDocument() const;
     // The grid of the page shown.
-    ColumnGrid *shownTable() const;
+    ColumnGrid* shownTable() const;
 
     bool Desc_Lenght = false;
     bool Do_Copy_Read = false;
@@ -55,28 +55,28 @@ public:
     int NByte_IN = BACnetSlave::AreaSize;
     int NByte_OUT = BACnetSlave::AreaSize;
 
-    QTabWidget *PageControl;
-    QWidget *TS_BACnet_in_Read;
-    QWidget *TS_BACnet_in_Write;
-    ColumnGrid *ACG_BACnet_in_Read;
-    ColumnGrid *ACG_BACnet_in_Write;
-    QPushButton *Btn_DelRow;
-    QPushButton *Btn_InsRow;
-    QPushButton *Btn_CopyRow;
-    QPushButton *Btn_PasteRow;
-    QPushButton *Btn_OK;
-    QPushButton *Btn_Cancel;
+    QTabWidget* PageControl;
+    QWidget* TS_BACnet_in_Read;
+    QWidget* TS_BACnet_in_Write;
+    ColumnGrid* ACG_BACnet_in_Read;
+    ColumnGrid* ACG_BACnet_in_Write;
+    QPushButton* Btn_DelRow;
+    QPushButton* Btn_InsRow;
+    QPushButton* Btn_CopyRow;
+    QPushButton* Btn_PasteRow;
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ColumnGrid *makeTable(BACnetTable table, const char *name, int firstText);
-    void openUnitPicker(ColumnGrid *grid, int row, int column);
-    void fillTable(ColumnGrid *grid, const QList<BACnetObjectRow> &rows);
+    ColumnGrid* makeTable(BACnetTable table, const char* name, int firstText);
+    void openUnitPicker(ColumnGrid* grid, int row, int column);
+    void fillTable(ColumnGrid* grid, const QList<BACnetObjectRow>& rows);
 
-    AppState &m_state;
-    Services &m_services;
-    HeaderStrip *m_header;
-    TFBACnet_Eng_Unit *m_unitPicker = nullptr;
+    AppState& m_state;
+    Services& m_services;
+    HeaderStrip* m_header;
+    TFBACnet_Eng_Unit* m_unitPicker = nullptr;
 };

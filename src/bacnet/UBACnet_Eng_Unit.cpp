@@ -19,24 +19,24 @@
 
 namespace {
 
-QPushButton *button(QWidget *parent, const char *name)
+QPushButton* button(QWidget* parent, const char* name)
 {
-    auto *b = new QPushButton(parent);
+    auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
 }
 
-QLabel *label(QWidget *parent, const char *name)
+QLabel* label(QWidget* parent, const char* name)
 {
-    auto *l = new QLabel(parent);
+    auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     return l;
 }
 
 } // namespace
 
-TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppState &state, Services &services, QWidget *parent)
+TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
@@ -59,7 +59,7 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppState &state, Services &services, QWidge
     Label3 = label(this, "Label3");
     CB_Select_Type = new QComboBox(this);
     CB_Select_Type->setObjectName(QStringLiteral("CB_Select_Type"));
-    for (const EngineeringUnits::Category &c : EngineeringUnits::categories())
+    for (const EngineeringUnits::Category& c : EngineeringUnits::categories())
         CB_Select_Type->addItem(QString::fromLatin1(c.name));
     CB_Select_Type->setMaxVisibleItems(24);
     Label3->setBuddy(CB_Select_Type);
@@ -74,17 +74,17 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppState &state, Services &services, QWidge
     Btn_OK = button(this, "Btn_OK");
     Btn_Cancel = button(this, "Btn_Cancel");
 
-    auto *current = new QVBoxLayout;
+    auto* current = new QVBoxLayout;
     current->setSpacing(4);
     current->addWidget(Label1);
     current->addWidget(E_Selected_EU);
     current->addWidget(Label5);
 
-    auto *line = new QFrame(this);
+    auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto *choose = new QGridLayout;
+    auto* choose = new QGridLayout;
     choose->setHorizontalSpacing(10);
     choose->setVerticalSpacing(6);
     choose->addWidget(Label3, 0, 0);
@@ -92,16 +92,16 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppState &state, Services &services, QWidge
     choose->addWidget(Label4, 1, 0);
     choose->addWidget(CB_Select_Unit, 1, 1);
     choose->setColumnStretch(1, 1);
-    auto *selectRow = new QHBoxLayout;
+    auto* selectRow = new QHBoxLayout;
     selectRow->addStretch(1);
     selectRow->addWidget(Btn_Select_Eng_Unit);
 
-    auto *buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);
     buttons->addWidget(Btn_Cancel);
 
-    auto *body = new QVBoxLayout;
+    auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 12, 16, 12);
     body->setSpacing(8);
     body->addLayout(current);
@@ -113,7 +113,7 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppState &state, Services &services, QWidge
     body->addSpacing(8);
     body->addLayout(buttons);
 
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_header);
     layout->addLayout(body);
@@ -150,7 +150,7 @@ void TFBACnet_Eng_Unit::Set_Lang()
 
 QString TFBACnet_Eng_Unit::Desc_Unit(int code) { return EngineeringUnits::Desc_Unit(code); }
 
-void TFBACnet_Eng_Unit::presetCode(const QString &text)
+void TFBACnet_Eng_Unit::presetCode(const QString& text)
 {
     E_Selected_EU->setText(text);
     const qint64 code = BACnetSlave::toNumber(E_Selected_EU->text(), -1);
@@ -185,7 +185,7 @@ void TFBACnet_Eng_Unit::Btn_Select_Eng_UnitClick()
     Label5->setText(QStringLiteral("-> ") + Desc_Unit(code));
 }
 
-void TFBACnet_Eng_Unit::showEvent(QShowEvent *event)
+void TFBACnet_Eng_Unit::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);

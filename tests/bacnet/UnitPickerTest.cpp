@@ -11,7 +11,7 @@
 
 namespace {
 
-void choose(TFBACnet_Eng_Unit *p, const QString &category, int unit)
+void choose(TFBACnet_Eng_Unit* p, const QString& category, int unit)
 {
     p->CB_Select_Type->setCurrentIndex(p->CB_Select_Type->findText(category));
     p->CB_Select_TypeSelect();
@@ -24,22 +24,22 @@ TEST(UnitPicker, SelectTakesTheChosenUnit)
 {
     TestApp app;
     app.start();
-    TFBACnet_Eng_Unit *p = app.windows.engUnit;
+    TFBACnet_Eng_Unit* p = app.windows.engUnit;
     const struct {
-        const char *category;
+        const char* category;
         int unit;
-        const char *code;
-        const char *name;
+        const char* code;
+        const char* name;
     } cases[] = {
-        {"Temperature", 0, "62", "degrees-Celsius"},
-        {"Other", 29, "207", "per-mille"},
-        {"Electrical", 11, "172", "ohm-meters"},
-        {"Power", 6, "51", "horsepower"},
-        {"Velocity", 7, "77", "feet-per-minute"},
-        {"Other", 23, "103", "radians"},
-        {"Other", 9, "139", "megajoules-per-square-meter"},
+        { "Temperature", 0, "62", "degrees-Celsius" },
+        { "Other", 29, "207", "per-mille" },
+        { "Electrical", 11, "172", "ohm-meters" },
+        { "Power", 6, "51", "horsepower" },
+        { "Velocity", 7, "77", "feet-per-minute" },
+        { "Other", 23, "103", "radians" },
+        { "Other", 9, "139", "megajoules-per-square-meter" },
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         p->presetCode(QStringLiteral("5"));
         choose(p, QLatin1String(c.category), c.unit);
         // Choosing alone changes nothing.
@@ -56,15 +56,20 @@ TEST(UnitPicker, PresetNamesAnyText)
 {
     TestApp app;
     app.start();
-    TFBACnet_Eng_Unit *p = app.windows.engUnit;
+    TFBACnet_Eng_Unit* p = app.windows.engUnit;
     const struct {
-        const char *text;
-        const char *label;
+        const char* text;
+        const char* label;
     } cases[] = {
-        {"", "-> unknown"}, {"300", "-> unknown"}, {"abc", "-> unknown"}, {"-1", "-> unknown"},
-        {"99999999999", "-> unknown"}, {"62", "-> degrees-Celsius"}, {"0", "-> square-meters"},
+        { "", "-> unknown" },
+        { "300", "-> unknown" },
+        { "abc", "-> unknown" },
+        { "-1", "-> unknown" },
+        { "99999999999", "-> unknown" },
+        { "62", "-> degrees-Celsius" },
+        { "0", "-> square-meters" },
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         p->presetCode(QLatin1String(c.text));
         EXPECT_EQ(p->E_Selected_EU->text(), QLatin1String(c.text));
         EXPECT_EQ(p->Label5->text(), QLatin1String(c.label)) << c.text;
@@ -75,7 +80,7 @@ TEST(UnitPicker, CategoryIsKeptBetweenOpeningsAndTheFirstUnitSelected)
 {
     TestApp app;
     app.start();
-    TFBACnet_Eng_Unit *p = app.windows.engUnit;
+    TFBACnet_Eng_Unit* p = app.windows.engUnit;
     EXPECT_EQ(p->CB_Select_Type->currentText(), QStringLiteral("Acceleration"));
     EXPECT_EQ(p->CB_Select_Type->count(), 23);
     choose(p, QStringLiteral("Pressure"), 5);

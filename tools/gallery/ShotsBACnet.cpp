@@ -10,8 +10,8 @@
 
 namespace {
 
-QByteArray sampleRow(const char *type, const char *unit, const char *pos, const char *bit, const char *len,
-                     const char *name)
+QByteArray sampleRow(
+    const char* type, const char* unit, const char* pos, const char* bit, const char* len, const char* name)
 {
     return QByteArray("<row Data_Type=\"") + type + "\" Eng_Unit=\"" + unit + "\" Position=\"" + pos
         + "\" Bit=\"" + bit + "\" Length=\"" + len + "\" Swap=\"N\" Mnemonic=\"" + name + "\"/>";
@@ -40,31 +40,32 @@ QByteArray sampleDocument()
         + "</BACnet_in_Write></BACnet_to_Modbus>\n";
 }
 
-TFBACnetSlaveSetAccess *openEditor(GalleryContext &ctx)
+TFBACnetSlaveSetAccess* openEditor(GalleryContext& ctx)
 {
     ctx.openConfiguration(QStringLiteral("Office_Building_North"));
     ctx.writeProjectFile(QStringLiteral("BACnet_Slave_SetAccess.xml"), sampleDocument());
-    TFBACnetSlaveSetAccess *editor = ctx.windows.bacnetSlave;
+    TFBACnetSlaveSetAccess* editor = ctx.windows.bacnetSlave;
     editor->FormShow();
     return editor;
 }
 
-GalleryRegistrar objectEditorRead({QStringLiteral("bacnet_objects_read.png"),
-                                   [](GalleryContext &ctx) -> QWidget * { return openEditor(ctx); }});
+GalleryRegistrar objectEditorRead({ QStringLiteral("bacnet_objects_read.png"),
+    [](GalleryContext& ctx) -> QWidget* { return openEditor(ctx); } });
 
-GalleryRegistrar objectEditorWrite({QStringLiteral("bacnet_objects_write.png"), [](GalleryContext &ctx) -> QWidget * {
-                                        TFBACnetSlaveSetAccess *editor = openEditor(ctx);
-                                        editor->PageControl->setCurrentWidget(editor->TS_BACnet_in_Write);
-                                        return editor;
-                                    }});
+GalleryRegistrar objectEditorWrite(
+    { QStringLiteral("bacnet_objects_write.png"), [](GalleryContext& ctx) -> QWidget* {
+         TFBACnetSlaveSetAccess* editor = openEditor(ctx);
+         editor->PageControl->setCurrentWidget(editor->TS_BACnet_in_Write);
+         return editor;
+     } });
 
-GalleryRegistrar unitPicker({QStringLiteral("bacnet_unit_picker.png"), [](GalleryContext &ctx) -> QWidget * {
-                                 TFBACnet_Eng_Unit *picker = ctx.windows.engUnit;
+GalleryRegistrar unitPicker({ QStringLiteral("bacnet_unit_picker.png"), [](GalleryContext& ctx) -> QWidget* {
+                                 TFBACnet_Eng_Unit* picker = ctx.windows.engUnit;
                                  picker->presetCode(QStringLiteral("62"));
                                  picker->CB_Select_Type->setCurrentIndex(
                                      picker->CB_Select_Type->findText(QStringLiteral("Temperature")));
                                  picker->CB_Select_TypeSelect();
                                  return picker;
-                             }});
+                             } });
 
 } // namespace
