@@ -5,6 +5,9 @@ list(APPEND CORE_SOURCES
     bacnet/EdeImport.cpp
     bacnet/ObjectEditorTexts.cpp
     bacnet/UnitPickerTexts.cpp
+    bacnet/EngineeringUnits.cpp
+    bacnet/BACnetSlaveDocument.cpp
+    bacnet/EdeExport.cpp
 )
 list(APPEND UI_SOURCES
     bacnet/UBACnetAccess.cpp
