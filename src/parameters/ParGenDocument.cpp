@@ -254,6 +254,12 @@ std::optional<QString> ParGenLoad::stored(const QString &name) const
     return *found;
 }
 
+int ParGenLoad::storedInt(const QString &name, int fallback) const
+{
+    const auto found = elements.constFind(name);
+    return found == elements.cend() ? fallback : ParGen::toInt(*found, fallback);
+}
+
 ParGenLoad loadParGen(const QString &path)
 {
     ParGenLoad result;

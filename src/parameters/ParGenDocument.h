@@ -142,6 +142,9 @@ struct ParGenLoad {
 
     // Stored text of one element, nullopt when it is missing.
     std::optional<QString> stored(const QString &name) const;
+    // Stored text of one element as a number; fallback when it is missing or
+    // not a number (ParGen::toInt).
+    int storedInt(const QString &name, int fallback) const;
 };
 
 // Reads the parameter document; never changes the file.

@@ -210,6 +210,9 @@ TEST(ParGenDocument, elementsAreFoundByNameUnderWhateverRoot)
     EXPECT_EQ(load.stored("LoRa_Transmit_Interval"), QStringLiteral("600"));
     EXPECT_EQ(load.stored("Modbus_Slave_ID"), QStringLiteral("7"));
     EXPECT_FALSE(load.stored("BACnet_PORT").has_value());
+    EXPECT_EQ(load.storedInt("LoRa_Transmit_Interval", 1), 600);
+    EXPECT_EQ(load.storedInt("BACnet_PORT", 0), 0);
+    EXPECT_EQ(load.storedInt("LoRa_DataRate", 0), 0);
 
     // Saving writes this model's elements only.
     ASSERT_TRUE(saveParGen(folder.path(), doc));
