@@ -55,4 +55,8 @@ QStringList activationMethods();
 QStringList portFields();
 QStringList subBands();
 
+// The band and data rate of a new configuration.
+inline constexpr const char *DefaultBand = "AS923";
+inline constexpr int DefaultDataRatePosition = 6;
+
 } // namespace LoRaBands
