@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/IcmpEcho.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
@@ -17,11 +18,13 @@ int main(int argc, char *argv[])
     SystemProcessLauncher launcher;
     SystemClock clock;
     DesktopUrlOpener urls;
+    SystemIcmpEcho icmp;
     Services services;
     services.dialogs = &dialogs;
     services.launcher = &launcher;
     services.clock = &clock;
     services.urls = &urls;
+    services.icmp = &icmp;
 
     Windows windows = createWindows(state, services, QCoreApplication::applicationDirPath());
     windows.main->show();

@@ -4,6 +4,7 @@
 class Dialogs;
 class ProcessLauncher;
 class Clock;
+class IcmpEcho;
 class UrlOpener;
 
 // The platform services a window may use. main.cpp hands in the real ones,
@@ -13,6 +14,7 @@ struct Services {
     ProcessLauncher *launcher = nullptr;
     Clock *clock = nullptr;
     UrlOpener *urls = nullptr;
+    IcmpEcho *icmp = nullptr;
     // How long Start_Program waits for the program it started.
     qint64 programWaitLimitMs = 150000;
 };

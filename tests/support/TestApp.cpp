@@ -12,6 +12,7 @@ TestApp::TestApp()
     services.launcher = &launcher;
     services.clock = &clock;
     services.urls = &urls;
+    services.icmp = &icmp;
     services.programWaitLimitMs = 150000;
 }
 

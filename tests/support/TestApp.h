@@ -17,6 +17,7 @@ struct TestApp {
     FakeClock clock;
     FakeLauncher launcher{clock};
     FakeUrlOpener urls;
+    FakeIcmpEcho icmp{clock};
     Services services;
     Windows windows;
 
