@@ -2,6 +2,8 @@ list(APPEND CORE_SOURCES
     bacnet/MasterAccessTexts.cpp
     bacnet/ObjectEditorTexts.cpp
     bacnet/UnitPickerTexts.cpp
+    bacnet/EngineeringUnits.cpp
+    bacnet/BACnetSlaveDocument.cpp
 )
 list(APPEND UI_SOURCES
     bacnet/UBACnetAccess.cpp

@@ -1,0 +1,312 @@
+#include "bacnet/BACnetSlaveDocument.h"
+
+#include "app/Identity.h"
+#include "core/XmlFile.h"
+#include "texts/LangTable.h"
+
+#include <QFileInfo>
+
+#include <pugixml.hpp>
+
+QStringList BACnetObjectRow::cells() const { return {Data_Type, Eng_Unit, Position, Bit, Length, Swap, Mnemonic}; }
+
+BACnetObjectRow BACnetObjectRow::fromCells(const QStringList &cells)
+{
+    const auto cell = [&cells](int i) { return i < cells.size() ? cells.at(i) : QString(); };
+    BACnetObjectRow r;
+    r.Data_Type = cell(0);
+    r.Eng_Unit = cell(1);
+    r.Position = cell(2);
+    r.Bit = cell(3);
+    r.Length = cell(4);
+    r.Swap = cell(5);
+    r.Mnemonic = cell(6);
+    return r;
+}
+
+namespace BACnetSlave {
+
+const QStringList &attributeNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Data_Type"), QStringLiteral("Eng_Unit"), QStringLiteral("Position"),
+        QStringLiteral("Bit"),       QStringLiteral("Length"),   QStringLiteral("Swap"),
+        QStringLiteral("Mnemonic"),
+    };
+    return names;
+}
+
+const QStringList &objectTypes(BACnetTable table)
+{
+    static const QStringList readTypes = {
+        QStringLiteral("Analog Input"),      QStringLiteral("Analog Value"),
+        QStringLiteral("Binary Input"),      QStringLiteral("Binary Value"),
+        QStringLiteral("Positive Integer Value"), QStringLiteral("Large Analog Value"),
+        QStringLiteral("Integer Value"),     QStringLiteral("Multi State Input"),
+        QStringLiteral("Multi State Value"), QStringLiteral("Life Safety Point"),
+        QStringLiteral("Life Safety Zone"),  QStringLiteral("Access Door"),
+        QStringLiteral("Accumulator"),
+    };
+    static const QStringList writeTypes = {
+        QStringLiteral("Analog Out"),         QStringLiteral("Analog Value"),
+        QStringLiteral("Binary Out"),         QStringLiteral("Binary Value"),
+        QStringLiteral("Positive Integer Value"), QStringLiteral("Large Analog Value"),
+        QStringLiteral("Integer Value"),      QStringLiteral("Multi State Output"),
+        QStringLiteral("Multi State Value"),  QStringLiteral("Access Door"),
+    };
+    return table == BACnetTable::Read ? readTypes : writeTypes;
+}
+
+QString writeLengthFor(const QString &objectType)
+{
+    static const QList<std::pair<const char *, const char *>> fills = {
+        {"ANALOG OUT", "4"},         {"ANALOG VALUE", "4"},       {"BINARY OUT", "1"},
+        {"BINARY VALUE", "1"},       {"POSITIVE INTEGER VALUE", "4"}, {"LARGE ANALOG VALUE", "8"},
+        {"INTEGER VALUE", "4"},      {"MULTI STATE OUTPUT", "4"}, {"MULTI STATE VALUE", "4"},
+        {"ACCESS DOOR", "1"},
+    };
+    const QString upper = objectType.toUpper();
+    for (const auto &[type, length] : fills) {
+        if (upper == QLatin1String(type))
+            return QString::fromLatin1(length);
+    }
+    return {};
+}
+
+qint64 toNumber(const QString &text, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok, 10);
+    return ok ? n : fallback;
+}
+
+QList<BACnetObjectRow> usedRows(const QList<BACnetObjectRow> &rows)
+{
+    QList<BACnetObjectRow> used;
+    for (const BACnetObjectRow &r : rows) {
+        if (r.endsTable())
+            break;
+        used.append(r);
+    }
+    return used;
+}
+
+} // namespace BACnetSlave
+
+namespace {
+
+const char *sectionName(BACnetTable t) { return t == BACnetTable::Read ? "BACnet_in_Read" : "BACnet_in_Write"; }
+
+bool isRequired(int column, BACnetSlaveDocument::Required required)
+{
+    enum { DataType = 0, EngUnit = 1, Swap = 5, Mnemonic = 6 };
+    if (required == BACnetSlaveDocument::Required::AllButSwap)
+        return column != Swap;
+    return column == DataType || column == EngUnit || column == Mnemonic;
+}
+
+// Reads the rows of one section into rows; false (with error) at the first
+// row without a required attribute.
+bool readSection(const pugi::xml_node &section, BACnetTable table, BACnetSlaveDocument::Required required,
+                 QList<BACnetObjectRow> &rows, const QString &path, QString &error)
+{
+    const QStringList &names = BACnetSlave::attributeNames();
+    int number = 0;
+    for (pugi::xml_node row = section.child("row"); row; row = row.next_sibling("row")) {
+        ++number;
+        QStringList cells;
+        for (int c = 0; c < BACnetSlave::ColumnCount; ++c) {
+            const QByteArray name = names.at(c).toLatin1();
+            const pugi::xml_attribute a = row.attribute(name.constData());
+            if (!a && isRequired(c, required)) {
+                error = QStringLiteral("%1: row %2 of %3 has no attribute \"%4\"")
+                            .arg(path)
+                            .arg(number)
+                            .arg(QLatin1String(sectionName(table)), names.at(c));
+                return false;
+            }
+            cells.append(a ? XmlFile::text(a) : (c == 5 ? QStringLiteral("N") : QString()));
+        }
+        rows.append(BACnetObjectRow::fromCells(cells));
+    }
+    return true;
+}
+
+} // namespace
+
+BACnetSlaveDocument::LoadResult BACnetSlaveDocument::load(const QString &path, BACnetSlaveDocument &doc,
+                                                          Required required)
+{
+    doc = {};
+    LoadResult result;
+    pugi::xml_document xml;
+    const XmlFile::LoadResult loaded = XmlFile::load(path, xml);
+    if (!loaded.ok) {
+        result.missing = loaded.missing;
+        result.ok = loaded.missing;
+        if (!loaded.missing)
+            result.error = loaded.error;
+        return result;
+    }
+    // The document element, so a declaration or comment in front of the root
+    // of a hand-edited file does no harm.
+    const pugi::xml_node root = xml.document_element();
+    for (BACnetTable t : {BACnetTable::Read, BACnetTable::Write}) {
+        const pugi::xml_node section = root.child(sectionName(t));
+        if (!section) {
+            result.error =
+                QStringLiteral("%1: element \"%2\" not found").arg(path, QLatin1String(sectionName(t)));
+            return result;
+        }
+        if (!readSection(section, t, required, doc.rows(t), path, result.error))
+            return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+QByteArray BACnetSlaveDocument::toBytes() const
+{
+    pugi::xml_document xml;
+    pugi::xml_node root = xml.append_child("BACnet_to_Modbus");
+    const QByteArray comment = QByteArray("SW_VERSION = ") + Identity::SW_Version;
+    xml.append_child(pugi::node_comment).set_value(comment.constData());
+    const QStringList &names = BACnetSlave::attributeNames();
+    for (BACnetTable t : {BACnetTable::Read, BACnetTable::Write}) {
+        pugi::xml_node section = root.append_child(sectionName(t));
+        for (const BACnetObjectRow &r : rows(t)) {
+            pugi::xml_node row = section.append_child("row");
+            const QStringList cells = r.cells();
+            for (int c = 0; c < BACnetSlave::ColumnCount; ++c)
+                row.append_attribute(names.at(c).toLatin1().constData()).set_value(cells.at(c).toUtf8().constData());
+        }
+    }
+    return XmlFile::toBytes(xml);
+}
+
+bool BACnetSlaveDocument::save(const QString &path, QString *error) const
+{
+    return XmlFile::writeFileAtomically(path, toBytes(), error);
+}
+
+namespace BACnetSlave {
+
+namespace {
+
+// Length rule of an object type: allowed range and the message of each
+// table (0 where the table has no rule for the type).
+struct LengthRule {
+    const char *type;
+    int min;
+    int max;
+    int readText;
+    int writeText;
+};
+
+constexpr LengthRule lengthRules[] = {
+    {"Analog Input", 1, 4, 1535, 0},
+    {"Analog Out", 1, 4, 0, 1549},
+    {"Analog Value", 1, 4, 1538, 1550},
+    {"Positive Integer Value", 1, 4, 1536, 1551},
+    {"Large Analog Value", 1, 8, 1537, 1552},
+    {"Integer Value", 1, 4, 0, 1553},
+    {"Multi State Input", 1, 4, 1539, 0},
+    {"Multi State Output", 1, 4, 0, 1554},
+    {"Multi State Value", 1, 4, 1540, 1555},
+    {"Life Safety Point", 1, 2, 1541, 0},
+    {"Life Safety Zone", 1, 2, 1542, 0},
+    {"Access Door", 1, 1, 1543, 1556},
+    {"Accumulator", 1, 4, 1544, 0},
+};
+
+// Message numbers of the checks that every row goes through.
+struct TableTexts {
+    int engUnit;
+    int position;
+    int bit;
+    int lastByte;
+};
+
+constexpr TableTexts readTexts = {1533, 1534, 1545, 1546};
+constexpr TableTexts writeTexts = {1547, 1548, 1557, 1558};
+
+bool isBinary(BACnetTable table, const QString &type)
+{
+    if (type == QLatin1String("Binary Value"))
+        return true;
+    return type == QLatin1String(table == BACnetTable::Read ? "Binary Input" : "Binary Out");
+}
+
+int lengthRuleText(BACnetTable table, const QString &type, qint64 length)
+{
+    for (const LengthRule &rule : lengthRules) {
+        if (type != QLatin1String(rule.type))
+            continue;
+        const int text = table == BACnetTable::Read ? rule.readText : rule.writeText;
+        return (text != 0 && (length < rule.min || length > rule.max)) ? text : 0;
+    }
+    return 0;
+}
+
+// The first failing check of one row.
+std::optional<BACnetCheckFailure> checkRow(BACnetTable table, int rowNumber, const BACnetObjectRow &r)
+{
+    const TableTexts &texts = table == BACnetTable::Read ? readTexts : writeTexts;
+    const auto fail = [rowNumber](int text, const QString &appended = {}) {
+        return BACnetCheckFailure {rowNumber, text, appended};
+    };
+
+    const qint64 unit = toNumber(r.Eng_Unit, -1);
+    if (unit < 0 || unit > 65535)
+        return fail(texts.engUnit);
+
+    const qint64 position = toNumber(r.Position, -1);
+    if (position < 0 || position > AreaSize - 1)
+        return fail(texts.position, QString::number(AreaSize - 1));
+
+    if (isBinary(table, r.Data_Type)) {
+        // A binary object lives in one bit of the byte at Position. The list
+        // only offers 0 to 7; a hand-edited document may hold anything.
+        const qint64 bit = toNumber(r.Bit, -1);
+        if (bit < 0 || bit > 7)
+            return fail(texts.bit);
+        return std::nullopt;
+    }
+    const qint64 length = toNumber(r.Length, 0);
+    if (const int text = lengthRuleText(table, r.Data_Type, length))
+        return fail(text);
+    // The last byte, Position + Length - 1, must stay below the area size.
+    if (length > AreaSize - position)
+        return fail(texts.lastByte);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument &doc, bool descLength)
+{
+    int total = 0;
+    for (BACnetTable t : {BACnetTable::Read, BACnetTable::Write}) {
+        const QList<BACnetObjectRow> &rows = doc.rows(t);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows.at(i).endsTable())
+                break;
+            ++total;
+            if (auto failure = checkRow(t, int(i + 1), rows.at(i)))
+                return failure;
+        }
+    }
+    const int limit = capacity(descLength);
+    if (total > limit)
+        return BACnetCheckFailure {0, 1559, QString::number(limit)};
+    return std::nullopt;
+}
+
+QString failureMessage(const BACnetCheckFailure &failure, const LangTable &texts)
+{
+    if (failure.row == 0)
+        return texts.text(failure.text) + failure.appended;
+    return texts.text(1532) + QString::number(failure.row) + texts.text(failure.text) + failure.appended;
+}
+
+} // namespace BACnetSlave
