@@ -1,4 +1,7 @@
 list(APPEND CORE_SOURCES
+    parameters/LoRaBands.cpp
+    parameters/ParGenCheck.cpp
+    parameters/ParGenDocument.cpp
     parameters/ParameterTexts.cpp
 )
 list(APPEND UI_SOURCES

@@ -1,0 +1,119 @@
+#include "parameters/ParGenCheck.h"
+
+#include "parameters/LoRaBands.h"
+
+namespace {
+
+// Text that is not a number counts as -1, which fails every range below.
+bool inRange(const QString& text, int low, int high)
+{
+    const int value = ParGen::toInt(text, -1);
+    return value >= low && value <= high;
+}
+
+// Four octets, checked first to last; the message belongs to the failing one.
+std::optional<ParGenCheckFailure> octets(
+    const QString& o1, const QString& o2, const QString& o3, const QString& o4, int firstText)
+{
+    const QString* all[] = { &o1, &o2, &o3, &o4 };
+    for (int i = 0; i < 4; ++i) {
+        if (!inRange(*all[i], 0, 255))
+            return ParGenCheckFailure { firstText + i, {} };
+    }
+    return std::nullopt;
+}
+
+// BACnet device names: ASCII letters and digits only; the empty name is allowed.
+bool validDeviceName(const QString& name)
+{
+    for (const QChar c : name) {
+        const bool ok = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+std::optional<ParGenCheckFailure> fail(int text) { return ParGenCheckFailure { text, {} }; }
+
+} // namespace
+
+QString ParGenCheckFailure::message(const QString& wording) const
+{
+    if (argument.isEmpty())
+        return wording;
+    QString out = wording;
+    return out.replace(QLatin1String("%d"), argument);
+}
+
+std::optional<ParGenCheckFailure> Controllo_Dati(const ParGenDocument& d)
+{
+    std::optional<ParGenCheckFailure> f;
+    if (d.Eth_Conn_Enable_DNS) {
+        if ((f = octets(d.Eth_Conn_Primary_DNS1, d.Eth_Conn_Primary_DNS2, d.Eth_Conn_Primary_DNS3,
+                 d.Eth_Conn_Primary_DNS4, 2925)))
+            return f;
+        if ((f = octets(d.Eth_Conn_Secondary_DNS1, d.Eth_Conn_Secondary_DNS2, d.Eth_Conn_Secondary_DNS3,
+                 d.Eth_Conn_Secondary_DNS4, 2929)))
+            return f;
+    }
+
+    if (d.LoRa_RF_Band.trimmed().isEmpty())
+        return fail(493);
+    if (d.LoRa_Network_Type.trimmed().isEmpty())
+        return fail(494);
+    if (d.LoRa_DataRate.trimmed().isEmpty())
+        return fail(495);
+    if (d.LoRa_Transmission_Type.trimmed().isEmpty())
+        return fail(496);
+    // The limit is computed afresh, not taken from what the field shows.
+    const int maxPayload = LoRaBands::Find_Max_PayLoad(d.LoRa_RF_Band, d.LoRa_DataRate);
+    if (!inRange(d.LoRa_Payload_Size, 1, maxPayload))
+        return ParGenCheckFailure { 497, QString::number(maxPayload) };
+    if (d.LoRa_Activation_Method.trimmed().isEmpty())
+        return fail(499);
+    if (!inRange(d.LoRa_LNCHECK, 5, 60))
+        return fail(2935);
+
+    // The Ethernet set is stored whatever the BACnet type, so it is checked
+    // even while its panel is hidden.
+    if ((f = octets(d.Ethernet_IP1, d.Ethernet_IP2, d.Ethernet_IP3, d.Ethernet_IP4, 465)))
+        return f;
+    if ((f = octets(d.Ethernet_SM1, d.Ethernet_SM2, d.Ethernet_SM3, d.Ethernet_SM4, 469)))
+        return f;
+    if (d.Ethernet_EN_GAT
+        && (f = octets(d.Ethernet_GAT1, d.Ethernet_GAT2, d.Ethernet_GAT3, d.Ethernet_GAT4, 473)))
+        return f;
+
+    if (d.isBACnetIP()) {
+        if ((f = octets(d.BACnet_IP1, d.BACnet_IP2, d.BACnet_IP3, d.BACnet_IP4, 610)))
+            return f;
+        if ((f = octets(d.BACnet_SM1, d.BACnet_SM2, d.BACnet_SM3, d.BACnet_SM4, 614)))
+            return f;
+        if (d.BACnet_EN_GAT && (f = octets(d.BACnet_GAT1, d.BACnet_GAT2, d.BACnet_GAT3, d.BACnet_GAT4, 618)))
+            return f;
+        const int port = ParGen::toInt(d.BACnet_PORT, -1);
+        if (port < 0 || port > 65535 || port == 10000 || port == 10001)
+            return fail(622);
+        if (!validDeviceName(d.BACnet_NAME_STA))
+            return fail(623);
+        if (!inRange(d.BACnet_DEV_IDE, 0, 4194303))
+            return fail(624);
+    } else {
+        if (!validDeviceName(d.BACnet_Ser_NAME_STA))
+            return fail(625);
+        if (!inRange(d.BACnet_Ser_ID, 0, 127))
+            return fail(626);
+        if (!inRange(d.BACnet_Ser_Max_Master, 1, 127))
+            return fail(627);
+        if (!inRange(d.BACnet_Ser_Max_Info_Frames, 1, 100))
+            return fail(628);
+        if (!inRange(d.BACnet_Ser_DEV_IDE, 0, 4194303))
+            return fail(629);
+        if (!inRange(d.BACnet_Ser_Network, 1, 65534))
+            return fail(630);
+    }
+    return std::nullopt;
+}
