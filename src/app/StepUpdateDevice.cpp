@@ -1,4 +1,32 @@
 // Step 6: payload check, image compilation and the device update window.
 #include "app/UCadrixeFirmWare.h"
 
-void TFCadrixeFirmWare::Update_Device() {}
+#include "app/AppState.h"
+#include "image/BankImage.h"
+#include "parameters/ParGenDocument.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
+#include "update/UBoot.h"
+
+void TFCadrixeFirmWare::Update_Device()
+{
+    // PAYLOAD CHECK GOES HERE
+    QString error;
+    // A compilation that is abandoned, or bank files that cannot be written,
+    // end the step: the tool must never get images other than this project's.
+    if (!compileProjectBanks(m_state.Project_Path, &error)) {
+        m_services.dialogs->error(this, error);
+        return;
+    }
+    if (!m_windows.boot)
+        return;
+    m_windows.boot->BACnetType = Get_Type_BACnet();
+    m_windows.boot->Form_Type = 1;
+    m_windows.boot->exec();
+}
+
+int TFCadrixeFirmWare::Get_Type_BACnet() const
+{
+    const ParGenLoad parameters = loadParGen(m_state.parGenPath());
+    return ParGen::toInt(parameters.stored(QStringLiteral("BACnet_Type")).value_or(QString()), 0);
+}

@@ -3,6 +3,7 @@
 #include "app/Identity.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "core/XmlFile.h"
+#include "parameters/ParGenDocument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -161,31 +162,24 @@ quint32 checksum(const QByteArray &record)
 
 } // namespace
 
-// The parameter document's elements, looked up by name among the root's children.
+// The parameter document's stored texts, as its own reader finds them.
 class BankCompiler::Parameters {
 public:
     bool load(const QString &path, QString *error)
     {
-        const XmlFile::LoadResult r = XmlFile::load(path, m_doc);
-        if (!r.ok && error)
-            *error = r.error;
-        m_root = XmlFile::firstNode(m_doc);
-        return r.ok;
+        m_load = loadParGen(path);
+        if (!m_load.ok && error)
+            *error = m_load.error;
+        return m_load.ok;
     }
 
-    std::optional<QString> text(const char *name) const
-    {
-        const pugi::xml_node e = m_root.child(name);
-        if (!e)
-            return std::nullopt;
-        return XmlFile::text(e);
-    }
+    std::optional<QString> text(const char *name) const { return m_load.stored(QString::fromLatin1(name)); }
 
     // The element as a decimal number, or fallback when it is missing or not one.
-    qint64 number(const char *name, qint64 fallback) const
+    qint64 number(const char *name, int fallback) const
     {
         const std::optional<QString> t = text(name);
-        return t ? decimal(*t).value_or(fallback) : fallback;
+        return t ? ParGen::toInt(*t, fallback) : fallback;
     }
 
     bool flag(const char *name) const { return isOne(text(name)); }
@@ -202,8 +196,7 @@ public:
     }
 
 private:
-    pugi::xml_document m_doc;
-    pugi::xml_node m_root;
+    ParGenLoad m_load;
 };
 
 BankCompiler::BankCompiler() { reset(); }
@@ -293,7 +286,7 @@ bool BankCompiler::compileParameters(const QString &path, QString *error)
     put8(m_header, 0x40, p.number("LoRa_Adaptive_DataRate", 0));
     int dataRate = 0;
     if (const std::optional<QString> rate = p.text("LoRa_DataRate"); rate && rate->contains(QLatin1Char('-')))
-        dataRate = int(decimal(trimControls(rate->section(QLatin1Char('-'), 0, 0))).value_or(0));
+        dataRate = ParGen::toInt(trimControls(rate->section(QLatin1Char('-'), 0, 0)), 0);
     put8(m_header, 0x03, dataRate);
     put8(m_header, 0x41, p.text("LoRa_Transmission_Type") == QStringLiteral("Confirmed") ? 1 : 0);
     put8(m_header, 0x42, p.number("LoRa_Payload_Size", 1));
