@@ -120,7 +120,7 @@ TFBoot::TFBoot(AppState &state, Services &services, QWidget *parent)
     buttonRow->addWidget(Btn_Cancel);
     buttonRow->addWidget(Btn_Update);
     auto *buttonLayout = new QVBoxLayout(P_Button);
-    buttonLayout->setContentsMargins(12, 0, 12, 12);
+    buttonLayout->setContentsMargins(16, 4, 16, 14);
     buttonLayout->setSpacing(10);
     buttonLayout->addWidget(rule);
     buttonLayout->addLayout(buttonRow);
@@ -136,6 +136,7 @@ TFBoot::TFBoot(AppState &state, Services &services, QWidget *parent)
     layout->addWidget(P_IP_Address);
     layout->addWidget(P_Options);
     layout->addWidget(P_Button);
+    P_Title->setMinimumWidth(480); // room for longer wording in other languages
 
     setTabOrder(E_IP1, E_IP2);
     setTabOrder(E_IP2, E_IP3);
