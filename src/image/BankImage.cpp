@@ -16,15 +16,22 @@
 
 namespace BankImage {
 
-Documents Documents::inProject(const QString &projectPath)
+Documents Documents::inProject(const QString& projectPath)
 {
     const QDir dir(projectPath);
-    return {dir.filePath(QStringLiteral("ParGen.xml")), dir.filePath(QStringLiteral("LoRaWAN_SetAccess.xml")),
-            dir.filePath(QStringLiteral("BACnet_Slave_SetAccess.xml"))};
+    return { dir.filePath(QStringLiteral("ParGen.xml")),
+        dir.filePath(QStringLiteral("LoRaWAN_SetAccess.xml")),
+        dir.filePath(QStringLiteral("BACnet_Slave_SetAccess.xml")) };
 }
 
-QString bank1Path(const QString &projectPath) { return QDir(projectPath).filePath(QStringLiteral("bin/bank1.bin")); }
-QString bank2Path(const QString &projectPath) { return QDir(projectPath).filePath(QStringLiteral("bin/bank2.bin")); }
+QString bank1Path(const QString& projectPath)
+{
+    return QDir(projectPath).filePath(QStringLiteral("bin/bank1.bin"));
+}
+QString bank2Path(const QString& projectPath)
+{
+    return QDir(projectPath).filePath(QStringLiteral("bin/bank2.bin"));
+}
 
 } // namespace BankImage
 
@@ -54,40 +61,40 @@ constexpr int ChecksumOffset = 0x7FC;
 // The object types in the order the object table groups them, with the
 // offset of each type's count in bank 1.
 struct ObjectType {
-    const char *name;
+    const char* name;
     int countOffset;
 };
 constexpr ObjectType objectOrder[19] = {
-    {"ANALOG INPUT", 0x138},
-    {"ANALOG OUT", 0x13C},
-    {"BINARY INPUT", 0x144},
-    {"BINARY OUT", 0x148},
-    {"LARGE ANALOG VALUE", 0x150},
-    {"DATETIME VALUE", 0x154},
-    {"POSITIVE INTEGER VALUE", 0x158},
-    {"CHARACTERSTRING VALUE", 0x15C},
-    {"INTEGER VALUE", 0x160},
-    {"MULTI STATE INPUT", 0x164},
-    {"MULTI STATE OUTPUT", 0x168},
-    {"MULTI STATE VALUE", 0x16C},
-    {"ANALOG VALUE", 0x140},
-    {"BINARY VALUE", 0x14C},
-    {"LIFE SAFETY POINT", 0x170},
-    {"LIFE SAFETY ZONE", 0x174},
-    {"ACCESS DOOR", 0x178},
-    {"ACCUMULATOR", 0x17C},
-    {"OCTET STRING", 0x700},
+    { "ANALOG INPUT", 0x138 },
+    { "ANALOG OUT", 0x13C },
+    { "BINARY INPUT", 0x144 },
+    { "BINARY OUT", 0x148 },
+    { "LARGE ANALOG VALUE", 0x150 },
+    { "DATETIME VALUE", 0x154 },
+    { "POSITIVE INTEGER VALUE", 0x158 },
+    { "CHARACTERSTRING VALUE", 0x15C },
+    { "INTEGER VALUE", 0x160 },
+    { "MULTI STATE INPUT", 0x164 },
+    { "MULTI STATE OUTPUT", 0x168 },
+    { "MULTI STATE VALUE", 0x16C },
+    { "ANALOG VALUE", 0x140 },
+    { "BINARY VALUE", 0x14C },
+    { "LIFE SAFETY POINT", 0x170 },
+    { "LIFE SAFETY ZONE", 0x174 },
+    { "ACCESS DOOR", 0x178 },
+    { "ACCUMULATOR", 0x17C },
+    { "OCTET STRING", 0x700 },
 };
 
-void put8(QByteArray &b, int offset, qint64 v) { b[offset] = char(v & 0xFF); }
+void put8(QByteArray& b, int offset, qint64 v) { b[offset] = char(v & 0xFF); }
 
-void put16(QByteArray &b, int offset, qint64 v)
+void put16(QByteArray& b, int offset, qint64 v)
 {
     put8(b, offset, v);
     put8(b, offset + 1, v >> 8);
 }
 
-void put32(QByteArray &b, int offset, qint64 v)
+void put32(QByteArray& b, int offset, qint64 v)
 {
     put16(b, offset, v);
     put16(b, offset + 2, v >> 16);
@@ -95,7 +102,7 @@ void put32(QByteArray &b, int offset, qint64 v)
 
 // One byte per character, the low 8 bits of its UTF-16 code unit, at most
 // maxChars of them; the rest of the field is zero.
-void putChars(QByteArray &b, int offset, int fieldSize, const QString &text, int maxChars)
+void putChars(QByteArray& b, int offset, int fieldSize, const QString& text, int maxChars)
 {
     for (int i = 0; i < fieldSize; ++i)
         b[offset + i] = 0;
@@ -107,7 +114,7 @@ void putChars(QByteArray &b, int offset, int fieldSize, const QString &text, int
 // Hex text into a field of size bytes: padded with "0" in front to two
 // digits per byte, then read pair by pair from the left; a pair that is not
 // hexadecimal gives 0. Digits beyond the field are dropped.
-void putHex(QByteArray &b, int offset, int size, QString text)
+void putHex(QByteArray& b, int offset, int size, QString text)
 {
     while (text.size() < 2 * size)
         text.prepend(QLatin1Char('0'));
@@ -121,7 +128,7 @@ void putHex(QByteArray &b, int offset, int size, QString text)
 }
 
 // Removes blanks and control characters (tabs and the like) at both ends.
-QString trimControls(const QString &text)
+QString trimControls(const QString& text)
 {
     qsizetype from = 0;
     qsizetype to = text.size();
@@ -133,26 +140,26 @@ QString trimControls(const QString &text)
 }
 
 // Letters a to z in capitals; nothing else changes.
-QString asciiUpper(const QString &text)
+QString asciiUpper(const QString& text)
 {
     QString out = text;
-    for (QChar &c : out) {
+    for (QChar& c : out) {
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - 'a' + 'A');
     }
     return out;
 }
 
-std::optional<qint64> decimal(const QString &text)
+std::optional<qint64> decimal(const QString& text)
 {
     bool ok = false;
     const qint64 n = text.toLongLong(&ok, 10);
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-bool isOne(const std::optional<QString> &text) { return text && *text == QLatin1String("1"); }
+bool isOne(const std::optional<QString>& text) { return text && *text == QLatin1String("1"); }
 
-quint32 checksum(const QByteArray &record)
+quint32 checksum(const QByteArray& record)
 {
     quint32 sum = 0;
     for (int i = 0; i < ChecksumOffset; ++i)
@@ -165,7 +172,7 @@ quint32 checksum(const QByteArray &record)
 // The parameter document's stored texts, as its own reader finds them.
 class BankCompiler::Parameters {
 public:
-    bool load(const QString &path, QString *error)
+    bool load(const QString& path, QString* error)
     {
         m_load = loadParGen(path);
         if (!m_load.ok && error)
@@ -173,21 +180,24 @@ public:
         return m_load.ok;
     }
 
-    std::optional<QString> text(const char *name) const { return m_load.stored(QString::fromLatin1(name)); }
+    std::optional<QString> text(const char* name) const { return m_load.stored(QString::fromLatin1(name)); }
 
     // The element as a decimal number, or fallback when it is missing or not one.
-    qint64 number(const char *name, int fallback) const
+    qint64 number(const char* name, int fallback) const
     {
         const std::optional<QString> t = text(name);
         return t ? ParGen::toInt(*t, fallback) : fallback;
     }
 
-    bool flag(const char *name) const { return isOne(text(name)); }
+    bool flag(const char* name) const { return isOne(text(name)); }
 
-    QString upperTrimmed(const char *name) const { return text(name).value_or(QString()).trimmed().toUpper(); }
+    QString upperTrimmed(const char* name) const
+    {
+        return text(name).value_or(QString()).trimmed().toUpper();
+    }
 
     // Four octet elements prefix1..prefix4, each with its own default.
-    void putAddress(QByteArray &b, int offset, const char *prefix, std::array<int, 4> defaults) const
+    void putAddress(QByteArray& b, int offset, const char* prefix, std::array<int, 4> defaults) const
     {
         for (int i = 0; i < 4; ++i) {
             const QByteArray name = QByteArray(prefix) + QByteArray::number(i + 1);
@@ -209,7 +219,7 @@ void BankCompiler::reset()
     put32(m_bank1, 0x008, 0);
     put32(m_bank1, 0x00C, 9600);
     for (int i = 0; i < 4; ++i) {
-        put8(m_bank1, 0x028 + i, std::array {192, 168, 2, 205}[size_t(i)]);
+        put8(m_bank1, 0x028 + i, std::array { 192, 168, 2, 205 }[size_t(i)]);
         put8(m_bank1, 0x02C + i, i < 3 ? 255 : 0);
         put8(m_bank1, 0x030 + i, 255);
     }
@@ -239,7 +249,7 @@ void BankCompiler::reset()
     m_image2.clear();
 }
 
-bool BankCompiler::Build_Bank_Images(const Documents &documents, QString *error)
+bool BankCompiler::Build_Bank_Images(const Documents& documents, QString* error)
 {
     reset();
     if (!compileParameters(documents.parGen, error) || !compileRules(documents.loRaWANAccess, error)
@@ -253,7 +263,7 @@ bool BankCompiler::Build_Bank_Images(const Documents &documents, QString *error)
     return true;
 }
 
-bool BankCompiler::compileParameters(const QString &path, QString *error)
+bool BankCompiler::compileParameters(const QString& path, QString* error)
 {
     if (!QFileInfo::exists(path))
         return true;
@@ -268,16 +278,22 @@ bool BankCompiler::compileParameters(const QString &path, QString *error)
     putChars(m_bank1, 0x514, 32, p.text("Eth_Conn_Device_Name").value_or(QString()), 31);
     put16(m_bank1, 0x4E8, (p.flag("Eth_Conn_DHCP_Cable") ? 1 : 0) | (p.flag("Eth_Conn_DHCP_WiFi") ? 2 : 0));
     if (p.flag("Eth_Conn_Enable_DNS")) {
-        p.putAddress(m_bank1, 0x58C, "Eth_Conn_Primary_DNS", {8, 8, 8, 8});
-        p.putAddress(m_bank1, 0x53C, "Eth_Conn_Secondary_DNS", {8, 8, 4, 4});
+        p.putAddress(m_bank1, 0x58C, "Eth_Conn_Primary_DNS", { 8, 8, 8, 8 });
+        p.putAddress(m_bank1, 0x53C, "Eth_Conn_Secondary_DNS", { 8, 8, 4, 4 });
     }
 
     // LoRaWAN radio settings.
     static const QList<std::pair<QString, int>> bandCodes = {
-        {"AS923", 0}, {"AU915", 1}, {"EU868", 5}, {"KR920", 6}, {"IN865", 7}, {"US915", 8}, {"US915-HYBRID", 9},
+        { "AS923", 0 },
+        { "AU915", 1 },
+        { "EU868", 5 },
+        { "KR920", 6 },
+        { "IN865", 7 },
+        { "US915", 8 },
+        { "US915-HYBRID", 9 },
     };
     int band = 0;
-    for (const auto &[name, code] : bandCodes) {
+    for (const auto& [name, code] : bandCodes) {
         if (p.upperTrimmed("LoRa_RF_Band") == name)
             band = code;
     }
@@ -292,8 +308,8 @@ bool BankCompiler::compileParameters(const QString &path, QString *error)
     put8(m_header, 0x42, p.number("LoRa_Payload_Size", 1));
     putHex(m_header, 0x08, 8, p.text("LoRa_JoinEUI").value_or(QString()));
     put32(m_header, 0x44, p.number("LoRa_Transmit_Interval", 1));
-    const int activation =
-        p.upperTrimmed("LoRa_Activation_Method") == QLatin1String("OVER-THE-AIR ACTIVATION [OTAA]") ? 1 : 0;
+    const int activation
+        = p.upperTrimmed("LoRa_Activation_Method") == QLatin1String("OVER-THE-AIR ACTIVATION [OTAA]") ? 1 : 0;
     put8(m_header, 0x02, activation);
     // The keys of the method not in use stay zero.
     if (activation == 0) {
@@ -313,29 +329,28 @@ bool BankCompiler::compileParameters(const QString &path, QString *error)
     put8(m_bank1, 0x1B3, 1);
 
     // The Ethernet set; with BACnet/IP the BACnet set replaces it below.
-    p.putAddress(m_bank1, 0x028, "Ethernet_IP", {192, 168, 0, 10});
-    p.putAddress(m_bank1, 0x02C, "Ethernet_SM", {255, 255, 255, 0});
-    p.putAddress(m_bank1, 0x030, "Ethernet_GAT", {192, 168, 0, 1});
+    p.putAddress(m_bank1, 0x028, "Ethernet_IP", { 192, 168, 0, 10 });
+    p.putAddress(m_bank1, 0x02C, "Ethernet_SM", { 255, 255, 255, 0 });
+    p.putAddress(m_bank1, 0x030, "Ethernet_GAT", { 192, 168, 0, 1 });
     if (!p.flag("Ethernet_EN_GAT"))
         put32(m_bank1, 0x030, 0xFFFFFFFF);
 
     const qint64 bacnetType = p.number("BACnet_Type", 0);
     m_names32 = p.flag("BACnet_Desc_Chars_Limit");
     // The device name field holds 15 characters and always ends with a zero.
-    const auto deviceName = [&p](const char *name) {
-        return p.text(name).value_or(QStringLiteral("devicename1"));
-    };
+    const auto deviceName
+        = [&p](const char* name) { return p.text(name).value_or(QStringLiteral("devicename1")); };
     if (bacnetType == 0) {
-        p.putAddress(m_bank1, 0x028, "BACnet_IP", {192, 168, 0, 5});
-        p.putAddress(m_bank1, 0x02C, "BACnet_SM", {255, 255, 255, 0});
-        p.putAddress(m_bank1, 0x030, "BACnet_GAT", {192, 168, 0, 1});
+        p.putAddress(m_bank1, 0x028, "BACnet_IP", { 192, 168, 0, 5 });
+        p.putAddress(m_bank1, 0x02C, "BACnet_SM", { 255, 255, 255, 0 });
+        p.putAddress(m_bank1, 0x030, "BACnet_GAT", { 192, 168, 0, 1 });
         if (!p.flag("BACnet_EN_GAT"))
             put32(m_bank1, 0x030, 0xFFFFFFFF);
         put16(m_bank1, 0x03A, p.number("BACnet_PORT", 47808));
         putChars(m_bank1, 0x050, 16, deviceName("BACnet_NAME_STA"), 15);
         put32(m_bank1, 0x134, p.number("BACnet_DEV_IDE", 1));
     } else if (bacnetType == 1) {
-        static const qint64 baudRates[] = {9600, 19200, 38400, 57600, 76800, 115200};
+        static const qint64 baudRates[] = { 9600, 19200, 38400, 57600, 76800, 115200 };
         const qint64 baudIndex = p.number("BACnet_Ser_Baudrate", 3);
         const qint64 baud = baudIndex >= 0 && baudIndex < 6 ? baudRates[baudIndex] : 9600;
         put32(m_bank1, 0x19C, baud);
@@ -355,7 +370,7 @@ bool BankCompiler::compileParameters(const QString &path, QString *error)
     return true;
 }
 
-bool BankCompiler::compileRules(const QString &path, QString *error)
+bool BankCompiler::compileRules(const QString& path, QString* error)
 {
     put32(m_header, 0x48, UplinkTableAddress);
     put32(m_header, 0x4C, DownlinkTableAddress);
@@ -372,13 +387,13 @@ bool BankCompiler::compileRules(const QString &path, QString *error)
     }
     const pugi::xml_node root = XmlFile::firstNode(doc);
     struct Table {
-        const char *section;
-        QByteArray *records;
+        const char* section;
+        QByteArray* records;
         int countOffset;
         bool uplink;
     };
-    for (const Table &t : {Table {"LoRaWAN_Uplink", &m_uplink, 0x50, true},
-                           Table {"LoRaWAN_Downlink", &m_downlink, 0x52, false}}) {
+    for (const Table& t : { Table { "LoRaWAN_Uplink", &m_uplink, 0x50, true },
+             Table { "LoRaWAN_Downlink", &m_downlink, 0x52, false } }) {
         const pugi::xml_node section = root.child(t.section);
         if (!section) {
             if (error)
@@ -392,11 +407,11 @@ bool BankCompiler::compileRules(const QString &path, QString *error)
                 continue;
             if (count == RuleRecords)
                 break; // the device has no room for more
-            const auto number = [&row](const char *name, qint64 fallback) {
+            const auto number = [&row](const char* name, qint64 fallback) {
                 const pugi::xml_attribute a = row.attribute(name);
                 return a ? decimal(XmlFile::text(a)).value_or(fallback) : fallback;
             };
-            const auto isY = [&row](const char *name) {
+            const auto isY = [&row](const char* name) {
                 const pugi::xml_attribute a = row.attribute(name);
                 return a && XmlFile::text(a).toUpper() == QLatin1String("Y");
             };
@@ -404,7 +419,8 @@ bool BankCompiler::compileRules(const QString &path, QString *error)
             put16(*t.records, at + 0, number("StartByte", 0));
             put16(*t.records, at + 2, number("NumByte", 0));
             if (t.uplink) {
-                put8(*t.records, at + 4, (isY("OnChange") ? 1 : 0) | (isY("OnCMD") ? 2 : 0) | (isY("OnTimer") ? 4 : 0));
+                put8(*t.records, at + 4,
+                    (isY("OnChange") ? 1 : 0) | (isY("OnCMD") ? 2 : 0) | (isY("OnTimer") ? 4 : 0));
                 put32(*t.records, at + 8, number("Time", 30));
             }
             put8(*t.records, at + 5, m_variablePort ? number("FPort", 2) : 2);
@@ -415,7 +431,7 @@ bool BankCompiler::compileRules(const QString &path, QString *error)
     return true;
 }
 
-bool BankCompiler::compileObjects(const QString &path, QString *error)
+bool BankCompiler::compileObjects(const QString& path, QString* error)
 {
     if (!QFileInfo::exists(path))
         return true;
@@ -427,12 +443,12 @@ bool BankCompiler::compileObjects(const QString &path, QString *error)
         return false;
     }
     // Every row is checked before anything is placed.
-    for (BACnetTable table : {BACnetTable::Read, BACnetTable::Write}) {
-        const QList<BACnetObjectRow> &rows = doc.rows(table);
+    for (BACnetTable table : { BACnetTable::Read, BACnetTable::Write }) {
+        const QList<BACnetObjectRow>& rows = doc.rows(table);
         for (qsizetype i = 0; i < rows.size(); ++i) {
-            const BACnetObjectRow &r = rows.at(i);
-            for (const auto &[name, value] : {std::pair {"Eng_Unit", &r.Eng_Unit}, {"Position", &r.Position},
-                                              {"Length", &r.Length}}) {
+            const BACnetObjectRow& r = rows.at(i);
+            for (const auto& [name, value] : { std::pair { "Eng_Unit", &r.Eng_Unit },
+                     { "Position", &r.Position }, { "Length", &r.Length } }) {
                 if (decimal(*value))
                     continue;
                 if (error) {
@@ -441,7 +457,7 @@ bool BankCompiler::compileObjects(const QString &path, QString *error)
                                  .arg(i + 1)
                                  .arg(table == BACnetTable::Read ? QStringLiteral("BACnet_in_Read")
                                                                  : QStringLiteral("BACnet_in_Write"),
-                                      QLatin1String(name), *value);
+                                     QLatin1String(name), *value);
                 }
                 return false;
             }
@@ -454,11 +470,11 @@ bool BankCompiler::compileObjects(const QString &path, QString *error)
     int placed = 0;
     for (size_t t = 0; t < std::size(objectOrder); ++t) {
         const QLatin1String typeName(objectOrder[t].name);
-        for (BACnetTable table : {BACnetTable::Read, BACnetTable::Write}) {
-            const QList<BACnetObjectRow> &rows = doc.rows(table);
+        for (BACnetTable table : { BACnetTable::Read, BACnetTable::Write }) {
+            const QList<BACnetObjectRow>& rows = doc.rows(table);
             const int rowBase = table == BACnetTable::Read ? 0 : int(doc.read.size());
             for (qsizetype i = 0; i < rows.size(); ++i) {
-                const BACnetObjectRow &r = rows.at(i);
+                const BACnetObjectRow& r = rows.at(i);
                 if (asciiUpper(r.Data_Type) != typeName)
                     continue;
                 if (placed == slotCount)
@@ -496,12 +512,13 @@ void BankCompiler::finishImages()
     m_image2.replace(0, HeaderSize, m_header);
     m_image2.replace(UplinkOffset, m_uplink.size(), m_uplink);
     m_image2.replace(DownlinkOffset, m_downlink.size(), m_downlink);
-    m_image2.replace(ObjectTableOffset, slotCount * ObjectRecordSize, m_slots.left(slotCount * ObjectRecordSize));
+    m_image2.replace(
+        ObjectTableOffset, slotCount * ObjectRecordSize, m_slots.left(slotCount * ObjectRecordSize));
     m_image2.replace(ObjectTableOffset + slotCount * ObjectRecordSize, NameAreaSize, m_names);
     Q_ASSERT(m_image2.size() == Bank2Size);
 }
 
-bool BankCompiler::Write_Bank_Files(const QString &projectPath, QString *error) const
+bool BankCompiler::Write_Bank_Files(const QString& projectPath, QString* error) const
 {
     if (m_image1.size() != Bank1Size || m_image2.size() != Bank2Size) {
         if (error)
@@ -512,9 +529,10 @@ bool BankCompiler::Write_Bank_Files(const QString &projectPath, QString *error) 
     // Both files are written in full before either replaces its old copy.
     QSaveFile file1(bank1Path(projectPath));
     QSaveFile file2(bank2Path(projectPath));
-    const auto failed = [error](const QSaveFile &f) {
+    const auto failed = [error](const QSaveFile& f) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
+            *error = QStringLiteral("Cannot write %1: %2")
+                         .arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
         return false;
     };
     if (!file1.open(QIODevice::WriteOnly) || file1.write(m_image1) != m_image1.size())
@@ -528,7 +546,7 @@ bool BankCompiler::Write_Bank_Files(const QString &projectPath, QString *error) 
     return true;
 }
 
-bool compileProjectBanks(const QString &projectPath, QString *error)
+bool compileProjectBanks(const QString& projectPath, QString* error)
 {
     BankCompiler compiler;
     return compiler.Build_Bank_Images(Documents::inProject(projectPath), error)

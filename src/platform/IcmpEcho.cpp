@@ -4,11 +4,11 @@
 #include <QStringList>
 
 #ifdef Q_OS_WIN
+#include <icmpapi.h>
+#include <iphlpapi.h>
+#include <vector>
 #include <winsock2.h>
 #include <ws2tcpip.h>
-#include <iphlpapi.h>
-#include <icmpapi.h>
-#include <vector>
 #else
 #include <arpa/inet.h>
 #include <cerrno>
@@ -23,7 +23,7 @@ namespace {
 
 using Result = IcmpEcho::Result;
 
-Result failed(const QString &why)
+Result failed(const QString& why)
 {
     Result r;
     r.kind = Result::Kind::Failed;
@@ -33,13 +33,13 @@ Result failed(const QString &why)
 
 // The address boxes are joined as typed, so blanks around a part are allowed;
 // anything else that is not four decimal octets is not an address.
-bool parseIPv4(const QString &host, quint32 *networkOrder)
+bool parseIPv4(const QString& host, quint32* networkOrder)
 {
     const QStringList parts = host.split(QLatin1Char('.'));
     if (parts.size() != 4)
         return false;
     quint32 value = 0;
-    for (const QString &raw : parts) {
+    for (const QString& raw : parts) {
         const QString part = raw.trimmed();
         if (part.isEmpty() || part.size() > 3)
             return false;
@@ -60,8 +60,8 @@ bool parseIPv4(const QString &host, quint32 *networkOrder)
 
 #ifdef Q_OS_WIN
 
-IcmpEcho::Result SystemIcmpEcho::echo(const QString &host, const QByteArray &payload, quint16 sequence,
-                                      int timeoutMs)
+IcmpEcho::Result SystemIcmpEcho::echo(
+    const QString& host, const QByteArray& payload, quint16 sequence, int timeoutMs)
 {
     Q_UNUSED(sequence) // IcmpSendEcho numbers its requests itself
     quint32 address = 0;
@@ -72,9 +72,8 @@ IcmpEcho::Result SystemIcmpEcho::echo(const QString &host, const QByteArray &pay
     if (icmp == INVALID_HANDLE_VALUE)
         return failed(QStringLiteral("Cannot open an ICMP handle (error %1)").arg(GetLastError()));
     std::vector<char> reply(sizeof(ICMP_ECHO_REPLY) + size_t(payload.size()) + 8 + 1024);
-    const DWORD count = IcmpSendEcho(icmp, IPAddr(address), const_cast<char *>(payload.constData()),
-                                     WORD(payload.size()), nullptr, reply.data(), DWORD(reply.size()),
-                                     DWORD(timeoutMs));
+    const DWORD count = IcmpSendEcho(icmp, IPAddr(address), const_cast<char*>(payload.constData()),
+        WORD(payload.size()), nullptr, reply.data(), DWORD(reply.size()), DWORD(timeoutMs));
     const DWORD lastError = GetLastError();
     IcmpCloseHandle(icmp);
     Result r;
@@ -85,7 +84,7 @@ IcmpEcho::Result SystemIcmpEcho::echo(const QString &host, const QByteArray &pay
         }
         return failed(QStringLiteral("Echo request failed (error %1)").arg(lastError));
     }
-    const auto *answer = reinterpret_cast<const ICMP_ECHO_REPLY *>(reply.data());
+    const auto* answer = reinterpret_cast<const ICMP_ECHO_REPLY*>(reply.data());
     if (answer->Status != IP_SUCCESS) {
         // Host unreachable and the like: no echo came back. Use up the time
         // limit, as a silent host would, so a caller's retries stay paced.
@@ -104,7 +103,7 @@ IcmpEcho::Result SystemIcmpEcho::echo(const QString &host, const QByteArray &pay
 
 namespace {
 
-quint16 internetChecksum(const QByteArray &bytes)
+quint16 internetChecksum(const QByteArray& bytes)
 {
     quint32 sum = 0;
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
@@ -127,15 +126,15 @@ public:
         if (fd >= 0)
             ::close(fd);
     }
-    Socket(const Socket &) = delete;
-    Socket &operator=(const Socket &) = delete;
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
     const int fd;
 };
 
 } // namespace
 
-IcmpEcho::Result SystemIcmpEcho::echo(const QString &host, const QByteArray &payload, quint16 sequence,
-                                      int timeoutMs)
+IcmpEcho::Result SystemIcmpEcho::echo(
+    const QString& host, const QByteArray& payload, quint16 sequence, int timeoutMs)
 {
     quint32 address = 0;
     if (!parseIPv4(host, &address))
@@ -151,7 +150,8 @@ IcmpEcho::Result SystemIcmpEcho::echo(const QString &host, const QByteArray &pay
         raw = true;
     }
     if (fd < 0)
-        return failed(QStringLiteral("Cannot open an ICMP socket: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return failed(QStringLiteral("Cannot open an ICMP socket: %1")
+                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
     const Socket socket(fd);
 
     const quint16 identifier = quint16(::getpid() & 0xFFFF);
@@ -169,8 +169,8 @@ IcmpEcho::Result SystemIcmpEcho::echo(const QString &host, const QByteArray &pay
     sockaddr_in to {};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = address;
-    if (::sendto(socket.fd, packet.constData(), size_t(packet.size()), 0, reinterpret_cast<sockaddr *>(&to),
-                 sizeof to)
+    if (::sendto(socket.fd, packet.constData(), size_t(packet.size()), 0, reinterpret_cast<sockaddr*>(&to),
+            sizeof to)
         < 0) {
         return failed(QStringLiteral("Cannot send the echo request: %1")
                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
@@ -182,7 +182,7 @@ IcmpEcho::Result SystemIcmpEcho::echo(const QString &host, const QByteArray &pay
         const qint64 left = deadline.remainingTime();
         if (left <= 0)
             break;
-        pollfd p {socket.fd, POLLIN, 0};
+        pollfd p { socket.fd, POLLIN, 0 };
         const int ready = ::poll(&p, 1, int(left));
         if (ready < 0 && errno == EINTR)
             continue;
@@ -190,8 +190,8 @@ IcmpEcho::Result SystemIcmpEcho::echo(const QString &host, const QByteArray &pay
             break;
         sockaddr_in from {};
         socklen_t fromLength = sizeof from;
-        const ssize_t n = ::recvfrom(socket.fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from),
-                                     &fromLength);
+        const ssize_t n = ::recvfrom(
+            socket.fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
         if (n < 0)
             continue;
         if (from.sin_addr.s_addr != address)
@@ -204,7 +204,7 @@ IcmpEcho::Result SystemIcmpEcho::echo(const QString &host, const QByteArray &pay
         }
         if (n < offset + 8)
             continue;
-        const auto *icmp = reinterpret_cast<const unsigned char *>(buffer + offset);
+        const auto* icmp = reinterpret_cast<const unsigned char*>(buffer + offset);
         if (icmp[0] != 0) // not an echo reply
             continue;
         const quint16 replySequence = quint16(icmp[6] << 8 | icmp[7]);

@@ -13,8 +13,8 @@ QByteArray payload()
     return bytes;
 }
 
-bool Send_Ping(IcmpEcho &icmp, Clock &clock, const QString &host, int &ping_res,
-               const std::function<void()> &processEvents)
+bool Send_Ping(IcmpEcho& icmp, Clock& clock, const QString& host, int& ping_res,
+    const std::function<void()>& processEvents)
 {
     const QByteArray data = payload();
     ping_res = NoneYet;

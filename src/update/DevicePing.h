@@ -24,7 +24,7 @@ QByteArray payload();
 // Returns true when the last reply carried data. A request that cannot be
 // made ends the check at once with false and leaves ping_res as it was.
 // processEvents lets the window repaint between attempts; it may be empty.
-bool Send_Ping(IcmpEcho &icmp, Clock &clock, const QString &host, int &ping_res,
-               const std::function<void()> &processEvents = {});
+bool Send_Ping(IcmpEcho& icmp, Clock& clock, const QString& host, int& ping_res,
+    const std::function<void()>& processEvents = {});
 
 } // namespace DevicePing

@@ -22,16 +22,16 @@
 
 namespace {
 
-QWidget *panel(QWidget *parent, const char *name)
+QWidget* panel(QWidget* parent, const char* name)
 {
-    auto *p = new QWidget(parent);
+    auto* p = new QWidget(parent);
     p->setObjectName(QString::fromLatin1(name));
     return p;
 }
 
-QLabel *captionLabel(QWidget *parent, const char *name)
+QLabel* captionLabel(QWidget* parent, const char* name)
 {
-    auto *l = new QLabel(parent);
+    auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     QFont f = l->font();
     f.setBold(true);
@@ -41,7 +41,7 @@ QLabel *captionLabel(QWidget *parent, const char *name)
 
 } // namespace
 
-TFBoot::TFBoot(AppState &state, Services &services, QWidget *parent)
+TFBoot::TFBoot(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
@@ -55,18 +55,18 @@ TFBoot::TFBoot(AppState &state, Services &services, QWidget *parent)
     // Address panel: four octet boxes with a "." between each two.
     P_IP_Address = panel(this, "P_IP_Address");
     L_IP_Address = captionLabel(P_IP_Address, "L_IP_Address");
-    auto *boxes = new QHBoxLayout;
+    auto* boxes = new QHBoxLayout;
     boxes->setSpacing(4);
-    QLineEdit **edits[] = {&E_IP1, &E_IP2, &E_IP3, &E_IP4};
+    QLineEdit** edits[] = { &E_IP1, &E_IP2, &E_IP3, &E_IP4 };
     for (int i = 0; i < 4; ++i) {
-        auto *e = new QLineEdit(QStringLiteral("0"), P_IP_Address);
+        auto* e = new QLineEdit(QStringLiteral("0"), P_IP_Address);
         e->setObjectName(QStringLiteral("E_IP%1").arg(i + 1));
         e->setAlignment(Qt::AlignCenter);
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
         e->installEventFilter(this);
         *edits[i] = e;
         if (i > 0) {
-            auto *dot = new QLabel(QStringLiteral("."), P_IP_Address);
+            auto* dot = new QLabel(QStringLiteral("."), P_IP_Address);
             QFont f = dot->font();
             f.setBold(true);
             dot->setFont(f);
@@ -75,7 +75,7 @@ TFBoot::TFBoot(AppState &state, Services &services, QWidget *parent)
         boxes->addWidget(e);
     }
     boxes->addStretch(1);
-    auto *addressLayout = new QVBoxLayout(P_IP_Address);
+    auto* addressLayout = new QVBoxLayout(P_IP_Address);
     addressLayout->setContentsMargins(16, 14, 16, 6);
     addressLayout->setSpacing(6);
     addressLayout->addWidget(L_IP_Address);
@@ -90,12 +90,12 @@ TFBoot::TFBoot(AppState &state, Services &services, QWidget *parent)
     CB_Update_Option_Read_Back = new QCheckBox(P_Options);
     CB_Update_Option_Read_Back->setObjectName(QStringLiteral("CB_Update_Option_Read_Back"));
     CB_Update_Option_Read_Back->setChecked(true);
-    auto *optionRow = new QHBoxLayout;
+    auto* optionRow = new QHBoxLayout;
     optionRow->setSpacing(16);
     optionRow->addWidget(CB_Update_Options);
     optionRow->addWidget(CB_Update_Option_Read_Back);
     optionRow->addStretch(1);
-    auto *optionsLayout = new QVBoxLayout(P_Options);
+    auto* optionsLayout = new QVBoxLayout(P_Options);
     optionsLayout->setContentsMargins(16, 8, 16, 14);
     optionsLayout->setSpacing(6);
     optionsLayout->addWidget(L_Update_Option);
@@ -107,19 +107,19 @@ TFBoot::TFBoot(AppState &state, Services &services, QWidget *parent)
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_Update = new QPushButton(P_Button);
     Btn_Update->setObjectName(QStringLiteral("Btn_Update"));
-    for (QPushButton *b : {Btn_Cancel, Btn_Update}) {
+    for (QPushButton* b : { Btn_Cancel, Btn_Update }) {
         b->setAutoDefault(false);
         b->setMinimumHeight(30);
         b->setMinimumWidth(120);
     }
-    auto *rule = new QFrame(P_Button);
+    auto* rule = new QFrame(P_Button);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    auto *buttonRow = new QHBoxLayout;
+    auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     buttonRow->addWidget(Btn_Cancel);
     buttonRow->addWidget(Btn_Update);
-    auto *buttonLayout = new QVBoxLayout(P_Button);
+    auto* buttonLayout = new QVBoxLayout(P_Button);
     buttonLayout->setContentsMargins(16, 4, 16, 14);
     buttonLayout->setSpacing(10);
     buttonLayout->addWidget(rule);
@@ -128,7 +128,7 @@ TFBoot::TFBoot(AppState &state, Services &services, QWidget *parent)
     connect(Btn_Update, &QPushButton::clicked, this, &TFBoot::Btn_UpdateClick);
 
     // The shown panels stack from the top; the window is as high as they are.
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -158,7 +158,7 @@ void TFBoot::Set_Lang()
         addressBox(i)->setToolTip(m_state.text(1021 + i));
     L_Update_Option->setText(m_state.text(1014));
     CB_Update_Options->clear();
-    CB_Update_Options->addItems({m_state.text(1015), m_state.text(1016), m_state.text(1017)});
+    CB_Update_Options->addItems({ m_state.text(1015), m_state.text(1016), m_state.text(1017) });
     CB_Update_Options->setCurrentIndex(0);
     CB_Update_Options->setToolTip(m_state.text(1032));
     CB_Update_Option_Read_Back->setText(m_state.text(1018));
@@ -183,16 +183,16 @@ void TFBoot::FormShow()
     E_IP1->setFocus(Qt::OtherFocusReason);
 }
 
-void TFBoot::showEvent(QShowEvent *event)
+void TFBoot::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-bool TFBoot::eventFilter(QObject *watched, QEvent *event)
+bool TFBoot::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QStringLiteral(".")) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QStringLiteral(".")) {
         for (int i = 0; i < 3; ++i) {
             if (watched == addressBox(i))
                 addressBox(i + 1)->setFocus(Qt::TabFocusReason);
@@ -205,15 +205,15 @@ bool TFBoot::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QLineEdit *TFBoot::addressBox(int index) const
+QLineEdit* TFBoot::addressBox(int index) const
 {
-    QLineEdit *const boxes[] = {E_IP1, E_IP2, E_IP3, E_IP4};
+    QLineEdit* const boxes[] = { E_IP1, E_IP2, E_IP3, E_IP4 };
     return boxes[index];
 }
 
 QString TFBoot::typedAddress() const
 {
-    return QStringList {E_IP1->text(), E_IP2->text(), E_IP3->text(), E_IP4->text()}.join(QLatin1Char('.'));
+    return QStringList { E_IP1->text(), E_IP2->text(), E_IP3->text(), E_IP4->text() }.join(QLatin1Char('.'));
 }
 
 bool TFBoot::Send_Ping()
@@ -223,10 +223,10 @@ bool TFBoot::Send_Ping()
         return false;
     }
     return DevicePing::Send_Ping(*m_services.icmp, *m_services.clock, typedAddress(), ping_res,
-                                 [] { QCoreApplication::processEvents(); });
+        [] { QCoreApplication::processEvents(); });
 }
 
-bool TFBoot::Compile_XML_Parameter_New_Boot(QString *error)
+bool TFBoot::Compile_XML_Parameter_New_Boot(QString* error)
 {
     UpdateScript::Input in;
     in.deviceAddress = typedAddress();
@@ -253,8 +253,8 @@ void TFBoot::Btn_UpdateClick()
         // A script that cannot be written would leave the tool an old one,
         // which may name another device or project: stop instead.
         if (Compile_XML_Parameter_New_Boot(&error)) {
-            Start_Program(*m_services.launcher, *m_services.clock, UpdateScript::toolPath(m_state.Program_Dir),
-                          QString(), false, m_services.programWaitLimitMs);
+            Start_Program(*m_services.launcher, *m_services.clock,
+                UpdateScript::toolPath(m_state.Program_Dir), QString(), false, m_services.programWaitLimitMs);
         } else {
             m_services.dialogs->error(this, error);
         }

@@ -17,7 +17,7 @@ struct Services;
 class TFBoot : public QDialog, public LangWindow {
     Q_OBJECT
 public:
-    TFBoot(AppState &state, Services &services, QWidget *parent = nullptr);
+    TFBoot(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Set_Lang() override;
     // Prepares the window; runs on every opening.
@@ -27,7 +27,7 @@ public:
     // True when the device answered; ping_res tells how the last request ended.
     bool Send_Ping();
     // Writes the update script from the window's current values.
-    bool Compile_XML_Parameter_New_Boot(QString *error);
+    bool Compile_XML_Parameter_New_Boot(QString* error);
     // The four address boxes joined by ".", exactly as typed.
     QString typedAddress() const;
 
@@ -35,29 +35,29 @@ public:
     int BACnetType = 0;
     int ping_res = 0;
 
-    HeaderStrip *P_Title;
-    QWidget *P_IP_Address;
-    QLabel *L_IP_Address;
-    QLineEdit *E_IP1;
-    QLineEdit *E_IP2;
-    QLineEdit *E_IP3;
-    QLineEdit *E_IP4;
-    QWidget *P_Options;
-    QLabel *L_Update_Option;
-    QComboBox *CB_Update_Options;
-    QCheckBox *CB_Update_Option_Read_Back;
-    QWidget *P_Button;
-    QPushButton *Btn_Cancel;
-    QPushButton *Btn_Update;
+    HeaderStrip* P_Title;
+    QWidget* P_IP_Address;
+    QLabel* L_IP_Address;
+    QLineEdit* E_IP1;
+    QLineEdit* E_IP2;
+    QLineEdit* E_IP3;
+    QLineEdit* E_IP4;
+    QWidget* P_Options;
+    QLabel* L_Update_Option;
+    QComboBox* CB_Update_Options;
+    QCheckBox* CB_Update_Option_Read_Back;
+    QWidget* P_Button;
+    QPushButton* Btn_Cancel;
+    QPushButton* Btn_Update;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit *addressBox(int index) const;
+    QLineEdit* addressBox(int index) const;
 
-    AppState &m_state;
-    Services &m_services;
+    AppState& m_state;
+    Services& m_services;
     bool m_updating = false;
 };

@@ -13,30 +13,30 @@ namespace {
 
 enum class Memory { Firmware, Bank1, Bank2 };
 
-void addText(pugi::xml_node parent, const char *name, const QString &text)
+void addText(pugi::xml_node parent, const char* name, const QString& text)
 {
     pugi::xml_node e = parent.append_child(name);
     if (!text.isEmpty())
         e.text().set(text.toUtf8().constData());
 }
 
-void addText(pugi::xml_node parent, const char *name, const char *text)
+void addText(pugi::xml_node parent, const char* name, const char* text)
 {
     addText(parent, name, QString::fromLatin1(text));
 }
 
-QString nativeFile(const QString &dir, const QString &relative)
+QString nativeFile(const QString& dir, const QString& relative)
 {
     return QDir::toNativeSeparators(QDir(dir).absoluteFilePath(relative));
 }
 
 // One memory operation; every operation has the same 20 elements in this order.
-void addOperation(pugi::xml_node operations, Memory memory, const Input &in, bool goToAppAfter)
+void addOperation(pugi::xml_node operations, Memory memory, const Input& in, bool goToAppAfter)
 {
     pugi::xml_node op = operations.append_child("Operation");
     const bool firmware = memory == Memory::Firmware;
     QString fileName;
-    const char *startAddress = "";
+    const char* startAddress = "";
     switch (memory) {
     case Memory::Firmware:
         fileName = nativeFile(in.masterDir, QStringLiteral("SimQ488.sim"));
@@ -75,14 +75,14 @@ void addOperation(pugi::xml_node operations, Memory memory, const Input &in, boo
 
 } // namespace
 
-QByteArray build(const Input &in)
+QByteArray build(const Input& in)
 {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Net_Flasher");
     addText(root, "Version", "1000");
     addText(root, "Title",
-            QStringLiteral("%1 - %2 - Net_Flasher")
-                .arg(QString::fromLatin1(Identity::Maker_Host), QString::fromLatin1(Identity::SW_Code)));
+        QStringLiteral("%1 - %2 - Net_Flasher")
+            .arg(QString::fromLatin1(Identity::Maker_Host), QString::fromLatin1(Identity::SW_Code)));
     addText(root, "IP_Address_Dev", in.deviceAddress);
     addText(root, "Application_Port", "10000");
     addText(root, "Boot_Port", "2008");
@@ -100,9 +100,12 @@ QByteArray build(const Input &in)
     return XmlFile::toBytes(doc);
 }
 
-QString scriptPath(const QString &programDir) { return QDir(programDir).filePath(QStringLiteral("Net_Flasher.xml")); }
+QString scriptPath(const QString& programDir)
+{
+    return QDir(programDir).filePath(QStringLiteral("Net_Flasher.xml"));
+}
 
-QString toolPath(const QString &programDir)
+QString toolPath(const QString& programDir)
 {
 #ifdef Q_OS_WIN
     return QDir(programDir).filePath(QStringLiteral("Net_Flasher.exe"));
@@ -111,12 +114,12 @@ QString toolPath(const QString &programDir)
 #endif
 }
 
-bool write(const QString &programDir, const Input &in, QString *error)
+bool write(const QString& programDir, const Input& in, QString* error)
 {
     return XmlFile::writeFileAtomically(scriptPath(programDir), build(in), error);
 }
 
-bool splitDeviceAddress(const QString &address, QStringList *parts)
+bool splitDeviceAddress(const QString& address, QStringList* parts)
 {
     const QString text = address.trimmed();
     QStringList found;
@@ -129,7 +132,7 @@ bool splitDeviceAddress(const QString &address, QStringList *parts)
         from = dot + 1;
     }
     found.append(text.mid(from).trimmed()); // the rest, dots and all
-    for (const QString &part : found) {
+    for (const QString& part : found) {
         if (part.isEmpty())
             return false;
         for (QChar c : part) {

@@ -14,23 +14,23 @@ struct Input {
     int optionIndex = FirmwareAndConfiguration;
     bool readBack = true;
     int bacnetType = 0; // 1: MS/TP, which the device protects with another code
-    QString masterDir;   // holds the firmware file
+    QString masterDir; // holds the firmware file
     QString projectPath; // holds bin/bank1.bin and bin/bank2.bin
 };
 
 // The script's bytes: root Net_Flasher, no declaration, no comment.
-QByteArray build(const Input &in);
+QByteArray build(const Input& in);
 
 // Writes the script into programDir, whole-then-replace. On failure the old
 // script stays and error says why.
-bool write(const QString &programDir, const Input &in, QString *error);
+bool write(const QString& programDir, const Input& in, QString* error);
 
-QString scriptPath(const QString &programDir);
+QString scriptPath(const QString& programDir);
 // The update tool beside the executable, with the platform's program suffix.
-QString toolPath(const QString &programDir);
+QString toolPath(const QString& programDir);
 
 // Address rule for a stored device address: four decimal octets 0..255,
 // split at the first three "." and each trimmed. On success parts holds them.
-bool splitDeviceAddress(const QString &address, QStringList *parts);
+bool splitDeviceAddress(const QString& address, QStringList* parts);
 
 } // namespace UpdateScript

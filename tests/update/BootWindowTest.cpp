@@ -24,7 +24,7 @@ using Echo = FakeIcmpEcho;
 
 struct BootFixture : ::testing::Test {
     TestApp app;
-    TFBoot *boot = nullptr;
+    TFBoot* boot = nullptr;
 
     void SetUp() override
     {
@@ -36,9 +36,9 @@ struct BootFixture : ::testing::Test {
         boot = app.windows.boot;
     }
 
-    void typeAddress(const QStringList &parts)
+    void typeAddress(const QStringList& parts)
     {
-        QLineEdit *boxes[] = {boot->E_IP1, boot->E_IP2, boot->E_IP3, boot->E_IP4};
+        QLineEdit* boxes[] = { boot->E_IP1, boot->E_IP2, boot->E_IP3, boot->E_IP4 };
         for (int i = 0; i < 4; ++i)
             boxes[i]->setText(parts.at(i));
     }
@@ -46,16 +46,16 @@ struct BootFixture : ::testing::Test {
     QString scriptPath() const { return UpdateScript::scriptPath(app.programDir()); }
 };
 
-QStringList boxTexts(const TFBoot *boot)
+QStringList boxTexts(const TFBoot* boot)
 {
-    return {boot->E_IP1->text(), boot->E_IP2->text(), boot->E_IP3->text(), boot->E_IP4->text()};
+    return { boot->E_IP1->text(), boot->E_IP2->text(), boot->E_IP3->text(), boot->E_IP4->text() };
 }
 
 } // namespace
 
 TEST_F(BootFixture, OpeningShowsTheStoredAddressAndLastChoices)
 {
-    EXPECT_EQ(boxTexts(boot), (QStringList {"0", "0", "0", "0"}));
+    EXPECT_EQ(boxTexts(boot), (QStringList { "0", "0", "0", "0" }));
     EXPECT_TRUE(boot->CB_Update_Option_Read_Back->isChecked());
 
     app.state.Device_IP = " 127.0.0.1 ";
@@ -70,7 +70,7 @@ TEST_F(BootFixture, OpeningShowsTheStoredAddressAndLastChoices)
     ASSERT_EQ(boot->CB_Update_Options->count(), 3);
     EXPECT_EQ(boot->CB_Update_Options->itemText(0), "Firmware + Configuration");
     EXPECT_EQ(boot->CB_Update_Options->itemText(2), "Configuration");
-    EXPECT_EQ(boxTexts(boot), (QStringList {"127", "0", "0", "1"}));
+    EXPECT_EQ(boxTexts(boot), (QStringList { "127", "0", "0", "1" }));
     EXPECT_EQ(boot->CB_Update_Options->currentIndex(), 2);
     EXPECT_FALSE(boot->CB_Update_Option_Read_Back->isChecked());
     EXPECT_EQ(boot->focusWidget(), boot->E_IP1);
@@ -78,9 +78,9 @@ TEST_F(BootFixture, OpeningShowsTheStoredAddressAndLastChoices)
 
     // An address outside the rule leaves what the boxes hold.
     app.state.Device_IP = "127.0.0.300";
-    typeAddress({"127", "0", "0", "9"});
+    typeAddress({ "127", "0", "0", "9" });
     boot->FormShow();
-    EXPECT_EQ(boxTexts(boot), (QStringList {"127", "0", "0", "9"}));
+    EXPECT_EQ(boxTexts(boot), (QStringList { "127", "0", "0", "9" }));
 }
 
 TEST_F(BootFixture, DotKeyMovesToTheNextBoxAndIsNeverTyped)
@@ -94,7 +94,7 @@ TEST_F(BootFixture, DotKeyMovesToTheNextBoxAndIsNeverTyped)
     EXPECT_EQ(boot->focusWidget(), boot->E_IP4);
     QTest::keyClick(boot->E_IP4, '.');
     EXPECT_EQ(boot->focusWidget(), boot->E_IP4);
-    for (const QString &t : boxTexts(boot))
+    for (const QString& t : boxTexts(boot))
         EXPECT_FALSE(t.contains('.'));
     // Other keys are the box's business: no digit filter.
     QTest::keyClicks(boot->E_IP4, "x");
@@ -104,11 +104,11 @@ TEST_F(BootFixture, DotKeyMovesToTheNextBoxAndIsNeverTyped)
 TEST_F(BootFixture, AnsweringDeviceGetsTheScriptAndTheTool)
 {
     boot->FormShow();
-    typeAddress({" 127", "0", "0", "1"});
+    typeAddress({ " 127", "0", "0", "1" });
     boot->CB_Update_Options->setCurrentIndex(2);
     boot->CB_Update_Option_Read_Back->setChecked(false);
     boot->BACnetType = 1;
-    app.icmp.script = {Echo::reply(89), Echo::reply(89)};
+    app.icmp.script = { Echo::reply(89), Echo::reply(89) };
 
     QTest::mouseClick(boot->Btn_Update, Qt::LeftButton);
 
@@ -144,26 +144,28 @@ TEST_F(BootFixture, AnsweringDeviceGetsTheScriptAndTheTool)
 TEST_F(BootFixture, DeviceThatDoesNotAnswerStopsTheUpdate)
 {
     struct Case {
-        const char *name;
+        const char* name;
         std::deque<Echo::Scripted> script;
         FakeDialogs::Kind kind;
-        const char *text;
+        const char* text;
     };
     const Case cases[] = {
-        {"silent device", {}, FakeDialogs::Kind::Warning, "Device Not Found!"},
-        {"answers once, then not again", {Echo::reply(89)}, FakeDialogs::Kind::Warning, "Device Not Found!"},
-        {"request cannot be made", {Echo::failure()}, FakeDialogs::Kind::Error, "Error!!! Check the Ip Address"},
-        {"failure after a silent attempt", {Echo::timeout(), Echo::failure()}, FakeDialogs::Kind::Warning,
-         "Device Not Found!"},
-        {"failure after an answer", {Echo::reply(89), Echo::failure()}, FakeDialogs::Kind::Error,
-         "Error!!! Check the Ip Address"},
+        { "silent device", {}, FakeDialogs::Kind::Warning, "Device Not Found!" },
+        { "answers once, then not again", { Echo::reply(89) }, FakeDialogs::Kind::Warning,
+            "Device Not Found!" },
+        { "request cannot be made", { Echo::failure() }, FakeDialogs::Kind::Error,
+            "Error!!! Check the Ip Address" },
+        { "failure after a silent attempt", { Echo::timeout(), Echo::failure() }, FakeDialogs::Kind::Warning,
+            "Device Not Found!" },
+        { "failure after an answer", { Echo::reply(89), Echo::failure() }, FakeDialogs::Kind::Error,
+            "Error!!! Check the Ip Address" },
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         app.dialogs.clear();
         app.state.Device_IP = "127.0.0.9";
         boot->FormShow();
-        typeAddress({"127", "0", "0", "1"});
+        typeAddress({ "127", "0", "0", "1" });
         boot->CB_Update_Options->setCurrentIndex(1);
         app.icmp.script = c.script;
         boot->Btn_UpdateClick();
@@ -180,11 +182,11 @@ TEST_F(BootFixture, DeviceThatDoesNotAnswerStopsTheUpdate)
 TEST_F(BootFixture, WaitForTheToolEndsAtTheLimitAndAStartFailureIsNotReported)
 {
     boot->FormShow();
-    typeAddress({"127", "0", "0", "1"});
+    typeAddress({ "127", "0", "0", "1" });
 
     // A tool that runs for ten minutes: the wait ends at the limit, the tool is left alone.
     app.launcher.runMs = 600000;
-    app.icmp.script = {Echo::reply(89), Echo::reply(89)};
+    app.icmp.script = { Echo::reply(89), Echo::reply(89) };
     const qint64 before = app.clock.ms;
     boot->Btn_UpdateClick();
     ASSERT_EQ(app.launcher.started.size(), 1);
@@ -194,7 +196,7 @@ TEST_F(BootFixture, WaitForTheToolEndsAtTheLimitAndAStartFailureIsNotReported)
 
     // A tool that cannot be started (missing): nothing is said.
     app.launcher.failStart = true;
-    app.icmp.script = {Echo::reply(89), Echo::reply(89)};
+    app.icmp.script = { Echo::reply(89), Echo::reply(89) };
     boot->Btn_UpdateClick();
     EXPECT_EQ(app.launcher.started.size(), 2);
     EXPECT_TRUE(app.dialogs.shown.isEmpty());
@@ -203,9 +205,9 @@ TEST_F(BootFixture, WaitForTheToolEndsAtTheLimitAndAStartFailureIsNotReported)
 TEST_F(BootFixture, ScriptThatCannotBeWrittenStopsBeforeTheTool)
 {
     boot->FormShow();
-    typeAddress({"127", "0", "0", "1"});
+    typeAddress({ "127", "0", "0", "1" });
     ASSERT_TRUE(QDir().mkpath(scriptPath())); // a folder where the script belongs
-    app.icmp.script = {Echo::reply(89), Echo::reply(89)};
+    app.icmp.script = { Echo::reply(89), Echo::reply(89) };
     boot->Btn_UpdateClick();
     ASSERT_EQ(app.dialogs.errors().size(), 1);
     EXPECT_TRUE(app.dialogs.errors()[0].contains("Net_Flasher.xml"));

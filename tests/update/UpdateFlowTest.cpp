@@ -22,7 +22,7 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -38,7 +38,7 @@ struct FlowFixture : ::testing::Test {
         project = QDir(app.state.Projects_Dir).filePath("Plant");
         ASSERT_TRUE(QDir().mkpath(QDir(project).filePath("bin")));
         const QDir source(testDataDir() + "/update/Plant");
-        for (const QString &name : source.entryList(QDir::Files))
+        for (const QString& name : source.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(source.filePath(name), QDir(project).filePath(name)));
         app.state.Project_Name = "Plant";
         app.state.Project_Path = project;
@@ -47,15 +47,15 @@ struct FlowFixture : ::testing::Test {
         app.state.Device_IP = "127.0.0.1";
     }
 
-    QString projectFile(const QString &name) const { return QDir(project).filePath(name); }
+    QString projectFile(const QString& name) const { return QDir(project).filePath(name); }
 
     // Presses "Update Device UDP". While the update window is open, inWindow
     // runs and then the window is closed. Returns whether it opened.
-    bool pressUpdateDevice(const std::function<void(TFBoot *)> &inWindow = {})
+    bool pressUpdateDevice(const std::function<void(TFBoot*)>& inWindow = {})
     {
         bool opened = false;
         QTimer::singleShot(0, [&] {
-            TFBoot *boot = app.windows.boot;
+            TFBoot* boot = app.windows.boot;
             if (!boot->isVisible())
                 return;
             opened = true;
@@ -86,11 +86,11 @@ TEST_F(FlowFixture, UpdateHandsTheToolTheScriptAndTheFiles)
     app.services.launcher = &launcher;
     app.services.clock = &clock;
 
-    const bool opened = pressUpdateDevice([&](TFBoot *boot) {
+    const bool opened = pressUpdateDevice([&](TFBoot* boot) {
         EXPECT_EQ(boot->BACnetType, 1);
         EXPECT_EQ(boot->Form_Type, 1);
         EXPECT_EQ(boot->typedAddress(), "127.0.0.1");
-        app.icmp.script = {FakeIcmpEcho::reply(89), FakeIcmpEcho::reply(89)};
+        app.icmp.script = { FakeIcmpEcho::reply(89), FakeIcmpEcho::reply(89) };
         boot->Btn_Update->click();
         EXPECT_TRUE(boot->isVisible()); // the window stays open for another attempt
     });
@@ -109,7 +109,8 @@ TEST_F(FlowFixture, UpdateHandsTheToolTheScriptAndTheFiles)
 
     // What the tool received: the script beside it, nothing on the command line, and every file it names.
     const QDir received(QDir(app.programDir()).filePath("received"));
-    EXPECT_EQ(readAll(received.filePath("Net_Flasher.xml")), readAll(UpdateScript::scriptPath(app.programDir())));
+    EXPECT_EQ(
+        readAll(received.filePath("Net_Flasher.xml")), readAll(UpdateScript::scriptPath(app.programDir())));
     EXPECT_TRUE(readAll(received.filePath("Net_Flasher.xml")).contains("<Protection>0x304</Protection>"));
     EXPECT_EQ(readAll(received.filePath("arguments.txt")), "");
     const QList<QByteArray> files = readAll(received.filePath("files.txt")).trimmed().split('\n');
@@ -122,7 +123,7 @@ TEST_F(FlowFixture, UpdateHandsTheToolTheScriptAndTheFiles)
 TEST_F(FlowFixture, AbandonedCompilationKeepsTheOldFilesAndOpensNoWindow)
 {
     const QByteArray old = "bank files of an earlier update";
-    for (const char *name : {"bin/bank1.bin", "bin/bank2.bin"}) {
+    for (const char* name : { "bin/bank1.bin", "bin/bank2.bin" }) {
         QFile f(projectFile(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old);
@@ -153,10 +154,10 @@ TEST_F(FlowFixture, BankFileThatCannotBeWrittenStopsTheUpdate)
 
 TEST_F(FlowFixture, BACnetTypeOfTheProject)
 {
-    for (const auto &[content, type] : {std::pair<QByteArray, int> {"<Par_Gen><BACnet_Type>1</BACnet_Type></Par_Gen>", 1},
-                                        {"<Par_Gen><BACnet_Type>0</BACnet_Type></Par_Gen>", 0},
-                                        {"<Par_Gen><BACnet_Type>MS/TP</BACnet_Type></Par_Gen>", 0},
-                                        {"<Par_Gen></Par_Gen>", 0}}) {
+    for (const auto& [content, type] :
+        { std::pair<QByteArray, int> { "<Par_Gen><BACnet_Type>1</BACnet_Type></Par_Gen>", 1 },
+            { "<Par_Gen><BACnet_Type>0</BACnet_Type></Par_Gen>", 0 },
+            { "<Par_Gen><BACnet_Type>MS/TP</BACnet_Type></Par_Gen>", 0 }, { "<Par_Gen></Par_Gen>", 0 } }) {
         QFile f(projectFile("ParGen.xml"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);

@@ -16,12 +16,11 @@ struct Parsed {
     pugi::xml_node root;
 };
 
-std::unique_ptr<Parsed> parse(const QByteArray &bytes)
+std::unique_ptr<Parsed> parse(const QByteArray& bytes)
 {
     auto p = std::make_unique<Parsed>();
     const pugi::xml_parse_result r = p->doc.load_buffer(bytes.constData(), size_t(bytes.size()),
-                                                       pugi::parse_default | pugi::parse_comments
-                                                           | pugi::parse_declaration | pugi::parse_pi);
+        pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi);
     EXPECT_TRUE(r) << r.description();
     p->root = p->doc.first_child();
     return p;
@@ -35,7 +34,7 @@ QStringList childNames(pugi::xml_node n)
     return names;
 }
 
-QString text(pugi::xml_node n, const char *child) { return QString::fromUtf8(n.child(child).child_value()); }
+QString text(pugi::xml_node n, const char* child) { return QString::fromUtf8(n.child(child).child_value()); }
 
 UpdateScript::Input sampleInput()
 {
@@ -46,12 +45,11 @@ UpdateScript::Input sampleInput()
     return in;
 }
 
-const QStringList operationElements = {
-    "Ope_Protection_Enabled", "Ope_GoToBoot_Before", "Ope_GoToApp_Before", "Ope_IP_Address",
-    "Ope_Port", "Ope_Port_Sec", "Ope_Erase_Memory", "Ope_FileName", "Ope_Start_Address",
+const QStringList operationElements = { "Ope_Protection_Enabled", "Ope_GoToBoot_Before", "Ope_GoToApp_Before",
+    "Ope_IP_Address", "Ope_Port", "Ope_Port_Sec", "Ope_Erase_Memory", "Ope_FileName", "Ope_Start_Address",
     "Ope_Memory_Type", "Ope_Bank_Type", "Ope_Read_Back", "Ope_Write_CSS", "Ope_Address_CSS",
     "Ope_Command_CSS", "Ope_Write_Internal_Data", "Ope_WID_Address", "Ope_WID_Command", "Ope_WID_Data",
-    "Ope_GoToApp_After"};
+    "Ope_GoToApp_After" };
 
 } // namespace
 
@@ -63,11 +61,11 @@ TEST(UpdateScript, HeaderHasTheFixedElementsInOrderAndNothingElse)
     const auto p = parse(bytes);
 
     // One top-level node: no declaration, no comment.
-    ASSERT_EQ(childNames(p->doc), QStringList {"Net_Flasher"});
+    ASSERT_EQ(childNames(p->doc), QStringList { "Net_Flasher" });
     EXPECT_EQ(p->root.first_child().type(), pugi::node_element);
     EXPECT_EQ(childNames(p->root),
-              (QStringList {"Version", "Title", "IP_Address_Dev", "Application_Port", "Boot_Port",
-                            "Boot_Port_Sec", "Address_Protection", "Protections", "Operations"}));
+        (QStringList { "Version", "Title", "IP_Address_Dev", "Application_Port", "Boot_Port", "Boot_Port_Sec",
+            "Address_Protection", "Protections", "Operations" }));
     EXPECT_EQ(text(p->root, "Version"), "1000");
     EXPECT_TRUE(text(p->root, "Title").contains("CFGQ488"));
     EXPECT_TRUE(text(p->root, "Title").contains("Net_Flasher"));
@@ -76,7 +74,7 @@ TEST(UpdateScript, HeaderHasTheFixedElementsInOrderAndNothingElse)
     EXPECT_EQ(text(p->root, "Boot_Port"), "2008");
     EXPECT_EQ(text(p->root, "Boot_Port_Sec"), "2007");
     EXPECT_EQ(text(p->root, "Address_Protection"), "0x07800");
-    EXPECT_EQ(childNames(p->root.child("Protections")), QStringList {"Protection"});
+    EXPECT_EQ(childNames(p->root.child("Protections")), QStringList { "Protection" });
     // Empty texts are written as empty elements.
     EXPECT_TRUE(bytes.contains("<Ope_Protection_Enabled />"));
     EXPECT_TRUE(bytes.contains("<Ope_IP_Address />"));
@@ -84,7 +82,7 @@ TEST(UpdateScript, HeaderHasTheFixedElementsInOrderAndNothingElse)
 
 TEST(UpdateScript, ProtectionCodeFollowsTheBACnetType)
 {
-    for (const auto &[type, code] : {std::pair {0, "0x303"}, {1, "0x304"}, {2, "0x303"}}) {
+    for (const auto& [type, code] : { std::pair { 0, "0x303" }, { 1, "0x304" }, { 2, "0x303" } }) {
         UpdateScript::Input in = sampleInput();
         in.bacnetType = type;
         const auto p = parse(UpdateScript::build(in));
@@ -100,21 +98,21 @@ TEST(UpdateScript, OptionsChooseTheOperationsAndOnlyTheLastStartsTheApplication)
     struct Op {
         QString file, start, bankType, writeCss, writeInternal, goToApp;
     };
-    const Op fw {firmware, "0x8000", "1", "1", "0", "0"};
-    const Op fwLast {firmware, "0x8000", "1", "1", "0", "1"};
-    const Op b1 {bank1, "0x07000", "2", "0", "1", "0"};
-    const Op b2 {bank2, "0x80000", "2", "0", "0", "1"};
+    const Op fw { firmware, "0x8000", "1", "1", "0", "0" };
+    const Op fwLast { firmware, "0x8000", "1", "1", "0", "1" };
+    const Op b1 { bank1, "0x07000", "2", "0", "1", "0" };
+    const Op b2 { bank2, "0x80000", "2", "0", "0", "1" };
     struct Case {
         int option;
         bool readBack;
         QList<Op> ops;
     };
     const Case cases[] = {
-        {UpdateScript::FirmwareAndConfiguration, true, {fw, b1, b2}},
-        {UpdateScript::FirmwareOnly, false, {fwLast}},
-        {UpdateScript::ConfigurationOnly, true, {b1, b2}},
+        { UpdateScript::FirmwareAndConfiguration, true, { fw, b1, b2 } },
+        { UpdateScript::FirmwareOnly, false, { fwLast } },
+        { UpdateScript::ConfigurationOnly, true, { b1, b2 } },
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         UpdateScript::Input in = sampleInput();
         in.optionIndex = c.option;
@@ -124,7 +122,7 @@ TEST(UpdateScript, OptionsChooseTheOperationsAndOnlyTheLastStartsTheApplication)
         ASSERT_EQ(childNames(operations).size(), c.ops.size());
         int i = 0;
         for (pugi::xml_node op : operations.children()) {
-            const Op &want = c.ops[i++];
+            const Op& want = c.ops[i++];
             EXPECT_STREQ(op.name(), "Operation");
             EXPECT_EQ(childNames(op), operationElements);
             EXPECT_EQ(text(op, "Ope_FileName"), want.file);
@@ -184,26 +182,26 @@ TEST(UpdateScript, ToolLiesBesideTheProgram)
 TEST(DeviceAddressRule, AcceptsFourDecimalOctets)
 {
     struct Case {
-        const char *text;
+        const char* text;
         bool ok;
         QStringList parts;
     };
     const Case cases[] = {
-        {"192.168.2.205", true, {"192", "168", "2", "205"}},
-        {"  10.0.0.1 ", true, {"10", "0", "0", "1"}},
-        {"10. 0 .0.1", true, {"10", "0", "0", "1"}},
-        {"0.0.0.0", true, {"0", "0", "0", "0"}},
-        {"10.0.0.300", false, {}},
-        {"1.2.3.4.5", false, {}}, // the fourth part is everything after the third "."
-        {"1.2.3", false, {}},
-        {"1..3.4", false, {}},
-        {"a.b.c.d", false, {}},
-        {"1.2.3.-4", false, {}},
-        {"1.2.3.+4", false, {}},
-        {"", false, {}},
-        {"192168", false, {}},
+        { "192.168.2.205", true, { "192", "168", "2", "205" } },
+        { "  10.0.0.1 ", true, { "10", "0", "0", "1" } },
+        { "10. 0 .0.1", true, { "10", "0", "0", "1" } },
+        { "0.0.0.0", true, { "0", "0", "0", "0" } },
+        { "10.0.0.300", false, {} },
+        { "1.2.3.4.5", false, {} }, // the fourth part is everything after the third "."
+        { "1.2.3", false, {} },
+        { "1..3.4", false, {} },
+        { "a.b.c.d", false, {} },
+        { "1.2.3.-4", false, {} },
+        { "1.2.3.+4", false, {} },
+        { "", false, {} },
+        { "192168", false, {} },
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         QStringList parts;
         EXPECT_EQ(UpdateScript::splitDeviceAddress(QString::fromLatin1(c.text), &parts), c.ok) << c.text;
         if (c.ok) {

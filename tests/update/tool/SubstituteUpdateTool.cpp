@@ -10,7 +10,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QDir home(QCoreApplication::applicationDirPath());
