@@ -25,6 +25,9 @@ QList<GridColumn> gridColumns(std::span<const RuleColumn> columns, int portColum
     for (const RuleColumn& rc : columns) {
         GridColumn c = rc.checkBox ? GridColumn::checkBox(rc.headerText, rc.hintText)
                                    : GridColumn::text(rc.headerText, rc.hintText);
+        // Numbers read best centred under their header; the description stays left.
+        if (&rc != &columns.back())
+            c.alignment = Qt::AlignCenter;
         out.append(c);
     }
     out[portColumn - 1].hidden = true; // shown only with a variable port
