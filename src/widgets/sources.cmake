@@ -1,3 +1,4 @@
 list(APPEND UI_SOURCES
     widgets/HeaderStrip.cpp
+    widgets/ColumnGrid.cpp
 )

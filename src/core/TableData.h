@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The cell texts of one editor table, without any window.
+//
+// Coordinates are those the user sees: data rows 1..rowCount() and data
+// columns 1..columnCount(). Row 0 (the header) and column 0 (the row numbers)
+// belong to the grid that shows the table and are not stored here. Hidden
+// columns are ordinary columns of the table.
+//
+// Access outside the table is harmless: reads give an empty text and writes
+// are ignored, so a hand-edited document can never make an editor crash.
+class TableData {
+public:
+    TableData() = default;
+    TableData(int rows, int columns);
+
+    int rowCount() const { return m_rows; }
+    int columnCount() const { return m_columns; }
+    bool contains(int row, int column) const
+    {
+        return row >= 1 && row <= m_rows && column >= 1 && column <= m_columns;
+    }
+
+    const QString& cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+
+    // The data cells of one row, columns 1..columnCount() in order.
+    QStringList row(int row) const;
+    // Sets columns 1.. of the row from texts; missing texts leave cells as they are.
+    void setRow(int row, const QStringList& texts);
+    void clearRow(int row);
+    // Copies every data cell of row from into row to.
+    void copyRow(int from, int to);
+
+    // Keeps the cells of the rows that remain; added rows are empty.
+    void setRowCount(int rows);
+    // Every cell becomes empty; the size stays.
+    void clear();
+
+    // Columns shown as check boxes ("Y" ticked, "N" not). They matter to the
+    // row commands: a ticked box alone does not make a row "in use".
+    bool isCheckBoxColumn(int column) const;
+    void setCheckBoxColumn(int column, bool checkBox);
+
+    friend bool operator==(const TableData&, const TableData&) = default;
+
+private:
+    qsizetype index(int row, int column) const { return qsizetype(row - 1) * m_columns + (column - 1); }
+
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<QString> m_cells; // row after row
+    std::vector<bool> m_checkBox; // one per data column
+};

@@ -1,0 +1,776 @@
+#include "widgets/ColumnGrid.h"
+
+#include "app/AppState.h"
+#include "platform/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Checked = QStringLiteral("Y");
+const QString Unchecked = QStringLiteral("N");
+
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Column descriptors
+
+GridColumn GridColumn::text(int header, int hint)
+{
+    GridColumn c;
+    c.headerText = header;
+    c.hintText = hint;
+    return c;
+}
+
+GridColumn GridColumn::checkBox(int header, int hint)
+{
+    GridColumn c = text(header, hint);
+    c.kind = Kind::CheckBox;
+    return c;
+}
+
+GridColumn GridColumn::list(int header, int hint, const QStringList& items)
+{
+    GridColumn c = text(header, hint);
+    c.kind = Kind::List;
+    c.items = items;
+    return c;
+}
+
+GridColumn GridColumn::editableList(int header, int hint, const QStringList& items)
+{
+    GridColumn c = list(header, hint, items);
+    c.kind = Kind::EditableList;
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// Model
+
+ColumnGridModel::ColumnGridModel(const AppState& state, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_state(state)
+{
+}
+
+int ColumnGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_table.rowCount();
+}
+
+int ColumnGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_table.columnCount();
+}
+
+const GridColumn& ColumnGridModel::column(int c) const
+{
+    static const GridColumn none;
+    return c >= 1 && c <= m_columns.size() ? m_columns[c - 1] : none;
+}
+
+QStringList ColumnGridModel::listItems(int c) const
+{
+    const GridColumn& col = column(c);
+    if (col.itemTexts.isEmpty())
+        return col.items;
+    QStringList out;
+    out.reserve(col.itemTexts.size());
+    for (int n : col.itemTexts)
+        out.append(m_state.text(n));
+    return out;
+}
+
+QString ColumnGridModel::headerHint(int c) const
+{
+    if (c < 1 || c > m_columns.size())
+        return {};
+    if (m_headerHint)
+        return m_headerHint(c);
+    const int hint = column(c).hintText;
+    return hint > 0 ? m_state.text(hint) : QString();
+}
+
+QVariant ColumnGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int row = index.row() + 1;
+    const int c = index.column() + 1;
+    const bool checkBox = column(c).kind == GridColumn::Kind::CheckBox;
+    switch (role) {
+    case Qt::DisplayRole:
+        if (checkBox)
+            return {};
+        return m_table.cell(row, c);
+    case Qt::EditRole:
+        return m_table.cell(row, c);
+    case Qt::CheckStateRole:
+        if (!checkBox)
+            return {};
+        return m_table.cell(row, c) == Checked ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(column(c).alignment);
+    case Qt::ToolTipRole:
+        if (m_cellHint) {
+            const QString hint = m_cellHint(row, c);
+            if (!hint.isEmpty())
+                return hint;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool ColumnGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid())
+        return false;
+    const int row = index.row() + 1;
+    const int c = index.column() + 1;
+    QString text;
+    if (role == Qt::CheckStateRole)
+        text = value.value<Qt::CheckState>() == Qt::Checked ? Checked : Unchecked;
+    else if (role == Qt::EditRole)
+        text = value.toString();
+    else
+        return false;
+    if (m_table.cell(row, c) != text) {
+        m_table.setCell(row, c, text);
+        emit dataChanged(index, index);
+    }
+    emit cellEdited(row, c);
+    return true;
+}
+
+QVariant ColumnGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole)
+            return QString::number(section + m_firstRowNumber);
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+    const int c = section + 1;
+    switch (role) {
+    case Qt::DisplayRole:
+        return column(c).headerText > 0 ? m_state.text(column(c).headerText) : QString();
+    case Qt::ToolTipRole: {
+        const QString hint = headerHint(c);
+        return hint.isEmpty() ? QVariant() : QVariant(hint);
+    }
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ColumnGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const GridColumn& col = column(index.column() + 1);
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (col.readOnly)
+        return f;
+    return f | (col.kind == GridColumn::Kind::CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+void ColumnGridModel::applyCheckBoxFlags()
+{
+    for (int c = 1; c <= m_table.columnCount(); ++c)
+        m_table.setCheckBoxColumn(c, column(c).kind == GridColumn::Kind::CheckBox);
+}
+
+void ColumnGridModel::setColumns(const QList<GridColumn>& columns)
+{
+    beginResetModel();
+    m_columns = columns;
+    m_table = TableData(m_table.rowCount(), int(columns.size()));
+    applyCheckBoxFlags();
+    endResetModel();
+}
+
+void ColumnGridModel::setColumnHeaderText(int c, int textNumber)
+{
+    if (c < 1 || c > m_columns.size())
+        return;
+    m_columns[c - 1].headerText = textNumber;
+    emit headerDataChanged(Qt::Horizontal, c - 1, c - 1);
+}
+
+void ColumnGridModel::setColumnItems(int c, const QStringList& items)
+{
+    if (c < 1 || c > m_columns.size())
+        return;
+    m_columns[c - 1].items = items;
+    m_columns[c - 1].itemTexts.clear();
+}
+
+void ColumnGridModel::setColumnHiddenFlag(int c, bool hidden)
+{
+    if (c >= 1 && c <= m_columns.size())
+        m_columns[c - 1].hidden = hidden;
+}
+
+void ColumnGridModel::setFirstRowNumber(int n)
+{
+    m_firstRowNumber = n;
+    if (m_table.rowCount() > 0)
+        emit headerDataChanged(Qt::Vertical, 0, m_table.rowCount() - 1);
+}
+
+void ColumnGridModel::setHeaderHintProvider(std::function<QString(int)> provider)
+{
+    m_headerHint = std::move(provider);
+}
+
+void ColumnGridModel::setCellHintProvider(std::function<QString(int, int)> provider)
+{
+    m_cellHint = std::move(provider);
+}
+
+void ColumnGridModel::setTable(const TableData& table)
+{
+    beginResetModel();
+    if (table.columnCount() == int(m_columns.size())) {
+        m_table = table;
+    } else {
+        // A table of other columns keeps what fits.
+        m_table = TableData(table.rowCount(), int(m_columns.size()));
+        for (int r = 1; r <= table.rowCount(); ++r)
+            m_table.setRow(r, table.row(r));
+    }
+    applyCheckBoxFlags();
+    endResetModel();
+}
+
+void ColumnGridModel::setRowCount(int rows)
+{
+    if (rows == m_table.rowCount())
+        return;
+    beginResetModel();
+    m_table.setRowCount(rows);
+    endResetModel();
+}
+
+void ColumnGridModel::updateTable(const std::function<void(TableData&)>& change)
+{
+    const int rows = m_table.rowCount();
+    const int columns = m_table.columnCount();
+    change(m_table);
+    if (m_table.rowCount() != rows || m_table.columnCount() != columns) {
+        // The size changed under the view: only a reset tells it everything.
+        beginResetModel();
+        if (m_table.columnCount() != int(m_columns.size()))
+            m_table = TableData(m_table.rowCount(), int(m_columns.size()));
+        applyCheckBoxFlags();
+        endResetModel();
+        return;
+    }
+    if (rows > 0 && columns > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+}
+
+void ColumnGridModel::setCell(int row, int column, const QString& text)
+{
+    if (!m_table.contains(row, column) || m_table.cell(row, column) == text)
+        return;
+    m_table.setCell(row, column, text);
+    const QModelIndex i = index(row - 1, column - 1);
+    emit dataChanged(i, i);
+}
+
+void ColumnGridModel::languageChanged()
+{
+    if (!m_columns.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+}
+
+// ---------------------------------------------------------------------------
+// View and delegate
+
+class ColumnGridView : public QTableView {
+public:
+    explicit ColumnGridView(ColumnGrid* grid)
+        : QTableView(grid)
+        , m_grid(grid)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        emit m_grid->keyPressed(m_grid->currentRow(), m_grid->currentColumn(), event->key());
+        if (m_grid->Grid_Enter_Key(event->key())) {
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
+private:
+    ColumnGrid* m_grid;
+};
+
+class ColumnGridDelegate : public QStyledItemDelegate {
+public:
+    explicit ColumnGridDelegate(ColumnGrid* grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {
+    }
+
+    QWidget* createEditor(
+        QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int c = index.column() + 1;
+        const GridColumn& col = m_grid->column(c);
+        if (col.kind == GridColumn::Kind::List || col.kind == GridColumn::Kind::EditableList) {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(col.kind == GridColumn::Kind::EditableList);
+            combo->addItems(m_grid->model()->listItems(c));
+            combo->setMaxVisibleItems(16);
+            const int row = index.row() + 1;
+            connect(combo, &QComboBox::activated, this, [this, combo, row, c]() {
+                // The choice lands in the cell at once, so the editor's handler sees it.
+                emit const_cast<ColumnGridDelegate*>(this)->commitData(combo);
+                emit m_grid->comboChanged(row, c, m_grid->cell(row, c));
+            });
+            return combo;
+        }
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && col.maxLength > 0)
+            line->setMaxLength(col.maxLength);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QString text = index.data(Qt::EditRole).toString();
+            combo->setCurrentIndex(combo->findText(text));
+            if (combo->isEditable())
+                combo->setEditText(text);
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            // Leaving a list cell whose text is not in the list must not empty it.
+            if (!combo->isEditable() && combo->currentIndex() < 0)
+                return;
+            model->setData(index, combo->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (m_grid->column(index.column() + 1).kind != GridColumn::Kind::CheckBox) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // A centred box reads better than Qt's box at the left of an empty cell.
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const Qt::CheckState state = opt.checkState;
+        opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        QStyleOptionViewItem box = opt;
+        const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, widget),
+            style->pixelMetric(QStyle::PM_IndicatorHeight, &opt, widget));
+        box.rect = QStyle::alignedRect(opt.direction, Qt::AlignCenter, size, opt.rect);
+        box.state &= ~(QStyle::State_HasFocus | QStyle::State_On | QStyle::State_Off);
+        box.state |= state == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override
+    {
+        const bool checkable
+            = (index.flags() & Qt::ItemIsUserCheckable) && (index.flags() & Qt::ItemIsEnabled);
+        if (!checkable || m_grid->column(index.column() + 1).kind != GridColumn::Kind::CheckBox)
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        bool toggle = false;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            toggle = mouse->button() == Qt::LeftButton && option.rect.contains(mouse->position().toPoint());
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            toggle = key == Qt::Key_Space || key == Qt::Key_Select;
+            break;
+        }
+        default:
+            return false;
+        }
+        if (!toggle)
+            return false;
+        const bool on = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+        return model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // With the jump option, Enter in an open editor stores the text and
+        // moves on, as it does on a cell that is not being edited.
+        if (event->type() == QEvent::KeyPress && m_grid->m_state.Enable_Jump_Field_Tables) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            auto* editor = qobject_cast<QWidget*>(object);
+            if (editor && isEnterKey(key->key())) {
+                auto* combo = qobject_cast<QComboBox*>(editor);
+                if (!combo || !combo->view()->isVisible()) {
+                    emit commitData(editor);
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                    m_grid->Grid_Enter_Key(key->key());
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    ColumnGrid* m_grid;
+};
+
+namespace {
+
+// Draws the header text of column 0 on the table's corner button, which Qt
+// leaves blank.
+class CornerHeader : public QObject {
+public:
+    CornerHeader(QAbstractButton* button, std::function<QString()> text)
+        : QObject(button)
+        , m_text(std::move(text))
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* button = static_cast<QAbstractButton*>(object);
+        QStylePainter painter(button);
+        QStyleOptionHeader opt;
+        opt.initFrom(button);
+        opt.rect = button->rect();
+        opt.text = m_text();
+        opt.textAlignment = Qt::AlignCenter;
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.orientation = Qt::Horizontal;
+        opt.state |= QStyle::State_Raised;
+        painter.drawControl(QStyle::CE_Header, opt);
+        return true;
+    }
+
+private:
+    std::function<QString()> m_text;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Grid
+
+ColumnGrid::ColumnGrid(AppState& state, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_model(new ColumnGridModel(state, this))
+    , m_view(new ColumnGridView(this))
+{
+    m_view->setObjectName(QStringLiteral("view"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new ColumnGridDelegate(this));
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    m_view->setWordWrap(false);
+    m_view->setAlternatingRowColors(true);
+
+    // Every row has the same height, so 2000 rows cost no measuring.
+    QHeaderView* vertical = m_view->verticalHeader();
+    vertical->setSectionResizeMode(QHeaderView::Fixed);
+    vertical->setDefaultSectionSize(m_view->fontMetrics().height() + 8);
+    vertical->setDefaultAlignment(Qt::AlignCenter);
+    vertical->setSectionsClickable(true);
+    vertical->setMinimumWidth(m_view->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
+
+    QHeaderView* horizontal = m_view->horizontalHeader();
+    horizontal->setStretchLastSection(true);
+    horizontal->setHighlightSections(false);
+    horizontal->setDefaultAlignment(Qt::AlignCenter);
+    // Fitting a column measures every row, not a sample.
+    horizontal->setResizeContentsPrecision(-1);
+    // Fitting on a header double click follows the option, also on the
+    // section border where Qt would fit the column on its own.
+    disconnect(horizontal, &QHeaderView::sectionHandleDoubleClicked, m_view, nullptr);
+
+    connect(horizontal, &QHeaderView::sectionClicked, this, [this](int s) { emit cellClicked(0, s + 1); });
+    connect(horizontal, &QHeaderView::sectionDoubleClicked, this, [this](int s) { doubleClicked(0, s + 1); });
+    connect(horizontal, &QHeaderView::sectionHandleDoubleClicked, this,
+        [this](int s) { doubleClicked(0, s + 1); });
+    connect(vertical, &QHeaderView::sectionClicked, this, [this](int s) {
+        selectRow(s + 1);
+        emit cellClicked(s + 1, 0);
+    });
+    connect(vertical, &QHeaderView::sectionDoubleClicked, this, [this](int s) { doubleClicked(s + 1, 0); });
+    connect(m_view, &QAbstractItemView::clicked, this,
+        [this](const QModelIndex& i) { emit cellClicked(i.row() + 1, i.column() + 1); });
+    connect(m_view, &QAbstractItemView::doubleClicked, this,
+        [this](const QModelIndex& i) { doubleClicked(i.row() + 1, i.column() + 1); });
+    connect(m_model, &ColumnGridModel::cellEdited, this, &ColumnGrid::cellEdited);
+
+    m_corner = m_view->findChild<QAbstractButton*>();
+    if (m_corner) {
+        new CornerHeader(m_corner,
+            [this]() { return m_rowNumberHeader > 0 ? m_state.text(m_rowNumberHeader) : QString(); });
+        connect(m_corner, &QAbstractButton::clicked, this, [this]() { emit cellClicked(0, 0); });
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setFocusProxy(m_view);
+}
+
+void ColumnGrid::setColumns(const QList<GridColumn>& columns)
+{
+    m_model->setColumns(columns);
+    QHeaderView* horizontal = m_view->horizontalHeader();
+    for (int c = 1; c <= columns.size(); ++c) {
+        const GridColumn& col = columns[c - 1];
+        m_view->setColumnHidden(c - 1, col.hidden);
+        const int width = col.width > 0 ? col.width : std::max(horizontal->sectionSizeHint(c - 1), 48);
+        m_view->setColumnWidth(c - 1, width);
+    }
+    restoreCurrentCell(1, 1);
+}
+
+void ColumnGrid::setColumnHeaderText(int c, int textNumber) { m_model->setColumnHeaderText(c, textNumber); }
+
+void ColumnGrid::setColumnItems(int c, const QStringList& items) { m_model->setColumnItems(c, items); }
+
+void ColumnGrid::setRowNumberHeader(int textNumber)
+{
+    m_rowNumberHeader = textNumber;
+    if (m_corner)
+        m_corner->update();
+}
+
+void ColumnGrid::setFirstRowNumber(int n) { m_model->setFirstRowNumber(n); }
+
+void ColumnGrid::setHeaderHintProvider(std::function<QString(int)> provider)
+{
+    m_model->setHeaderHintProvider(std::move(provider));
+}
+
+void ColumnGrid::setCellHintProvider(std::function<QString(int, int)> provider)
+{
+    m_model->setCellHintProvider(std::move(provider));
+}
+
+void ColumnGrid::restoreCurrentCell(int row, int column)
+{
+    if (rowCount() < 1)
+        return;
+    const QList<int> visible = visibleColumns();
+    if (visible.isEmpty())
+        return;
+    if (row < 1 || row > rowCount())
+        row = 1;
+    if (!visible.contains(column))
+        column = visible.front();
+    setCurrentCell(row, column);
+}
+
+void ColumnGrid::setRowCount(int rows)
+{
+    const int row = currentRow();
+    const int column = currentColumn();
+    m_model->setRowCount(rows);
+    restoreCurrentCell(row, column);
+}
+
+void ColumnGrid::setTable(const TableData& table)
+{
+    const int row = currentRow();
+    const int column = currentColumn();
+    m_model->setTable(table);
+    restoreCurrentCell(row, column);
+}
+
+void ColumnGrid::updateTable(const std::function<void(TableData&)>& change)
+{
+    const int rows = rowCount();
+    const int row = currentRow();
+    const int column = currentColumn();
+    m_model->updateTable(change);
+    if (rowCount() != rows)
+        restoreCurrentCell(row, column);
+}
+
+void ColumnGrid::setCell(int row, int column, const QString& text) { m_model->setCell(row, column, text); }
+
+void ColumnGrid::setColumnHidden(int c, bool hidden)
+{
+    if (c < 1 || c > columnCount())
+        return;
+    m_model->setColumnHiddenFlag(c, hidden);
+    m_view->setColumnHidden(c - 1, hidden);
+    if (!hidden && m_view->columnWidth(c - 1) == 0) {
+        const GridColumn& col = column(c);
+        m_view->setColumnWidth(
+            c - 1, col.width > 0 ? col.width : m_view->horizontalHeader()->sectionSizeHint(c - 1));
+    }
+    if (hidden && currentColumn() == c)
+        restoreCurrentCell(currentRow(), 0);
+}
+
+bool ColumnGrid::isColumnHidden(int c) const { return m_view->isColumnHidden(c - 1); }
+
+QList<int> ColumnGrid::visibleColumns() const
+{
+    QList<int> out;
+    const QHeaderView* horizontal = m_view->horizontalHeader();
+    for (int visual = 0; visual < columnCount(); ++visual) {
+        const int logical = horizontal->logicalIndex(visual);
+        if (!horizontal->isSectionHidden(logical))
+            out.append(logical + 1);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void ColumnGrid::setColumnWidth(int c, int width) { m_view->setColumnWidth(c - 1, width); }
+
+int ColumnGrid::columnWidth(int c) const { return m_view->columnWidth(c - 1); }
+
+void ColumnGrid::fitColumn(int c)
+{
+    if (c >= 1 && c <= columnCount())
+        m_view->resizeColumnToContents(c - 1);
+}
+
+int ColumnGrid::currentRow() const
+{
+    const QModelIndex i = m_view->currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+int ColumnGrid::currentColumn() const
+{
+    const QModelIndex i = m_view->currentIndex();
+    return i.isValid() ? i.column() + 1 : 0;
+}
+
+void ColumnGrid::setCurrentCell(int row, int column)
+{
+    const QModelIndex i = m_model->index(row - 1, column - 1);
+    if (!i.isValid())
+        return;
+    m_view->setCurrentIndex(i);
+    m_view->scrollTo(i);
+}
+
+void ColumnGrid::selectRow(int row)
+{
+    if (row < 1 || row > rowCount() || columnCount() < 1)
+        return;
+    int column = currentColumn();
+    const QList<int> visible = visibleColumns();
+    if (!visible.contains(column))
+        column = visible.isEmpty() ? 1 : visible.front();
+    m_view->selectionModel()->setCurrentIndex(
+        m_model->index(row - 1, column - 1), QItemSelectionModel::NoUpdate);
+    m_view->selectionModel()->select(
+        QItemSelection(m_model->index(row - 1, 0), m_model->index(row - 1, columnCount() - 1)),
+        QItemSelectionModel::ClearAndSelect);
+}
+
+bool ColumnGrid::isRowSelected(int row) const { return m_view->selectionModel()->isRowSelected(row - 1, {}); }
+
+void ColumnGrid::deleteRow(int row)
+{
+    m_model->updateTable([row](TableData& t) { Grid_Delete_Row(t, row); });
+}
+
+void ColumnGrid::insertRow(int row, bool markEnabled)
+{
+    m_model->updateTable([row, markEnabled](TableData& t) { Grid_Insert_Row(t, row, markEnabled); });
+}
+
+void ColumnGrid::copyRow(int row) { Grid_Copy_Row(table(), row, m_state.Row_Clipboard); }
+
+bool ColumnGrid::pasteRow(int row, bool copied, Dialogs& dialogs)
+{
+    PasteResult result = PasteResult::Declined;
+    m_model->updateTable([&](TableData& t) {
+        result = Grid_Paste_Row(t, row, copied, m_state.Row_Clipboard,
+            [&](int question) { return dialogs.questionYesNo(this, m_state.text(question)); });
+    });
+    if (const int error = pasteErrorText(result))
+        dialogs.error(this, m_state.text(error));
+    return result == PasteResult::Pasted;
+}
+
+bool ColumnGrid::Grid_Enter_Key(int key)
+{
+    if (!m_state.Enable_Jump_Field_Tables || !isEnterKey(key))
+        return false;
+    const auto target
+        = Grid_Enter_Key_Target({ currentRow(), currentColumn() }, rowCount(), visibleColumns());
+    if (target)
+        setCurrentCell(target->row, target->column);
+    return true;
+}
+
+void ColumnGrid::Grid_Header_Double_Click(int row, int column)
+{
+    if (m_state.Double_Click_Auto_Size && row == 0)
+        fitColumn(column);
+}
+
+void ColumnGrid::doubleClicked(int row, int column)
+{
+    emit cellDoubleClicked(row, column);
+    Grid_Header_Double_Click(row, column);
+}
+
+void ColumnGrid::Set_Lang()
+{
+    m_model->languageChanged();
+    if (m_corner)
+        m_corner->update();
+}
