@@ -3,6 +3,7 @@
 
 #include "app/AppState.h"
 #include "image/BankImage.h"
+#include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -10,7 +11,16 @@
 
 void TFCadrixeFirmWare::Update_Device()
 {
-    // PAYLOAD CHECK GOES HERE
+    const PayloadCheckResult payload
+        = Check_Config_LoraWAN(m_state.parGenPath(), m_state.loRaWANAccessPath());
+    if (!payload.error.isEmpty()) {
+        m_services.dialogs->error(this, payload.error);
+        return;
+    }
+    if (!payload.fits) {
+        m_services.dialogs->error(this, m_state.text(30));
+        return;
+    }
     QString error;
     // A compilation that is abandoned, or bank files that cannot be written,
     // end the step: the tool must never get images other than this project's.

@@ -2,7 +2,8 @@
 
 #include "app/Identity.h"
 #include "bacnet/BACnetSlaveDocument.h"
-#include "core/XmlFile.h"
+#include "core/TableData.h"
+#include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenDocument.h"
 
 #include <QDir>
@@ -11,8 +12,6 @@
 
 #include <cctype>
 #include <optional>
-
-#include <pugixml.hpp>
 
 namespace BankImage {
 
@@ -150,6 +149,7 @@ QString asciiUpper(const QString& text)
     return out;
 }
 
+// A decimal integer as the object document's readers take it.
 std::optional<qint64> decimal(const QString& text)
 {
     bool ok = false;
@@ -372,58 +372,52 @@ bool BankCompiler::compileParameters(const QString& path, QString* error)
 
 bool BankCompiler::compileRules(const QString& path, QString* error)
 {
+    using namespace LoRaAccess;
     put32(m_header, 0x48, UplinkTableAddress);
     put32(m_header, 0x4C, DownlinkTableAddress);
     put16(m_header, 0x50, 0);
     put16(m_header, 0x52, 0);
-    if (!QFileInfo::exists(path))
-        return true;
-    pugi::xml_document doc;
-    const XmlFile::LoadResult loaded = XmlFile::load(path, doc);
+    // Tables of empty cells as large as the device's: a row the document does
+    // not fill has no Enable text and is never taken, while a row without the
+    // attribute reads as enabled.
+    LoRaAccessRules rules { TableData(RuleRecords, int(uplinkColumns().size())),
+        TableData(RuleRecords, int(downlinkColumns().size())) };
+    const LoRaAccessLoad loaded = loadLoRaAccess(path, rules);
     if (!loaded.ok) {
         if (error)
             *error = loaded.error;
         return false;
     }
-    const pugi::xml_node root = XmlFile::firstNode(doc);
     struct Table {
-        const char* section;
+        const TableData* rules;
+        int enable, startByte, numByte, port;
         QByteArray* records;
         int countOffset;
         bool uplink;
     };
-    for (const Table& t : { Table { "LoRaWAN_Uplink", &m_uplink, 0x50, true },
-             Table { "LoRaWAN_Downlink", &m_downlink, 0x52, false } }) {
-        const pugi::xml_node section = root.child(t.section);
-        if (!section) {
-            if (error)
-                *error = QStringLiteral("%1: element \"%2\" not found").arg(path, QLatin1String(t.section));
-            return false;
-        }
+    for (const Table& t :
+        { Table { &rules.uplink, Up_Enable, Up_StartByte, Up_NumByte, Up_FPort, &m_uplink, 0x50, true },
+            Table { &rules.downlink, Down_Enable, Down_StartByte, Down_NumByte, Down_FPort, &m_downlink, 0x52,
+                false } }) {
+        const TableData& table = *t.rules;
         int count = 0;
-        for (pugi::xml_node row = section.child("row"); row; row = row.next_sibling("row")) {
-            const pugi::xml_attribute enable = row.attribute("Enable");
-            if (enable && XmlFile::text(enable).trimmed().toUpper() != QLatin1String("Y"))
+        for (int r = 1; r <= table.rowCount(); ++r) {
+            if (table.cell(r, t.enable).trimmed().toUpper() != QLatin1String("Y"))
                 continue;
-            if (count == RuleRecords)
-                break; // the device has no room for more
-            const auto number = [&row](const char* name, qint64 fallback) {
-                const pugi::xml_attribute a = row.attribute(name);
-                return a ? decimal(XmlFile::text(a)).value_or(fallback) : fallback;
+            const auto number = [&table, r](int column, int fallback) {
+                return ParGen::toInt(table.cell(r, column), fallback);
             };
-            const auto isY = [&row](const char* name) {
-                const pugi::xml_attribute a = row.attribute(name);
-                return a && XmlFile::text(a).toUpper() == QLatin1String("Y");
-            };
+            const auto isY
+                = [&table, r](int column) { return table.cell(r, column).toUpper() == QLatin1String("Y"); };
             const int at = count * RuleRecordSize;
-            put16(*t.records, at + 0, number("StartByte", 0));
-            put16(*t.records, at + 2, number("NumByte", 0));
+            put16(*t.records, at + 0, number(t.startByte, 0));
+            put16(*t.records, at + 2, number(t.numByte, 0));
             if (t.uplink) {
                 put8(*t.records, at + 4,
-                    (isY("OnChange") ? 1 : 0) | (isY("OnCMD") ? 2 : 0) | (isY("OnTimer") ? 4 : 0));
-                put32(*t.records, at + 8, number("Time", 30));
+                    (isY(Up_OnChange) ? 1 : 0) | (isY(Up_OnCMD) ? 2 : 0) | (isY(Up_OnTimer) ? 4 : 0));
+                put32(*t.records, at + 8, number(Up_Time, 30));
             }
-            put8(*t.records, at + 5, m_variablePort ? number("FPort", 2) : 2);
+            put8(*t.records, at + 5, m_variablePort ? number(t.port, 2) : 2);
             ++count;
         }
         put16(m_header, t.countOffset, count);

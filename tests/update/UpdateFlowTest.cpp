@@ -120,6 +120,32 @@ TEST_F(FlowFixture, UpdateHandsTheToolTheScriptAndTheFiles)
     EXPECT_EQ(readAll(received.filePath("2_bank2.bin")), bank2);
 }
 
+TEST_F(FlowFixture, RulesLongerThanThePayloadStopTheUpdate)
+{
+    // The first uplink rule sends 10 bytes; two bytes of each payload are the rule's own.
+    const QByteArray parameters = readAll(projectFile("ParGen.xml"));
+    for (const auto& [payload, runs] : { std::pair { "11", false }, std::pair { "12", true } }) {
+        SCOPED_TRACE(payload);
+        app.dialogs.clear();
+        QFile::remove(projectFile("bin/bank1.bin"));
+        QByteArray changed = parameters;
+        changed.replace("<LoRa_Payload_Size>222<", QByteArray("<LoRa_Payload_Size>") + payload + "<");
+        QFile f(projectFile("ParGen.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(changed);
+        f.close();
+
+        EXPECT_EQ(pressUpdateDevice(), runs);
+        EXPECT_EQ(QFile::exists(projectFile("bin/bank1.bin")), runs);
+        if (runs) {
+            EXPECT_TRUE(app.dialogs.shown.isEmpty());
+        } else {
+            EXPECT_EQ(app.dialogs.errors(),
+                QStringList { "Error in configuration, Num. Byte not conformed with Max Payload Size" });
+        }
+    }
+}
+
 TEST_F(FlowFixture, AbandonedCompilationKeepsTheOldFilesAndOpensNoWindow)
 {
     const QByteArray old = "bank files of an earlier update";
