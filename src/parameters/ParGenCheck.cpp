@@ -5,7 +5,7 @@
 namespace {
 
 // Text that is not a number counts as -1, which fails every range below.
-bool inRange(const QString& text, int low, int high)
+bool inRange(const QString &text, int low, int high)
 {
     const int value = ParGen::toInt(text, -1);
     return value >= low && value <= high;
@@ -13,9 +13,9 @@ bool inRange(const QString& text, int low, int high)
 
 // Four octets, checked first to last; the message belongs to the failing one.
 std::optional<ParGenCheckFailure> octets(
-    const QString& o1, const QString& o2, const QString& o3, const QString& o4, int firstText)
+    const QString &o1, const QString &o2, const QString &o3, const QString &o4, int firstText)
 {
-    const QString* all[] = { &o1, &o2, &o3, &o4 };
+    const QString *all[] = { &o1, &o2, &o3, &o4 };
     for (int i = 0; i < 4; ++i) {
         if (!inRange(*all[i], 0, 255))
             return ParGenCheckFailure { firstText + i, {} };
@@ -24,7 +24,7 @@ std::optional<ParGenCheckFailure> octets(
 }
 
 // BACnet device names: ASCII letters and digits only; the empty name is allowed.
-bool validDeviceName(const QString& name)
+bool validDeviceName(const QString &name)
 {
     for (const QChar c : name) {
         const bool ok = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
@@ -40,7 +40,7 @@ std::optional<ParGenCheckFailure> fail(int text) { return ParGenCheckFailure { t
 
 } // namespace
 
-QString ParGenCheckFailure::message(const QString& wording) const
+QString ParGenCheckFailure::message(const QString &wording) const
 {
     if (argument.isEmpty())
         return wording;
@@ -48,7 +48,7 @@ QString ParGenCheckFailure::message(const QString& wording) const
     return out.replace(QLatin1String("%d"), argument);
 }
 
-std::optional<ParGenCheckFailure> Controllo_Dati(const ParGenDocument& d)
+std::optional<ParGenCheckFailure> Controllo_Dati(const ParGenDocument &d)
 {
     std::optional<ParGenCheckFailure> f;
     if (d.Eth_Conn_Enable_DNS) {

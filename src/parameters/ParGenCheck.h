@@ -13,12 +13,12 @@ struct ParGenCheckFailure {
     QString argument;
 
     // The message in the wording of the current language.
-    QString message(const QString& wording) const;
-    bool operator==(const ParGenCheckFailure&) const = default;
+    QString message(const QString &wording) const;
+    bool operator==(const ParGenCheckFailure &) const = default;
 };
 
 // Runs the 24 checks of the parameter editor in order and returns the first
 // failure, or nothing when the values may be saved. A check applies because
 // of the values (the DNS tick, the gateway ticks, the BACnet type), never
 // because of what the editor shows or greys.
-std::optional<ParGenCheckFailure> Controllo_Dati(const ParGenDocument& doc);
+std::optional<ParGenCheckFailure> Controllo_Dati(const ParGenDocument &doc);

@@ -94,20 +94,20 @@ struct ParGenDocument {
     // Every position of the type list other than 0, and no selection, is MS/TP.
     bool isBACnetIP() const { return BACnet_Type == 0; }
 
-    bool operator==(const ParGenDocument&) const = default;
+    bool operator==(const ParGenDocument &) const = default;
 };
 
 namespace ParGen {
 
-inline constexpr const char* FileName = "ParGen.xml";
-inline constexpr const char* RootName = "Par_Gen";
-inline constexpr const char* VersionComment = "SW_VERSION = 1.001";
+inline constexpr const char *FileName = "ParGen.xml";
+inline constexpr const char *RootName = "Par_Gen";
+inline constexpr const char *VersionComment = "SW_VERSION = 1.001";
 
 enum class Encoding { Flag, ItemText, ItemIndex, Number, HexText, FreeText };
 
 // One element of the document, in document order.
 struct Element {
-    const char* name;
+    const char *name;
     Encoding encoding;
 };
 std::span<const Element> elements();
@@ -119,14 +119,14 @@ QStringList parities();
 
 // The one integer conversion for every numeric text of the document: an
 // optional sign and decimal digits, nothing else. Other text gives fallback.
-int toInt(const QString& text, int fallback);
+int toInt(const QString &text, int fallback);
 
 // Reads a file's root children as the editor does, given their stored texts
 // (name -> text of the first child with that name).
-ParGenDocument fromElements(const QHash<QString, QString>& stored);
+ParGenDocument fromElements(const QHash<QString, QString> &stored);
 
 // The stored text of every element, in document order, as they are written.
-QString elementText(const ParGenDocument& doc, const char* name);
+QString elementText(const ParGenDocument &doc, const char *name);
 
 } // namespace ParGen
 
@@ -141,12 +141,15 @@ struct ParGenLoad {
     QHash<QString, QString> elements;
 
     // Stored text of one element, nullopt when it is missing.
-    std::optional<QString> stored(const QString& name) const;
+    std::optional<QString> stored(const QString &name) const;
+    // Stored text of one element as a number; fallback when it is missing or
+    // not a number (ParGen::toInt).
+    int storedInt(const QString &name, int fallback) const;
 };
 
 // Reads the parameter document; never changes the file.
-ParGenLoad loadParGen(const QString& path);
+ParGenLoad loadParGen(const QString &path);
 
 // Writes the whole document in document order, replacing the old file only
 // once the new one is complete.
-bool saveParGen(const QString& path, const ParGenDocument& doc, QString* error = nullptr);
+bool saveParGen(const QString &path, const ParGenDocument &doc, QString *error = nullptr);

@@ -1,7 +1,101 @@
 #include "parameters/UParGen.h"
 
 #include "app/AppState.h"
+#include "parameters/CollapsiblePanel.h"
+#include "parameters/LoRaBands.h"
+#include "parameters/ParGenCheck.h"
+#include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "widgets/HeaderStrip.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QValidator>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FormWidth = 460;
+constexpr int FormHeight = 700;
+constexpr int CaptionWidth = 158;
+constexpr int NumberWidth = 80;
+constexpr int OctetWidth = 40;
+
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+        || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+}
+
+// Control keys and the space always pass; keys without a printable character
+// (Delete, arrows) never reach the filter as characters.
+bool passesHexFilter(const QString &typed)
+{
+    for (const QChar c : typed) {
+        if (c.unicode() > 32 && c.isPrint() && !isHexDigit(c))
+            return false;
+    }
+    return true;
+}
+
+void selectText(QComboBox *box, const QString &text) { box->setCurrentIndex(box->findText(text)); }
+
+} // namespace
+
+// Typed input: letter case forced, and no growth beyond the field's limit.
+// A longer text that came from the document is shown whole and may shrink;
+// it is never cut behind the user's back.
+class TFParGen::FieldValidator : public QValidator {
+public:
+    FieldValidator(QLineEdit *field, int maxLength, Case letterCase)
+        : QValidator(field)
+        , m_maxLength(maxLength)
+        , m_case(letterCase)
+    {
+    }
+    QString withCase(const QString &text) const
+    {
+        switch (m_case) {
+        case Case::Upper:
+            return text.toUpper();
+        case Case::Lower:
+            return text.toLower();
+        case Case::AsTyped:
+            break;
+        }
+        return text;
+    }
+    // Called before the program puts a stored text into the field.
+    void allowStoredText(const QString &text) { m_longest = text.size(); }
+    State validate(QString &input, int &) const override
+    {
+        input = withCase(input);
+        if (m_maxLength > 0) {
+            if (input.size() > std::max<qsizetype>(m_maxLength, m_longest))
+                return Invalid;
+            m_longest = std::min(m_longest, input.size());
+        }
+        return Acceptable;
+    }
+
+private:
+    int m_maxLength;
+    Case m_case;
+    mutable qsizetype m_longest = 0;
+};
 
 TFParGen::TFParGen(AppState &state, Services &services, QWidget *parent)
     : QDialog(parent)
@@ -9,10 +103,656 @@ TFParGen::TFParGen(AppState &state, Services &services, QWidget *parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TFParGen"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    m_header = new HeaderStrip(this);
+
+    CPG = new QScrollArea(this);
+    CPG->setObjectName(QStringLiteral("CPG"));
+    CPG->setWidgetResizable(true);
+    CPG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CPG->setFrameShape(QFrame::NoFrame);
+    CPG->setFocusPolicy(Qt::NoFocus);
+    auto *stack = new QWidget;
+    stack->setObjectName(QStringLiteral("CPG_Panels"));
+    auto *panels = new QVBoxLayout(stack);
+    panels->setContentsMargins(8, 8, 8, 8);
+    panels->setSpacing(8);
+
+    // Panel 1: the device's Ethernet connection.
+    CP_Ethernet_Connection = new CollapsiblePanel(QStringLiteral("CP_Ethernet_Connection"), stack);
+    E_EthConn_Device_Name = lineEdit(QStringLiteral("E_EthConn_Device_Name"), 31);
+    captionRow(CP_Ethernet_Connection, 2907, E_EthConn_Device_Name, 2908);
+    CB_EthConn_En_DHCP_Cable = checkBox(QStringLiteral("CB_EthConn_En_DHCP_Cable"));
+    checkRow(CP_Ethernet_Connection, CB_EthConn_En_DHCP_Cable, 2909, 2910);
+    CB_EthConn_En_DHCP_WiFi = checkBox(QStringLiteral("CB_EthConn_En_DHCP_WiFi"));
+    checkRow(CP_Ethernet_Connection, CB_EthConn_En_DHCP_WiFi, 2911, 2912);
+    CB_EthConn_Enable_DNS = checkBox(QStringLiteral("CB_EthConn_Enable_DNS"));
+    checkRow(CP_Ethernet_Connection, CB_EthConn_Enable_DNS, 2913, 2914);
+    octetRow(
+        CP_Ethernet_Connection, 2915, E_EthConn_Pri_DNS_IP, QStringLiteral("E_EthConn_Pri_DNS_IP"), 2916);
+    octetRow(
+        CP_Ethernet_Connection, 2920, E_EthConn_Sec_DNS_IP, QStringLiteral("E_EthConn_Sec_DNS_IP"), 2921);
+    m_dotSequences.push_back({ E_EthConn_Pri_DNS_IP[0], E_EthConn_Pri_DNS_IP[1], E_EthConn_Pri_DNS_IP[2],
+        E_EthConn_Pri_DNS_IP[3], E_EthConn_Sec_DNS_IP[0], E_EthConn_Sec_DNS_IP[1], E_EthConn_Sec_DNS_IP[2],
+        E_EthConn_Sec_DNS_IP[3] });
+
+    // Panel 2: LoRaWAN.
+    CP_LoRa = new CollapsiblePanel(QStringLiteral("CP_LoRa"), stack);
+    CB_LoRa_RF_Band = comboBox(QStringLiteral("CB_LoRa_RF_Band"), LoRaBands::bandNames());
+    captionRow(CP_LoRa, 407, CB_LoRa_RF_Band, 408);
+    CB_LoRa_FrequencySubBand = comboBox(QStringLiteral("CB_LoRa_FrequencySubBand"), LoRaBands::subBands());
+    m_rowSubBand = captionRow(CP_LoRa, 2904, CB_LoRa_FrequencySubBand, 2905);
+    CB_LoRa_Network_Type = comboBox(QStringLiteral("CB_LoRa_Network_Type"), LoRaBands::networkTypes());
+    captionRow(CP_LoRa, 409, CB_LoRa_Network_Type, 410);
+    CB_LoRa_Adaptive_DataRate = checkBox(QStringLiteral("CB_LoRa_Adaptive_DataRate"));
+    checkRow(CP_LoRa, CB_LoRa_Adaptive_DataRate, 483, 484);
+    CB_LoRa_DataRate = comboBox(QStringLiteral("CB_LoRa_DataRate"), {});
+    captionRow(CP_LoRa, 485, CB_LoRa_DataRate, 486);
+    CB_LoRa_Transmission_Type
+        = comboBox(QStringLiteral("CB_LoRa_Transmission_Type"), LoRaBands::transmissionTypes());
+    captionRow(CP_LoRa, 487, CB_LoRa_Transmission_Type, 488);
+    E_LoRa_Payload_Size = lineEdit(QStringLiteral("E_LoRa_Payload_Size"), 0, Case::Upper);
+    E_LoRa_Payload_Size->setReadOnly(true);
+    E_LoRa_Payload_Size->setFocusPolicy(Qt::NoFocus);
+    QPalette readOnly = E_LoRa_Payload_Size->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
+    E_LoRa_Payload_Size->setPalette(readOnly);
+    E_LoRa_Payload_Size->setMaximumWidth(NumberWidth);
+    captionRow(CP_LoRa, 489, E_LoRa_Payload_Size, 490);
+    E_LoRa_JoinEUI = lineEdit(QStringLiteral("E_LoRa_JoinEUI"), 16, Case::Upper);
+    captionRow(CP_LoRa, 415, E_LoRa_JoinEUI, 416);
+    CB_LoRa_Activation_Method
+        = comboBox(QStringLiteral("CB_LoRa_Activation_Method"), LoRaBands::activationMethods());
+    captionRow(CP_LoRa, 411, CB_LoRa_Activation_Method, 412);
+    E_LoRa_Device_Address = lineEdit(QStringLiteral("E_LoRa_Device_Address"), 8, Case::Upper);
+    m_rowDeviceAddress = captionRow(CP_LoRa, 413, E_LoRa_Device_Address, 414);
+    E_LoRa_Network_Session_Key = lineEdit(QStringLiteral("E_LoRa_Network_Session_Key"), 32, Case::Upper);
+    m_rowNetworkSessionKey = captionRow(CP_LoRa, 417, E_LoRa_Network_Session_Key, 418);
+    E_LoRa_Application_Session_Key
+        = lineEdit(QStringLiteral("E_LoRa_Application_Session_Key"), 32, Case::Upper);
+    m_rowApplicationSessionKey = captionRow(CP_LoRa, 419, E_LoRa_Application_Session_Key, 420);
+    E_LoRa_Application_Key = lineEdit(QStringLiteral("E_LoRa_Application_Key"), 32, Case::Upper);
+    m_rowApplicationKey = captionRow(CP_LoRa, 421, E_LoRa_Application_Key, 422);
+    CB_LoRa_FPort = comboBox(QStringLiteral("CB_LoRa_FPort"), LoRaBands::portFields());
+    captionRow(CP_LoRa, 491, CB_LoRa_FPort, 492);
+    E_LoRa_LNCHECK = lineEdit(QStringLiteral("E_LoRa_LNCHECK"), 0, Case::Upper);
+    E_LoRa_LNCHECK->setMaximumWidth(NumberWidth);
+    captionRow(CP_LoRa, 2933, E_LoRa_LNCHECK, 2934);
+    m_hexFields = { E_LoRa_JoinEUI, E_LoRa_Device_Address, E_LoRa_Network_Session_Key,
+        E_LoRa_Application_Session_Key, E_LoRa_Application_Key, E_LoRa_Payload_Size, E_LoRa_LNCHECK };
+    for (QLineEdit *field : std::as_const(m_hexFields))
+        field->installEventFilter(this);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (QLineEdit *key : { E_LoRa_JoinEUI, E_LoRa_Device_Address, E_LoRa_Network_Session_Key,
+             E_LoRa_Application_Session_Key, E_LoRa_Application_Key })
+        key->setFont(fixed);
+
+    // Panel 3: BACnet slave, either the BACnet/IP rows or the MS/TP rows.
+    CP_BACnet_Slave = new CollapsiblePanel(QStringLiteral("CP_BACnet_Slave"), stack);
+    CB_BACnet_Slave_Type = comboBox(QStringLiteral("CB_BACnet_Slave_Type"), ParGen::bacnetTypes());
+    captionRow(CP_BACnet_Slave, 547, CB_BACnet_Slave_Type, 548);
+    m_bacnetIPRows << octetRow(
+        CP_BACnet_Slave, 549, E_BACnet_IP_Slave_IP, QStringLiteral("E_BACnet_IP_Slave_IP"), 550)
+                   << octetRow(CP_BACnet_Slave, 554, E_BACnet_IP_Slave_SM,
+                          QStringLiteral("E_BACnet_IP_Slave_SM"), 555);
+    CB_BACnet_IP_Slave_GAT = checkBox(QStringLiteral("CB_BACnet_IP_Slave_GAT"));
+    m_bacnetIPRows << octetRow(CP_BACnet_Slave, 559, E_BACnet_IP_Slave_GAT,
+        QStringLiteral("E_BACnet_IP_Slave_GAT"), 561, CB_BACnet_IP_Slave_GAT, 560);
+    E_BACnet_IP_Slave_Port = lineEdit(QStringLiteral("E_BACnet_IP_Slave_Port"));
+    E_BACnet_IP_Slave_Port->setMaximumWidth(NumberWidth);
+    m_bacnetIPRows << captionRow(CP_BACnet_Slave, 565, E_BACnet_IP_Slave_Port, 566);
+    E_BACnet_IP_Slave_Device_Name
+        = lineEdit(QStringLiteral("E_BACnet_IP_Slave_Device_Name"), 15, Case::Lower);
+    m_bacnetIPRows << captionRow(CP_BACnet_Slave, 567, E_BACnet_IP_Slave_Device_Name, 568);
+    E_BACnet_IP_Slave_Device_Identifier = lineEdit(QStringLiteral("E_BACnet_IP_Slave_Device_Identifier"));
+    E_BACnet_IP_Slave_Device_Identifier->setMaximumWidth(NumberWidth);
+    m_bacnetIPRows << captionRow(CP_BACnet_Slave, 569, E_BACnet_IP_Slave_Device_Identifier, 570);
+
+    CB_BACnet_MSTP_Slave_Baudrate
+        = comboBox(QStringLiteral("CB_BACnet_MSTP_Slave_Baudrate"), ParGen::baudRates());
+    m_msTpRows << captionRow(CP_BACnet_Slave, 571, CB_BACnet_MSTP_Slave_Baudrate, 572);
+    CB_BACnet_MSTP_Slave_Parity = comboBox(QStringLiteral("CB_BACnet_MSTP_Slave_Parity"), ParGen::parities());
+    m_msTpRows << captionRow(CP_BACnet_Slave, 573, CB_BACnet_MSTP_Slave_Parity, 574);
+    E_BACnet_MSTP_Slave_Device_Name
+        = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_Device_Name"), 15, Case::Lower);
+    m_msTpRows << captionRow(CP_BACnet_Slave, 575, E_BACnet_MSTP_Slave_Device_Name, 576);
+    E_BACnet_MSTP_Slave_MAC_Address = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_MAC_Address"));
+    E_BACnet_MSTP_Slave_MAC_Address->setMaximumWidth(NumberWidth);
+    m_msTpRows << captionRow(CP_BACnet_Slave, 577, E_BACnet_MSTP_Slave_MAC_Address, 578);
+    E_BACnet_MSTP_Slave_Max_Master = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_Max_Master"));
+    E_BACnet_MSTP_Slave_Max_Master->setMaximumWidth(NumberWidth);
+    m_msTpRows << captionRow(CP_BACnet_Slave, 579, E_BACnet_MSTP_Slave_Max_Master, 580);
+    E_BACnet_MSTP_Slave_Max_Info_Frame = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_Max_Info_Frame"));
+    E_BACnet_MSTP_Slave_Max_Info_Frame->setMaximumWidth(NumberWidth);
+    m_msTpRows << captionRow(CP_BACnet_Slave, 581, E_BACnet_MSTP_Slave_Max_Info_Frame, 582);
+    E_BACnet_MSTP_Slave_Device_Instance = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_Device_Instance"));
+    E_BACnet_MSTP_Slave_Device_Instance->setMaximumWidth(NumberWidth);
+    m_msTpRows << captionRow(CP_BACnet_Slave, 583, E_BACnet_MSTP_Slave_Device_Instance, 584);
+    E_BACnet_MSTP_Slave_Network = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_Network"));
+    E_BACnet_MSTP_Slave_Network->setMaximumWidth(NumberWidth);
+    m_msTpRows << captionRow(CP_BACnet_Slave, 585, E_BACnet_MSTP_Slave_Network, 586);
+    CB_BACnet_Slave_Desc_32_Chars = checkBox(QStringLiteral("CB_BACnet_Slave_Desc_32_Chars"));
+    checkRow(CP_BACnet_Slave, CB_BACnet_Slave_Desc_32_Chars, 587, 588);
+
+    // Panel 4: the Ethernet side, only in use with BACnet MS/TP.
+    CP_Ethernet = new CollapsiblePanel(QStringLiteral("CP_Ethernet"), stack);
+    octetRow(CP_Ethernet, 437, E_Ethernet_IP, QStringLiteral("E_Ethernet_IP"), 438);
+    octetRow(CP_Ethernet, 442, E_Ethernet_SM, QStringLiteral("E_Ethernet_SM"), 443);
+    CB_Ethernet_En_GAT = checkBox(QStringLiteral("CB_Ethernet_En_GAT"));
+    octetRow(
+        CP_Ethernet, 447, E_Ethernet_GAT, QStringLiteral("E_Ethernet_GAT"), 449, CB_Ethernet_En_GAT, 448);
+    m_dotSequences.push_back({ E_Ethernet_IP[0], E_Ethernet_IP[1], E_Ethernet_IP[2], E_Ethernet_IP[3],
+        E_Ethernet_SM[0], E_Ethernet_SM[1], E_Ethernet_SM[2], E_Ethernet_SM[3], E_Ethernet_GAT[0],
+        E_Ethernet_GAT[1], E_Ethernet_GAT[2], E_Ethernet_GAT[3] });
+
+    for (CollapsiblePanel *panel : { CP_Ethernet_Connection, CP_LoRa, CP_BACnet_Slave, CP_Ethernet })
+        panels->addWidget(panel);
+    panels->addStretch(1);
+    CPG->setWidget(stack);
+
+    Btn_OK = new QPushButton(this);
+    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
+    Btn_OK->setAutoDefault(false);
+    Btn_Cancel = new QPushButton(this);
+    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    Btn_Cancel->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(12, 8, 12, 10);
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(Btn_OK);
+    buttons->addWidget(Btn_Cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(CPG, 1);
+    layout->addLayout(buttons);
+
+    connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Creation: the client area, the panels in order, the layout, the texts.
+    // The width is fixed; only the height follows the user.
+    setFixedWidth(FormWidth);
+    setMinimumHeight(300);
+    resize(FormWidth, FormHeight);
+    CP_Ethernet_Connection->hide();
+    CP_LoRa->hide();
+    CP_BACnet_Slave->hide();
+    CP_Ethernet->hide();
+    Order_TAB_Panels();
+    Move_GroupBoxs();
     Set_Lang();
+}
+
+QLabel *TFParGen::caption(int text)
+{
+    auto *label = new QLabel;
+    label->setFixedWidth(CaptionWidth);
+    label->setWordWrap(true);
+    m_captions.emplace_back(label, text);
+    return label;
+}
+
+QLineEdit *TFParGen::lineEdit(const QString &name, int maxLength, Case letterCase)
+{
+    auto *field = new QLineEdit;
+    field->setObjectName(name);
+    if (maxLength > 0 || letterCase != Case::AsTyped) {
+        m_validators.insert(field, new FieldValidator(field, maxLength, letterCase));
+        field->setValidator(m_validators.value(field));
+    }
+    return field;
+}
+
+QComboBox *TFParGen::comboBox(const QString &name, const QStringList &items)
+{
+    auto *box = new QComboBox;
+    box->setObjectName(name);
+    box->addItems(items);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(8);
+    // The wheel scrolls the panel group, not the list under the pointer.
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->installEventFilter(this);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, box] { On_Change(box); });
+    return box;
+}
+
+QCheckBox *TFParGen::checkBox(const QString &name)
+{
+    auto *box = new QCheckBox;
+    box->setObjectName(name);
+    connect(box, &QCheckBox::toggled, this, [this, box] { On_Change(box); });
+    return box;
+}
+
+QWidget *TFParGen::captionRow(CollapsiblePanel *panel, int captionText, QWidget *field, int hintText)
+{
+    auto *row = new QWidget(panel->body());
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel *label = caption(captionText);
+    label->setBuddy(field);
+    layout->addWidget(label);
+    // Short numbers get a short field, left-aligned with the wide ones.
+    const bool narrow = field->maximumWidth() < QWIDGETSIZE_MAX;
+    layout->addWidget(field, narrow ? 0 : 1);
+    if (narrow)
+        layout->addStretch(1);
+    m_hints.emplace_back(field, hintText);
+    panel->addRow(row);
+    return row;
+}
+
+QWidget *TFParGen::checkRow(CollapsiblePanel *panel, QCheckBox *box, int captionText, int hintText)
+{
+    // The caption is the box's own text, so clicking it ticks the box.
+    auto *row = new QWidget(panel->body());
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box, 1);
+    m_captions.emplace_back(box, captionText);
+    m_hints.emplace_back(box, hintText);
+    panel->addRow(row);
+    return row;
+}
+
+QWidget *TFParGen::octetRow(CollapsiblePanel *panel, int captionText, QLineEdit *(&octets)[4],
+    const QString &name, int firstHint, QCheckBox *gate, int gateHint)
+{
+    auto *row = new QWidget(panel->body());
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // A gateway row's caption is its check box, so the octets of every row line up.
+    QLabel *label = nullptr;
+    if (gate) {
+        gate->setFixedWidth(CaptionWidth);
+        m_captions.emplace_back(gate, captionText);
+        m_hints.emplace_back(gate, gateHint);
+        layout->addWidget(gate);
+    } else {
+        label = caption(captionText);
+        layout->addWidget(label);
+    }
+    auto *address = new QHBoxLayout;
+    address->setSpacing(2);
+    for (int i = 0; i < 4; ++i) {
+        octets[i] = lineEdit(name + QString::number(i + 1));
+        octets[i]->setFixedWidth(OctetWidth);
+        octets[i]->setAlignment(Qt::AlignRight);
+        octets[i]->installEventFilter(this);
+        m_octets.append(octets[i]);
+        m_hints.emplace_back(octets[i], firstHint + i);
+        if (i > 0)
+            address->addWidget(new QLabel(QStringLiteral(".")));
+        address->addWidget(octets[i]);
+    }
+    address->addStretch(1);
+    layout->addLayout(address, 1);
+    if (label)
+        label->setBuddy(octets[0]);
+    panel->addRow(row);
+    return row;
 }
 
 void TFParGen::Set_Lang()
 {
     setWindowTitle(m_state.text(400));
+    m_header->L_SW_Desc->setText(m_state.text(401));
+    Btn_OK->setText(m_state.text(402));
+    Btn_OK->setToolTip(m_state.text(404));
+    Btn_Cancel->setText(m_state.text(403));
+    Btn_Cancel->setToolTip(m_state.text(405));
+    for (const auto &[widget, text] : m_captions) {
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            label->setText(m_state.text(text));
+        else if (auto *box = qobject_cast<QCheckBox *>(widget))
+            box->setText(m_state.text(text));
+    }
+    for (const auto &[widget, text] : m_hints)
+        widget->setToolTip(m_state.text(text));
+    // The headings follow the language too, so a language switch leaves no
+    // panel in the old language.
+    CP_Ethernet_Connection->setHeading(QStringLiteral("1. ") + m_state.text(2906));
+    CP_LoRa->setHeading(QStringLiteral("2. ") + m_state.text(406));
+    CP_BACnet_Slave->setHeading(QStringLiteral("3. ") + m_state.text(546));
+    CP_Ethernet->setHeading(QStringLiteral("4. ") + m_state.text(436));
+}
+
+void TFParGen::Order_TAB_Panels()
+{
+    CP_Ethernet_Connection->show();
+    CP_LoRa->show();
+    CP_BACnet_Slave->show();
+    CP_Ethernet->setVisible(CB_BACnet_Slave_Type->currentIndex() != 0);
+}
+
+void TFParGen::Move_GroupBoxs()
+{
+    RePosition_Object_Ethernet_Connection();
+    RePosition_Object_LoRa();
+    RePosition_Object_BACnet_Slave();
+    RePosition_Object_Ethernet();
+    CP_Ethernet->setVisible(CB_BACnet_Slave_Type->currentIndex() != 0);
+}
+
+void TFParGen::RePosition_Object_Ethernet_Connection()
+{
+    // This model has no Wi-Fi.
+    CB_EthConn_En_DHCP_WiFi->setEnabled(false);
+}
+
+void TFParGen::RePosition_Object_LoRa()
+{
+    m_rowSubBand->setVisible(LoRaBands::subBandShown(CB_LoRa_RF_Band->currentIndex()));
+    const int activation = CB_LoRa_Activation_Method->currentIndex();
+    const bool abp = LoRaBands::abpFieldsShown(activation);
+    m_rowDeviceAddress->setVisible(abp);
+    m_rowNetworkSessionKey->setVisible(abp);
+    m_rowApplicationSessionKey->setVisible(abp);
+    m_rowApplicationKey->setVisible(LoRaBands::applicationKeyShown(activation));
+}
+
+void TFParGen::RePosition_Object_BACnet_Slave()
+{
+    const bool ip = CB_BACnet_Slave_Type->currentIndex() == 0;
+    for (QWidget *row : std::as_const(m_bacnetIPRows))
+        row->setVisible(ip);
+    for (QWidget *row : std::as_const(m_msTpRows))
+        row->setVisible(!ip);
+    // With DHCP the address comes from the server; the values stay and are saved.
+    const bool dhcp = CB_EthConn_En_DHCP_Cable->isChecked();
+    for (int i = 0; i < 4; ++i) {
+        E_BACnet_IP_Slave_IP[i]->setEnabled(!dhcp);
+        E_BACnet_IP_Slave_SM[i]->setEnabled(!dhcp);
+        E_BACnet_IP_Slave_GAT[i]->setEnabled(!dhcp);
+    }
+}
+
+void TFParGen::RePosition_Object_Ethernet()
+{
+    const bool dhcp = CB_EthConn_En_DHCP_Cable->isChecked();
+    for (int i = 0; i < 4; ++i) {
+        E_Ethernet_IP[i]->setEnabled(!dhcp);
+        E_Ethernet_SM[i]->setEnabled(!dhcp);
+        E_Ethernet_GAT[i]->setEnabled(!dhcp);
+    }
+    CB_Ethernet_En_GAT->setEnabled(!dhcp);
+}
+
+void TFParGen::On_Change(QObject *sender)
+{
+    // Filling the fields from the document is not the user's doing.
+    if (m_filling)
+        return;
+    if (sender == CB_LoRa_RF_Band) {
+        Change_LoRa_DataRate();
+        Set_Max_Payload_Size();
+        Move_GroupBoxs();
+    } else if (sender == CB_LoRa_DataRate) {
+        Set_Max_Payload_Size();
+    } else if (sender == CB_LoRa_Activation_Method || sender == CB_BACnet_Slave_Type
+        || sender == CB_EthConn_En_DHCP_Cable || sender == CB_EthConn_En_DHCP_WiFi) {
+        Move_GroupBoxs();
+    }
+}
+
+void TFParGen::Change_LoRa_DataRate()
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    CB_LoRa_DataRate->clear();
+    CB_LoRa_DataRate->addItems(LoRaBands::dataRateItems(CB_LoRa_RF_Band->currentText()));
+    CB_LoRa_DataRate->setCurrentIndex(CB_LoRa_DataRate->count() > 0 ? 0 : -1);
+    m_filling = filling;
+}
+
+int TFParGen::Find_Max_PayLoad() const
+{
+    return LoRaBands::Find_Max_PayLoad(CB_LoRa_RF_Band->currentText(), CB_LoRa_DataRate->currentText());
+}
+
+void TFParGen::Set_Max_Payload_Size()
+{
+    setFieldText(E_LoRa_Payload_Size, QString::number(Find_Max_PayLoad()));
+}
+
+void TFParGen::setFieldText(QLineEdit *field, const QString &text)
+{
+    FieldValidator *validator = m_validators.value(field);
+    if (!validator) {
+        field->setText(text);
+        return;
+    }
+    validator->allowStoredText(text);
+    field->setText(validator->withCase(text));
+}
+
+bool TFParGen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox *>(watched)) {
+        FormMouseWheel(static_cast<QWheelEvent *>(event));
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *field = qobject_cast<QLineEdit *>(watched);
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        if (field && typed == QLatin1String(".") && m_octets.contains(field))
+            return KeyPress(field);
+        if (field && m_hexFields.contains(field) && !passesHexFilter(typed))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFParGen::FormMouseWheel(QWheelEvent *event)
+{
+    // The scroll bar moves by the system's wheel lines per notch, down for a
+    // turn towards the user. Other fields pass the wheel on by themselves.
+    QCoreApplication::sendEvent(CPG->verticalScrollBar(), event);
+}
+
+bool TFParGen::KeyPress(QLineEdit *field)
+{
+    // "." never reaches an octet field: it moves on to the next octet where
+    // there is one to go to.
+    for (const std::vector<QLineEdit *> &sequence : m_dotSequences) {
+        for (size_t i = 0; i + 1 < sequence.size(); ++i) {
+            QLineEdit *next = sequence[i + 1];
+            if (sequence[i] == field && next->isEnabled() && next->isVisibleTo(this))
+                next->setFocus(Qt::TabFocusReason);
+        }
+    }
+    return true;
+}
+
+int TFParGen::exec()
+{
+    if (!FormShow())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+bool TFParGen::FormShow()
+{
+    const ParGenLoad load = loadParGen(m_state.parGenPath());
+    if (!load.ok) {
+        // A damaged document is never replaced by defaults behind the user's back.
+        m_services.dialogs->error(parentWidget(), load.error);
+        return false;
+    }
+    fill(load.document);
+    CPG->verticalScrollBar()->setValue(0);
+    return true;
+}
+
+void TFParGen::fill(const ParGenDocument &d)
+{
+    m_filling = true;
+    setFieldText(E_EthConn_Device_Name, d.Eth_Conn_Device_Name);
+    CB_EthConn_En_DHCP_Cable->setChecked(d.Eth_Conn_DHCP_Cable);
+    CB_EthConn_Enable_DNS->setChecked(d.Eth_Conn_Enable_DNS);
+    const QString primary[] = { d.Eth_Conn_Primary_DNS1, d.Eth_Conn_Primary_DNS2, d.Eth_Conn_Primary_DNS3,
+        d.Eth_Conn_Primary_DNS4 };
+    const QString secondary[] = { d.Eth_Conn_Secondary_DNS1, d.Eth_Conn_Secondary_DNS2,
+        d.Eth_Conn_Secondary_DNS3, d.Eth_Conn_Secondary_DNS4 };
+    for (int i = 0; i < 4; ++i) {
+        setFieldText(E_EthConn_Pri_DNS_IP[i], primary[i]);
+        setFieldText(E_EthConn_Sec_DNS_IP[i], secondary[i]);
+    }
+
+    // The data-rate list belongs to the band, so the band comes first.
+    selectText(CB_LoRa_RF_Band, d.LoRa_RF_Band);
+    Change_LoRa_DataRate();
+    selectText(CB_LoRa_DataRate, d.LoRa_DataRate);
+    if (CB_LoRa_DataRate->currentIndex() < 0 && CB_LoRa_DataRate->count() > 0)
+        CB_LoRa_DataRate->setCurrentIndex(0);
+    selectText(CB_LoRa_Network_Type, d.LoRa_Network_Type);
+    CB_LoRa_Adaptive_DataRate->setChecked(d.LoRa_Adaptive_DataRate);
+    selectText(CB_LoRa_Transmission_Type, d.LoRa_Transmission_Type);
+    selectText(CB_LoRa_Activation_Method, d.LoRa_Activation_Method);
+    setFieldText(E_LoRa_Device_Address, d.LoRa_Device_Address);
+    setFieldText(E_LoRa_JoinEUI, d.LoRa_JoinEUI);
+    setFieldText(E_LoRa_Network_Session_Key, d.LoRa_Network_Session_Key);
+    setFieldText(E_LoRa_Application_Session_Key, d.LoRa_Application_Session_Key);
+    setFieldText(E_LoRa_Application_Key, d.LoRa_Application_Key);
+    selectText(CB_LoRa_FPort, d.LoRa_FPort);
+    selectText(CB_LoRa_FrequencySubBand, d.LoRa_Frequency_SubBand);
+    setFieldText(E_LoRa_LNCHECK, d.LoRa_LNCHECK);
+
+    const QString ethernet[3][4] = { { d.Ethernet_IP1, d.Ethernet_IP2, d.Ethernet_IP3, d.Ethernet_IP4 },
+        { d.Ethernet_SM1, d.Ethernet_SM2, d.Ethernet_SM3, d.Ethernet_SM4 },
+        { d.Ethernet_GAT1, d.Ethernet_GAT2, d.Ethernet_GAT3, d.Ethernet_GAT4 } };
+    const QString bacnet[3][4] = { { d.BACnet_IP1, d.BACnet_IP2, d.BACnet_IP3, d.BACnet_IP4 },
+        { d.BACnet_SM1, d.BACnet_SM2, d.BACnet_SM3, d.BACnet_SM4 },
+        { d.BACnet_GAT1, d.BACnet_GAT2, d.BACnet_GAT3, d.BACnet_GAT4 } };
+    for (int i = 0; i < 4; ++i) {
+        setFieldText(E_Ethernet_IP[i], ethernet[0][i]);
+        setFieldText(E_Ethernet_SM[i], ethernet[1][i]);
+        setFieldText(E_Ethernet_GAT[i], ethernet[2][i]);
+        setFieldText(E_BACnet_IP_Slave_IP[i], bacnet[0][i]);
+        setFieldText(E_BACnet_IP_Slave_SM[i], bacnet[1][i]);
+        setFieldText(E_BACnet_IP_Slave_GAT[i], bacnet[2][i]);
+    }
+    CB_Ethernet_En_GAT->setChecked(d.Ethernet_EN_GAT);
+    CB_BACnet_Slave_Type->setCurrentIndex(d.BACnet_Type);
+    CB_BACnet_IP_Slave_GAT->setChecked(d.BACnet_EN_GAT);
+    setFieldText(E_BACnet_IP_Slave_Port, d.BACnet_PORT);
+    setFieldText(E_BACnet_IP_Slave_Device_Name, d.BACnet_NAME_STA);
+    setFieldText(E_BACnet_IP_Slave_Device_Identifier, d.BACnet_DEV_IDE);
+    CB_BACnet_MSTP_Slave_Baudrate->setCurrentIndex(d.BACnet_Ser_Baudrate);
+    CB_BACnet_MSTP_Slave_Parity->setCurrentIndex(d.BACnet_Ser_Parity);
+    setFieldText(E_BACnet_MSTP_Slave_MAC_Address, d.BACnet_Ser_ID);
+    setFieldText(E_BACnet_MSTP_Slave_Device_Name, d.BACnet_Ser_NAME_STA);
+    setFieldText(E_BACnet_MSTP_Slave_Max_Master, d.BACnet_Ser_Max_Master);
+    setFieldText(E_BACnet_MSTP_Slave_Max_Info_Frame, d.BACnet_Ser_Max_Info_Frames);
+    setFieldText(E_BACnet_MSTP_Slave_Device_Instance, d.BACnet_Ser_DEV_IDE);
+    setFieldText(E_BACnet_MSTP_Slave_Network, d.BACnet_Ser_Network);
+    CB_BACnet_Slave_Desc_32_Chars->setChecked(d.BACnet_Desc_Chars_Limit);
+
+    // Whatever the document holds, this model has no Wi-Fi DHCP.
+    CB_EthConn_En_DHCP_WiFi->setChecked(false);
+    m_filling = false;
+
+    Move_GroupBoxs();
+    // The stored payload is never shown: it always follows band and data rate.
+    Set_Max_Payload_Size();
+}
+
+ParGenDocument TFParGen::values() const
+{
+    ParGenDocument d;
+    d.Eth_Conn_Device_Name = E_EthConn_Device_Name->text();
+    d.Eth_Conn_DHCP_Cable = CB_EthConn_En_DHCP_Cable->isChecked();
+    d.Eth_Conn_DHCP_WiFi = CB_EthConn_En_DHCP_WiFi->isChecked();
+    d.Eth_Conn_Enable_DNS = CB_EthConn_Enable_DNS->isChecked();
+    d.Eth_Conn_Primary_DNS1 = E_EthConn_Pri_DNS_IP[0]->text();
+    d.Eth_Conn_Primary_DNS2 = E_EthConn_Pri_DNS_IP[1]->text();
+    d.Eth_Conn_Primary_DNS3 = E_EthConn_Pri_DNS_IP[2]->text();
+    d.Eth_Conn_Primary_DNS4 = E_EthConn_Pri_DNS_IP[3]->text();
+    d.Eth_Conn_Secondary_DNS1 = E_EthConn_Sec_DNS_IP[0]->text();
+    d.Eth_Conn_Secondary_DNS2 = E_EthConn_Sec_DNS_IP[1]->text();
+    d.Eth_Conn_Secondary_DNS3 = E_EthConn_Sec_DNS_IP[2]->text();
+    d.Eth_Conn_Secondary_DNS4 = E_EthConn_Sec_DNS_IP[3]->text();
+    d.LoRa_RF_Band = CB_LoRa_RF_Band->currentText();
+    d.LoRa_Network_Type = CB_LoRa_Network_Type->currentText();
+    d.LoRa_Adaptive_DataRate = CB_LoRa_Adaptive_DataRate->isChecked();
+    d.LoRa_DataRate = CB_LoRa_DataRate->currentText();
+    d.LoRa_Transmission_Type = CB_LoRa_Transmission_Type->currentText();
+    d.LoRa_Payload_Size = E_LoRa_Payload_Size->text();
+    d.LoRa_Activation_Method = CB_LoRa_Activation_Method->currentText();
+    d.LoRa_Device_Address = E_LoRa_Device_Address->text();
+    d.LoRa_JoinEUI = E_LoRa_JoinEUI->text();
+    d.LoRa_Network_Session_Key = E_LoRa_Network_Session_Key->text();
+    d.LoRa_Application_Session_Key = E_LoRa_Application_Session_Key->text();
+    d.LoRa_Application_Key = E_LoRa_Application_Key->text();
+    d.LoRa_FPort = CB_LoRa_FPort->currentText();
+    d.LoRa_Frequency_SubBand = CB_LoRa_FrequencySubBand->currentText();
+    d.LoRa_LNCHECK = E_LoRa_LNCHECK->text();
+    d.Ethernet_IP1 = E_Ethernet_IP[0]->text();
+    d.Ethernet_IP2 = E_Ethernet_IP[1]->text();
+    d.Ethernet_IP3 = E_Ethernet_IP[2]->text();
+    d.Ethernet_IP4 = E_Ethernet_IP[3]->text();
+    d.Ethernet_SM1 = E_Ethernet_SM[0]->text();
+    d.Ethernet_SM2 = E_Ethernet_SM[1]->text();
+    d.Ethernet_SM3 = E_Ethernet_SM[2]->text();
+    d.Ethernet_SM4 = E_Ethernet_SM[3]->text();
+    d.Ethernet_GAT1 = E_Ethernet_GAT[0]->text();
+    d.Ethernet_GAT2 = E_Ethernet_GAT[1]->text();
+    d.Ethernet_GAT3 = E_Ethernet_GAT[2]->text();
+    d.Ethernet_GAT4 = E_Ethernet_GAT[3]->text();
+    d.Ethernet_EN_GAT = CB_Ethernet_En_GAT->isChecked();
+    d.BACnet_Type = CB_BACnet_Slave_Type->currentIndex();
+    d.BACnet_IP1 = E_BACnet_IP_Slave_IP[0]->text();
+    d.BACnet_IP2 = E_BACnet_IP_Slave_IP[1]->text();
+    d.BACnet_IP3 = E_BACnet_IP_Slave_IP[2]->text();
+    d.BACnet_IP4 = E_BACnet_IP_Slave_IP[3]->text();
+    d.BACnet_SM1 = E_BACnet_IP_Slave_SM[0]->text();
+    d.BACnet_SM2 = E_BACnet_IP_Slave_SM[1]->text();
+    d.BACnet_SM3 = E_BACnet_IP_Slave_SM[2]->text();
+    d.BACnet_SM4 = E_BACnet_IP_Slave_SM[3]->text();
+    d.BACnet_GAT1 = E_BACnet_IP_Slave_GAT[0]->text();
+    d.BACnet_GAT2 = E_BACnet_IP_Slave_GAT[1]->text();
+    d.BACnet_GAT3 = E_BACnet_IP_Slave_GAT[2]->text();
+    d.BACnet_GAT4 = E_BACnet_IP_Slave_GAT[3]->text();
+    d.BACnet_EN_GAT = CB_BACnet_IP_Slave_GAT->isChecked();
+    d.BACnet_PORT = E_BACnet_IP_Slave_Port->text();
+    d.BACnet_NAME_STA = E_BACnet_IP_Slave_Device_Name->text();
+    d.BACnet_DEV_IDE = E_BACnet_IP_Slave_Device_Identifier->text();
+    d.BACnet_Ser_Baudrate = CB_BACnet_MSTP_Slave_Baudrate->currentIndex();
+    d.BACnet_Ser_Parity = CB_BACnet_MSTP_Slave_Parity->currentIndex();
+    d.BACnet_Ser_ID = E_BACnet_MSTP_Slave_MAC_Address->text();
+    d.BACnet_Ser_NAME_STA = E_BACnet_MSTP_Slave_Device_Name->text();
+    d.BACnet_Ser_Max_Master = E_BACnet_MSTP_Slave_Max_Master->text();
+    d.BACnet_Ser_Max_Info_Frames = E_BACnet_MSTP_Slave_Max_Info_Frame->text();
+    d.BACnet_Ser_DEV_IDE = E_BACnet_MSTP_Slave_Device_Instance->text();
+    d.BACnet_Ser_Network = E_BACnet_MSTP_Slave_Network->text();
+    d.BACnet_Desc_Chars_Limit = CB_BACnet_Slave_Desc_32_Chars->isChecked();
+    return d;
+}
+
+bool TFParGen::Controllo_Dati()
+{
+    const std::optional<ParGenCheckFailure> failure = ::Controllo_Dati(values());
+    if (!failure)
+        return true;
+    m_services.dialogs->error(this, failure->message(m_state.text(failure->text)));
+    return false;
+}
+
+void TFParGen::Btn_OKClick()
+{
+    if (!Controllo_Dati())
+        return;
+    QString error;
+    if (!saveParGen(m_state.parGenPath(), values(), &error)) {
+        // Nothing was replaced; the user keeps the values and may try again.
+        m_services.dialogs->error(this, error);
+        return;
+    }
+    accept();
 }

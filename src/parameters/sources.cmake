@@ -5,5 +5,6 @@ list(APPEND CORE_SOURCES
     parameters/ParameterTexts.cpp
 )
 list(APPEND UI_SOURCES
+    parameters/CollapsiblePanel.cpp
     parameters/UParGen.cpp
 )
