@@ -35,6 +35,7 @@ Windows createWindows(AppState &state, Services &services, const QString &progra
     w.importEde = new TFImportEDEFile(state, services, owner);
     w.engUnit = new TFBACnet_Eng_Unit(state, services, owner);
     w.bacnetSlave = new TFBACnetSlaveSetAccess(state, services, owner);
+    w.bacnetSlave->setUnitPicker(w.engUnit);
     w.main->setWindows(w);
     return w;
 }

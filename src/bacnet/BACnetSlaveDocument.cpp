@@ -6,11 +6,16 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 #include <pugixml.hpp>
 
-QStringList BACnetObjectRow::cells() const { return {Data_Type, Eng_Unit, Position, Bit, Length, Swap, Mnemonic}; }
+QStringList BACnetObjectRow::cells() const
+{
+    return { Data_Type, Eng_Unit, Position, Bit, Length, Swap, Mnemonic };
+}
 
-BACnetObjectRow BACnetObjectRow::fromCells(const QStringList &cells)
+BACnetObjectRow BACnetObjectRow::fromCells(const QStringList& cells)
 {
     const auto cell = [&cells](int i) { return i < cells.size() ? cells.at(i) : QString(); };
     BACnetObjectRow r;
@@ -26,64 +31,100 @@ BACnetObjectRow BACnetObjectRow::fromCells(const QStringList &cells)
 
 namespace BACnetSlave {
 
-const QStringList &attributeNames()
+const QStringList& attributeNames()
 {
     static const QStringList names = {
-        QStringLiteral("Data_Type"), QStringLiteral("Eng_Unit"), QStringLiteral("Position"),
-        QStringLiteral("Bit"),       QStringLiteral("Length"),   QStringLiteral("Swap"),
+        QStringLiteral("Data_Type"),
+        QStringLiteral("Eng_Unit"),
+        QStringLiteral("Position"),
+        QStringLiteral("Bit"),
+        QStringLiteral("Length"),
+        QStringLiteral("Swap"),
         QStringLiteral("Mnemonic"),
     };
     return names;
 }
 
-const QStringList &objectTypes(BACnetTable table)
+const QStringList& objectTypes(BACnetTable table)
 {
     static const QStringList readTypes = {
-        QStringLiteral("Analog Input"),      QStringLiteral("Analog Value"),
-        QStringLiteral("Binary Input"),      QStringLiteral("Binary Value"),
-        QStringLiteral("Positive Integer Value"), QStringLiteral("Large Analog Value"),
-        QStringLiteral("Integer Value"),     QStringLiteral("Multi State Input"),
-        QStringLiteral("Multi State Value"), QStringLiteral("Life Safety Point"),
-        QStringLiteral("Life Safety Zone"),  QStringLiteral("Access Door"),
+        QStringLiteral("Analog Input"),
+        QStringLiteral("Analog Value"),
+        QStringLiteral("Binary Input"),
+        QStringLiteral("Binary Value"),
+        QStringLiteral("Positive Integer Value"),
+        QStringLiteral("Large Analog Value"),
+        QStringLiteral("Integer Value"),
+        QStringLiteral("Multi State Input"),
+        QStringLiteral("Multi State Value"),
+        QStringLiteral("Life Safety Point"),
+        QStringLiteral("Life Safety Zone"),
+        QStringLiteral("Access Door"),
         QStringLiteral("Accumulator"),
     };
     static const QStringList writeTypes = {
-        QStringLiteral("Analog Out"),         QStringLiteral("Analog Value"),
-        QStringLiteral("Binary Out"),         QStringLiteral("Binary Value"),
-        QStringLiteral("Positive Integer Value"), QStringLiteral("Large Analog Value"),
-        QStringLiteral("Integer Value"),      QStringLiteral("Multi State Output"),
-        QStringLiteral("Multi State Value"),  QStringLiteral("Access Door"),
+        QStringLiteral("Analog Out"),
+        QStringLiteral("Analog Value"),
+        QStringLiteral("Binary Out"),
+        QStringLiteral("Binary Value"),
+        QStringLiteral("Positive Integer Value"),
+        QStringLiteral("Large Analog Value"),
+        QStringLiteral("Integer Value"),
+        QStringLiteral("Multi State Output"),
+        QStringLiteral("Multi State Value"),
+        QStringLiteral("Access Door"),
     };
     return table == BACnetTable::Read ? readTypes : writeTypes;
 }
 
-QString writeLengthFor(const QString &objectType)
+QString writeLengthFor(const QString& objectType)
 {
-    static const QList<std::pair<const char *, const char *>> fills = {
-        {"ANALOG OUT", "4"},         {"ANALOG VALUE", "4"},       {"BINARY OUT", "1"},
-        {"BINARY VALUE", "1"},       {"POSITIVE INTEGER VALUE", "4"}, {"LARGE ANALOG VALUE", "8"},
-        {"INTEGER VALUE", "4"},      {"MULTI STATE OUTPUT", "4"}, {"MULTI STATE VALUE", "4"},
-        {"ACCESS DOOR", "1"},
+    static const QList<std::pair<const char*, const char*>> fills = {
+        { "ANALOG OUT", "4" },
+        { "ANALOG VALUE", "4" },
+        { "BINARY OUT", "1" },
+        { "BINARY VALUE", "1" },
+        { "POSITIVE INTEGER VALUE", "4" },
+        { "LARGE ANALOG VALUE", "8" },
+        { "INTEGER VALUE", "4" },
+        { "MULTI STATE OUTPUT", "4" },
+        { "MULTI STATE VALUE", "4" },
+        { "ACCESS DOOR", "1" },
     };
     const QString upper = objectType.toUpper();
-    for (const auto &[type, length] : fills) {
+    for (const auto& [type, length] : fills) {
         if (upper == QLatin1String(type))
             return QString::fromLatin1(length);
     }
     return {};
 }
 
-qint64 toNumber(const QString &text, qint64 fallback)
+qint64 toNumber(const QString& text, qint64 fallback)
 {
+    // An optional sign and decimal digits, nothing else: the same rule as
+    // every other number the program reads from a document.
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    if (i == text.size())
+        return fallback;
+    for (qsizetype j = i; j < text.size(); ++j) {
+        if (text[j] < QLatin1Char('0') || text[j] > QLatin1Char('9'))
+            return fallback;
+    }
     bool ok = false;
     const qint64 n = text.toLongLong(&ok, 10);
-    return ok ? n : fallback;
+    if (ok)
+        return n;
+    // Too many digits is still a number, and far out of every range.
+    return text.startsWith(QLatin1Char('-')) ? std::numeric_limits<qint64>::min()
+                                             : std::numeric_limits<qint64>::max();
 }
 
-QList<BACnetObjectRow> usedRows(const QList<BACnetObjectRow> &rows)
+QList<BACnetObjectRow> usedRows(const QList<BACnetObjectRow>& rows)
 {
     QList<BACnetObjectRow> used;
-    for (const BACnetObjectRow &r : rows) {
+    for (const BACnetObjectRow& r : rows) {
         if (r.endsTable())
             break;
         used.append(r);
@@ -95,7 +136,10 @@ QList<BACnetObjectRow> usedRows(const QList<BACnetObjectRow> &rows)
 
 namespace {
 
-const char *sectionName(BACnetTable t) { return t == BACnetTable::Read ? "BACnet_in_Read" : "BACnet_in_Write"; }
+const char* sectionName(BACnetTable t)
+{
+    return t == BACnetTable::Read ? "BACnet_in_Read" : "BACnet_in_Write";
+}
 
 bool isRequired(int column, BACnetSlaveDocument::Required required)
 {
@@ -107,10 +151,10 @@ bool isRequired(int column, BACnetSlaveDocument::Required required)
 
 // Reads the rows of one section into rows; false (with error) at the first
 // row without a required attribute.
-bool readSection(const pugi::xml_node &section, BACnetTable table, BACnetSlaveDocument::Required required,
-                 QList<BACnetObjectRow> &rows, const QString &path, QString &error)
+bool readSection(const pugi::xml_node& section, BACnetTable table, BACnetSlaveDocument::Required required,
+    QList<BACnetObjectRow>& rows, const QString& path, QString& error)
 {
-    const QStringList &names = BACnetSlave::attributeNames();
+    const QStringList& names = BACnetSlave::attributeNames();
     int number = 0;
     for (pugi::xml_node row = section.child("row"); row; row = row.next_sibling("row")) {
         ++number;
@@ -134,8 +178,8 @@ bool readSection(const pugi::xml_node &section, BACnetTable table, BACnetSlaveDo
 
 } // namespace
 
-BACnetSlaveDocument::LoadResult BACnetSlaveDocument::load(const QString &path, BACnetSlaveDocument &doc,
-                                                          Required required)
+BACnetSlaveDocument::LoadResult BACnetSlaveDocument::load(
+    const QString& path, BACnetSlaveDocument& doc, Required required)
 {
     doc = {};
     LoadResult result;
@@ -148,14 +192,15 @@ BACnetSlaveDocument::LoadResult BACnetSlaveDocument::load(const QString &path, B
             result.error = loaded.error;
         return result;
     }
+    result.parsed = true;
     // The document element, so a declaration or comment in front of the root
     // of a hand-edited file does no harm.
     const pugi::xml_node root = xml.document_element();
-    for (BACnetTable t : {BACnetTable::Read, BACnetTable::Write}) {
+    for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
         const pugi::xml_node section = root.child(sectionName(t));
         if (!section) {
-            result.error =
-                QStringLiteral("%1: element \"%2\" not found").arg(path, QLatin1String(sectionName(t)));
+            result.error
+                = QStringLiteral("%1: element \"%2\" not found").arg(path, QLatin1String(sectionName(t)));
             return result;
         }
         if (!readSection(section, t, required, doc.rows(t), path, result.error))
@@ -171,20 +216,21 @@ QByteArray BACnetSlaveDocument::toBytes() const
     pugi::xml_node root = xml.append_child("BACnet_to_Modbus");
     const QByteArray comment = QByteArray("SW_VERSION = ") + Identity::SW_Version;
     xml.append_child(pugi::node_comment).set_value(comment.constData());
-    const QStringList &names = BACnetSlave::attributeNames();
-    for (BACnetTable t : {BACnetTable::Read, BACnetTable::Write}) {
+    const QStringList& names = BACnetSlave::attributeNames();
+    for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
         pugi::xml_node section = root.append_child(sectionName(t));
-        for (const BACnetObjectRow &r : rows(t)) {
+        for (const BACnetObjectRow& r : rows(t)) {
             pugi::xml_node row = section.append_child("row");
             const QStringList cells = r.cells();
             for (int c = 0; c < BACnetSlave::ColumnCount; ++c)
-                row.append_attribute(names.at(c).toLatin1().constData()).set_value(cells.at(c).toUtf8().constData());
+                row.append_attribute(names.at(c).toLatin1().constData())
+                    .set_value(cells.at(c).toUtf8().constData());
         }
     }
     return XmlFile::toBytes(xml);
 }
 
-bool BACnetSlaveDocument::save(const QString &path, QString *error) const
+bool BACnetSlaveDocument::save(const QString& path, QString* error) const
 {
     return XmlFile::writeFileAtomically(path, toBytes(), error);
 }
@@ -196,7 +242,7 @@ namespace {
 // Length rule of an object type: allowed range and the message of each
 // table (0 where the table has no rule for the type).
 struct LengthRule {
-    const char *type;
+    const char* type;
     int min;
     int max;
     int readText;
@@ -204,19 +250,19 @@ struct LengthRule {
 };
 
 constexpr LengthRule lengthRules[] = {
-    {"Analog Input", 1, 4, 1535, 0},
-    {"Analog Out", 1, 4, 0, 1549},
-    {"Analog Value", 1, 4, 1538, 1550},
-    {"Positive Integer Value", 1, 4, 1536, 1551},
-    {"Large Analog Value", 1, 8, 1537, 1552},
-    {"Integer Value", 1, 4, 0, 1553},
-    {"Multi State Input", 1, 4, 1539, 0},
-    {"Multi State Output", 1, 4, 0, 1554},
-    {"Multi State Value", 1, 4, 1540, 1555},
-    {"Life Safety Point", 1, 2, 1541, 0},
-    {"Life Safety Zone", 1, 2, 1542, 0},
-    {"Access Door", 1, 1, 1543, 1556},
-    {"Accumulator", 1, 4, 1544, 0},
+    { "Analog Input", 1, 4, 1535, 0 },
+    { "Analog Out", 1, 4, 0, 1549 },
+    { "Analog Value", 1, 4, 1538, 1550 },
+    { "Positive Integer Value", 1, 4, 1536, 1551 },
+    { "Large Analog Value", 1, 8, 1537, 1552 },
+    { "Integer Value", 1, 4, 0, 1553 },
+    { "Multi State Input", 1, 4, 1539, 0 },
+    { "Multi State Output", 1, 4, 0, 1554 },
+    { "Multi State Value", 1, 4, 1540, 1555 },
+    { "Life Safety Point", 1, 2, 1541, 0 },
+    { "Life Safety Zone", 1, 2, 1542, 0 },
+    { "Access Door", 1, 1, 1543, 1556 },
+    { "Accumulator", 1, 4, 1544, 0 },
 };
 
 // Message numbers of the checks that every row goes through.
@@ -227,19 +273,19 @@ struct TableTexts {
     int lastByte;
 };
 
-constexpr TableTexts readTexts = {1533, 1534, 1545, 1546};
-constexpr TableTexts writeTexts = {1547, 1548, 1557, 1558};
+constexpr TableTexts readTexts = { 1533, 1534, 1545, 1546 };
+constexpr TableTexts writeTexts = { 1547, 1548, 1557, 1558 };
 
-bool isBinary(BACnetTable table, const QString &type)
+bool isBinary(BACnetTable table, const QString& type)
 {
     if (type == QLatin1String("Binary Value"))
         return true;
     return type == QLatin1String(table == BACnetTable::Read ? "Binary Input" : "Binary Out");
 }
 
-int lengthRuleText(BACnetTable table, const QString &type, qint64 length)
+int lengthRuleText(BACnetTable table, const QString& type, qint64 length)
 {
-    for (const LengthRule &rule : lengthRules) {
+    for (const LengthRule& rule : lengthRules) {
         if (type != QLatin1String(rule.type))
             continue;
         const int text = table == BACnetTable::Read ? rule.readText : rule.writeText;
@@ -249,11 +295,11 @@ int lengthRuleText(BACnetTable table, const QString &type, qint64 length)
 }
 
 // The first failing check of one row.
-std::optional<BACnetCheckFailure> checkRow(BACnetTable table, int rowNumber, const BACnetObjectRow &r)
+std::optional<BACnetCheckFailure> checkRow(BACnetTable table, int rowNumber, const BACnetObjectRow& r)
 {
-    const TableTexts &texts = table == BACnetTable::Read ? readTexts : writeTexts;
-    const auto fail = [rowNumber](int text, const QString &appended = {}) {
-        return BACnetCheckFailure {rowNumber, text, appended};
+    const TableTexts& texts = table == BACnetTable::Read ? readTexts : writeTexts;
+    const auto fail = [rowNumber](int text, const QString& appended = {}) {
+        return BACnetCheckFailure { rowNumber, text, appended };
     };
 
     const qint64 unit = toNumber(r.Eng_Unit, -1);
@@ -283,11 +329,11 @@ std::optional<BACnetCheckFailure> checkRow(BACnetTable table, int rowNumber, con
 
 } // namespace
 
-std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument &doc, bool descLength)
+std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument& doc, bool descLength)
 {
     int total = 0;
-    for (BACnetTable t : {BACnetTable::Read, BACnetTable::Write}) {
-        const QList<BACnetObjectRow> &rows = doc.rows(t);
+    for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
+        const QList<BACnetObjectRow>& rows = doc.rows(t);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (rows.at(i).endsTable())
                 break;
@@ -298,11 +344,11 @@ std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument &doc, bool des
     }
     const int limit = capacity(descLength);
     if (total > limit)
-        return BACnetCheckFailure {0, 1559, QString::number(limit)};
+        return BACnetCheckFailure { 0, 1559, QString::number(limit) };
     return std::nullopt;
 }
 
-QString failureMessage(const BACnetCheckFailure &failure, const LangTable &texts)
+QString failureMessage(const BACnetCheckFailure& failure, const LangTable& texts)
 {
     if (failure.row == 0)
         return texts.text(failure.text) + failure.appended;

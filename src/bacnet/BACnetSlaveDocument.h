@@ -27,10 +27,10 @@ struct BACnetObjectRow {
     // The seven values in column order (table columns 1 to 7).
     QStringList cells() const;
     // The reverse of cells(); missing cells are empty.
-    static BACnetObjectRow fromCells(const QStringList &cells);
+    static BACnetObjectRow fromCells(const QStringList& cells);
     // A row whose trimmed Data_Type is empty ends its table.
     bool endsTable() const { return Data_Type.trimmed().isEmpty(); }
-    bool operator==(const BACnetObjectRow &) const = default;
+    bool operator==(const BACnetObjectRow&) const = default;
 };
 
 namespace BACnetSlave {
@@ -40,22 +40,22 @@ inline constexpr int ColumnCount = 7;
 inline constexpr int AreaSize = 1500;
 
 // Attribute names of a row, in the order they are written (column order).
-const QStringList &attributeNames();
+const QStringList& attributeNames();
 
 // The object types each table offers, in list order. They are stored as listed
 // and never translated.
-const QStringList &objectTypes(BACnetTable table);
+const QStringList& objectTypes(BACnetTable table);
 
 // The Length the write table fills in when an object type is picked
 // (compared in upper case), or an empty text for a type that fills nothing.
-QString writeLengthFor(const QString &objectType);
+QString writeLengthFor(const QString& objectType);
 
 // Rows per table, which also bounds both tables together: 1000 with the
 // 32-character description option, 2000 without.
 inline int capacity(bool descLength) { return descLength ? 1000 : 2000; }
 
 // Text as a decimal number, or fallback when it is not one.
-qint64 toNumber(const QString &text, qint64 fallback);
+qint64 toNumber(const QString& text, qint64 fallback);
 
 } // namespace BACnetSlave
 
@@ -63,8 +63,8 @@ struct BACnetSlaveDocument {
     QList<BACnetObjectRow> read;
     QList<BACnetObjectRow> write;
 
-    QList<BACnetObjectRow> &rows(BACnetTable t) { return t == BACnetTable::Read ? read : write; }
-    const QList<BACnetObjectRow> &rows(BACnetTable t) const { return t == BACnetTable::Read ? read : write; }
+    QList<BACnetObjectRow>& rows(BACnetTable t) { return t == BACnetTable::Read ? read : write; }
+    const QList<BACnetObjectRow>& rows(BACnetTable t) const { return t == BACnetTable::Read ? read : write; }
 
     // Which attributes a row must carry. The editor and the image need all
     // but Swap; the EDE export only reads the type, the unit and the name.
@@ -73,7 +73,8 @@ struct BACnetSlaveDocument {
     struct LoadResult {
         bool ok = false;
         bool missing = false; // the file does not exist; the tables are empty
-        QString error;        // the reason, naming the file
+        bool parsed = false; // the file was read and is well-formed XML
+        QString error; // the reason, naming the file
     };
 
     // Reads the document at path. The root is the document element, whatever
@@ -81,24 +82,24 @@ struct BACnetSlaveDocument {
     // missing section or missing required attribute, keeping the rows read
     // before it. A missing Swap reads as "N", a missing optional attribute as
     // an empty text.
-    static LoadResult load(const QString &path, BACnetSlaveDocument &doc,
-                           Required required = Required::AllButSwap);
+    static LoadResult load(
+        const QString& path, BACnetSlaveDocument& doc, Required required = Required::AllButSwap);
 
     // Root BACnet_to_Modbus with BACnet_in_Read and BACnet_in_Write, one row
     // element per row with its seven attributes in column order, then the
     // version comment. No declaration.
     QByteArray toBytes() const;
     // Writes whole-then-replace; on failure the old file stays and error says why.
-    bool save(const QString &path, QString *error = nullptr) const;
+    bool save(const QString& path, QString* error = nullptr) const;
 };
 
 // The first check of the tables that fails, as data: the window turns it into
 // wording with failureMessage().
 struct BACnetCheckFailure {
-    int row = 0;      // table row (1-based) of a row check; 0 for the row total
-    int text = 0;     // text number of the failing check
+    int row = 0; // table row (1-based) of a row check; 0 for the row total
+    int text = 0; // text number of the failing check
     QString appended; // what follows that text (the highest position, the row limit)
-    bool operator==(const BACnetCheckFailure &) const = default;
+    bool operator==(const BACnetCheckFailure&) const = default;
 };
 
 namespace BACnetSlave {
@@ -106,14 +107,14 @@ namespace BACnetSlave {
 // Checks the read table, then the write table, row by row; each table ends at
 // its first row with an empty Data_Type. Then the total of rows of both
 // tables must not exceed capacity(descLength).
-std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument &doc, bool descLength);
+std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument& doc, bool descLength);
 
 // "Error row " + row + entry (+ appended) for a row check; the limit message
 // + appended for the total.
-QString failureMessage(const BACnetCheckFailure &failure, const LangTable &texts);
+QString failureMessage(const BACnetCheckFailure& failure, const LangTable& texts);
 
 // The rows of a table that are checked and saved: those before its first row
 // with an empty Data_Type.
-QList<BACnetObjectRow> usedRows(const QList<BACnetObjectRow> &rows);
+QList<BACnetObjectRow> usedRows(const QList<BACnetObjectRow>& rows);
 
 } // namespace BACnetSlave

@@ -8,7 +8,7 @@ namespace {
 
 // Index = code. Names are shown and exported exactly as written here,
 // capitals included; three of them keep "kelvin" in lower case.
-constexpr std::array<const char *, LastCode + 1> unitNames = {
+constexpr std::array<const char*, LastCode + 1> unitNames = {
     "square-meters", // 0
     "square-feet", // 1
     "milliamperes", // 2

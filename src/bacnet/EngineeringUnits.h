@@ -14,7 +14,7 @@ inline constexpr int LastCode = 236;
 QString Desc_Unit(int code);
 
 struct Category {
-    const char *name;
+    const char* name;
     std::span<const int> codes; // in the order the picker lists them
 };
 

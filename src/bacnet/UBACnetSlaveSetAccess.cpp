@@ -1,18 +1,361 @@
 #include "bacnet/UBACnetSlaveSetAccess.h"
 
 #include "app/AppState.h"
+#include "bacnet/EngineeringUnits.h"
+#include "bacnet/UBACnet_Eng_Unit.h"
+#include "parameters/ParGenDocument.h"
+#include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "widgets/ColumnGrid.h"
+#include "widgets/HeaderStrip.h"
 
-TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState &state, Services &services, QWidget *parent)
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { DataType = 1, EngUnit = 2, Position = 3, StartBit = 4, Length = 5, Swap = 6, Mnemonic = 7 };
+
+QPushButton* button(QWidget* parent, const char* name)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setMinimumWidth(96);
+    return b;
+}
+
+QStringList numbers(int count)
+{
+    QStringList out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out.append(QString::number(i));
+    return out;
+}
+
+// A hint of blanks only is no hint.
+void setHint(QWidget* w, const QString& text) { w->setToolTip(text.trimmed().isEmpty() ? QString() : text); }
+
+} // namespace
+
+TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TFBACnetSlaveSetAccess"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::WindowMaximizeButtonHint);
+
+    m_header = new HeaderStrip(this);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    TS_BACnet_in_Read = new QWidget;
+    TS_BACnet_in_Read->setObjectName(QStringLiteral("TS_BACnet_in_Read"));
+    TS_BACnet_in_Write = new QWidget;
+    TS_BACnet_in_Write->setObjectName(QStringLiteral("TS_BACnet_in_Write"));
+    ACG_BACnet_in_Read = makeTable(BACnetTable::Read, "ACG_BACnet_in_Read", 1516);
+    ACG_BACnet_in_Write = makeTable(BACnetTable::Write, "ACG_BACnet_in_Write", 1524);
+    for (auto [page, grid] : { std::pair { TS_BACnet_in_Read, ACG_BACnet_in_Read },
+             std::pair { TS_BACnet_in_Write, ACG_BACnet_in_Write } }) {
+        auto* l = new QVBoxLayout(page);
+        l->setContentsMargins(4, 4, 4, 4);
+        l->addWidget(grid);
+    }
+    PageControl->addTab(TS_BACnet_in_Read, QString());
+    PageControl->addTab(TS_BACnet_in_Write, QString());
+
+    Btn_DelRow = button(this, "Btn_DelRow");
+    Btn_InsRow = button(this, "Btn_InsRow");
+    Btn_CopyRow = button(this, "Btn_CopyRow");
+    Btn_PasteRow = button(this, "Btn_PasteRow");
+    Btn_OK = button(this, "Btn_OK");
+    Btn_Cancel = button(this, "Btn_Cancel");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Btn_DelRow);
+    buttons->addWidget(Btn_InsRow);
+    buttons->addWidget(Btn_CopyRow);
+    buttons->addWidget(Btn_PasteRow);
+    buttons->addStretch(1);
+    buttons->addWidget(Btn_OK);
+    buttons->addWidget(Btn_Cancel);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 10, 12, 12);
+    body->setSpacing(10);
+    body->addWidget(PageControl, 1);
+    body->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addLayout(body, 1);
+
+    connect(Btn_OK, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::bitbtn1Click);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Btn_DelRow, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::Btn_DelRow_Click);
+    connect(Btn_InsRow, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::Btn_InsRowClick);
+    connect(Btn_CopyRow, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::Btn_CopyRowClick);
+    connect(Btn_PasteRow, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::Btn_PasteRowClick);
+    connect(ACG_BACnet_in_Read, &ColumnGrid::cellDoubleClicked, this,
+        &TFBACnetSlaveSetAccess::ACG_BACnet_in_ReadDblClickCell);
+    connect(ACG_BACnet_in_Write, &ColumnGrid::cellDoubleClicked, this,
+        &TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteDblClickCell);
+    connect(ACG_BACnet_in_Write, &ColumnGrid::comboChanged, this,
+        &TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange);
+
+    setTabOrder(PageControl, ACG_BACnet_in_Read);
+    setTabOrder(ACG_BACnet_in_Read, ACG_BACnet_in_Write);
+    setTabOrder(ACG_BACnet_in_Write, Btn_DelRow);
+    setTabOrder(Btn_DelRow, Btn_InsRow);
+    setTabOrder(Btn_InsRow, Btn_CopyRow);
+    setTabOrder(Btn_CopyRow, Btn_PasteRow);
+    setTabOrder(Btn_PasteRow, Btn_OK);
+    setTabOrder(Btn_OK, Btn_Cancel);
+
     Set_Lang();
+    resize(960, 640);
+}
+
+ColumnGrid* TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char* name, int firstText)
+{
+    auto* grid = new ColumnGrid(m_state, this);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setRowNumberHeader(firstText);
+    GridColumn type = GridColumn::list(firstText + DataType, 0, BACnetSlave::objectTypes(table));
+    type.width = 190;
+    GridColumn unit = GridColumn::text(firstText + EngUnit);
+    unit.width = 90;
+    GridColumn position = GridColumn::list(firstText + Position, 0, numbers(BACnetSlave::AreaSize));
+    position.width = 90;
+    GridColumn bit = GridColumn::list(firstText + StartBit, 0, numbers(8));
+    bit.width = 80;
+    GridColumn length = GridColumn::text(firstText + Length);
+    length.width = 80;
+    // Not used by this model: carried between document and table only.
+    GridColumn swap = GridColumn::checkBox(firstText + Swap);
+    swap.hidden = true;
+    grid->setColumns({ type, unit, position, bit, length, swap, GridColumn::text(firstText + Mnemonic) });
+    // The cell holds only the code; its hint names the unit.
+    grid->setCellHintProvider([grid](int row, int column) {
+        if (column != EngUnit || grid->cell(row, EngUnit).isEmpty())
+            return QString();
+        const qint64 code = BACnetSlave::toNumber(grid->cell(row, EngUnit), -1);
+        return EngineeringUnits::Desc_Unit(code < 0 || code > EngineeringUnits::LastCode ? -1 : int(code));
+    });
+    // A double click on an Eng. Unit cell opens the picker instead of the
+    // cell's own text editor.
+    grid->view()->viewport()->installEventFilter(this);
+    return grid;
 }
 
 void TFBACnetSlaveSetAccess::Set_Lang()
 {
     setWindowTitle(m_state.text(1500));
+    m_header->L_SW_Desc->setText(m_state.text(1501));
+    Btn_OK->setText(m_state.text(1502));
+    Btn_Cancel->setText(m_state.text(1503));
+    Btn_DelRow->setText(m_state.text(1504));
+    Btn_InsRow->setText(m_state.text(1505));
+    Btn_CopyRow->setText(m_state.text(1506));
+    Btn_PasteRow->setText(m_state.text(1507));
+    PageControl->setTabText(0, m_state.text(1508));
+    PageControl->setTabText(1, m_state.text(1509));
+    setHint(Btn_OK, m_state.text(1510));
+    setHint(Btn_Cancel, m_state.text(1511));
+    setHint(Btn_DelRow, m_state.text(1512));
+    setHint(Btn_InsRow, m_state.text(1513));
+    setHint(Btn_CopyRow, m_state.text(1514));
+    setHint(Btn_PasteRow, m_state.text(1515));
+    ACG_BACnet_in_Read->Set_Lang();
+    ACG_BACnet_in_Write->Set_Lang();
+}
+
+int TFBACnetSlaveSetAccess::exec()
+{
+    if (!FormShow())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+void TFBACnetSlaveSetAccess::fillTable(ColumnGrid* grid, const QList<BACnetObjectRow>& rows)
+{
+    const int capacity = BACnetSlave::capacity(Desc_Lenght);
+    TableData table(capacity, BACnetSlave::ColumnCount);
+    for (int i = 0; i < rows.size() && i < capacity; ++i)
+        table.setRow(i + 1, rows.at(i).cells());
+    grid->setTable(table);
+    grid->setCurrentCell(1, DataType);
+}
+
+bool TFBACnetSlaveSetAccess::FormShow()
+{
+    PageControl->setCurrentWidget(TS_BACnet_in_Read);
+    NByte_IN = BACnetSlave::AreaSize;
+    NByte_OUT = BACnetSlave::AreaSize;
+    ACG_BACnet_in_Read->setColumnItems(Position, numbers(NByte_IN));
+    ACG_BACnet_in_Write->setColumnItems(Position, numbers(NByte_OUT));
+
+    // Any trouble with the parameter document leaves the option off.
+    Desc_Lenght = loadParGen(m_state.parGenPath()).stored(QStringLiteral("BACnet_Desc_Chars_Limit"))
+        == QStringLiteral("1");
+
+    BACnetSlaveDocument doc;
+    const auto loaded = BACnetSlaveDocument::load(m_state.bacnetSlavePath(), doc);
+    fillTable(ACG_BACnet_in_Read, doc.read);
+    fillTable(ACG_BACnet_in_Write, doc.write);
+    Do_Copy_Read = false;
+    Do_Copy_Write = false;
+
+    if (!loaded.ok)
+        m_services.dialogs->error(this, loaded.error);
+    // More rows than the tables hold: keep what fits and say how many did not.
+    const int capacity = BACnetSlave::capacity(Desc_Lenght);
+    for (auto [rows, page] : { std::pair { doc.read.size(), 1508 }, std::pair { doc.write.size(), 1509 } }) {
+        if (rows > capacity)
+            m_services.dialogs->warning(this,
+                QStringLiteral("%1 holds %2 rows in \"%3\"; the table holds %4. The last %5 rows are "
+                               "not loaded and are dropped when the table is saved.")
+                    .arg(QStringLiteral("BACnet_Slave_SetAccess.xml"))
+                    .arg(rows)
+                    .arg(m_state.text(page))
+                    .arg(capacity)
+                    .arg(rows - capacity));
+    }
+    return loaded.ok || loaded.parsed;
+}
+
+BACnetSlaveDocument TFBACnetSlaveSetAccess::tablesDocument() const
+{
+    BACnetSlaveDocument doc;
+    for (auto [table, grid] : { std::pair { BACnetTable::Read, ACG_BACnet_in_Read },
+             std::pair { BACnetTable::Write, ACG_BACnet_in_Write } }) {
+        const TableData& cells = grid->table();
+        for (int r = 1; r <= cells.rowCount(); ++r) {
+            const BACnetObjectRow row = BACnetObjectRow::fromCells(cells.row(r));
+            if (row.endsTable())
+                break;
+            doc.rows(table).append(row);
+        }
+    }
+    return doc;
+}
+
+bool TFBACnetSlaveSetAccess::Controllo_dati()
+{
+    const auto failure = BACnetSlave::check(tablesDocument(), Desc_Lenght);
+    if (!failure)
+        return true;
+    m_services.dialogs->error(this, BACnetSlave::failureMessage(*failure, m_state.Lang_Table));
+    return false;
+}
+
+void TFBACnetSlaveSetAccess::bitbtn1Click()
+{
+    if (!Controllo_dati())
+        return;
+    QString error;
+    if (!tablesDocument().save(m_state.bacnetSlavePath(), &error)) {
+        m_services.dialogs->error(this, error);
+        return;
+    }
+    accept();
+}
+
+ColumnGrid* TFBACnetSlaveSetAccess::shownTable() const
+{
+    return PageControl->currentWidget() == TS_BACnet_in_Write ? ACG_BACnet_in_Write : ACG_BACnet_in_Read;
+}
+
+void TFBACnetSlaveSetAccess::Btn_DelRow_Click()
+{
+    ColumnGrid* grid = shownTable();
+    const int row = grid->currentRow();
+    if (row < 1)
+        return;
+    if (m_services.dialogs->questionYesNo(this, m_state.text(1560) + QString::number(row)))
+        grid->deleteRow(row);
+}
+
+void TFBACnetSlaveSetAccess::Btn_InsRowClick()
+{
+    ColumnGrid* grid = shownTable();
+    if (grid->currentRow() >= 1)
+        grid->insertRow(grid->currentRow(), false);
+}
+
+void TFBACnetSlaveSetAccess::Btn_CopyRowClick()
+{
+    ColumnGrid* grid = shownTable();
+    if (grid->currentRow() < 1)
+        return;
+    grid->copyRow(grid->currentRow());
+    Do_Copy_Read = grid == ACG_BACnet_in_Read;
+    Do_Copy_Write = grid == ACG_BACnet_in_Write;
+}
+
+void TFBACnetSlaveSetAccess::Btn_PasteRowClick()
+{
+    ColumnGrid* grid = shownTable();
+    if (grid->currentRow() < 1)
+        return;
+    grid->pasteRow(
+        grid->currentRow(), grid == ACG_BACnet_in_Read ? Do_Copy_Read : Do_Copy_Write, *m_services.dialogs);
+}
+
+void TFBACnetSlaveSetAccess::openUnitPicker(ColumnGrid* grid, int row, int column)
+{
+    if (column != EngUnit || row < 1 || !m_unitPicker)
+        return;
+    m_unitPicker->presetCode(grid->cell(row, EngUnit));
+    if (m_unitPicker->exec() == QDialog::Accepted)
+        grid->setCell(row, EngUnit, m_unitPicker->E_Selected_EU->text());
+}
+
+void TFBACnetSlaveSetAccess::ACG_BACnet_in_ReadDblClickCell(int row, int column)
+{
+    openUnitPicker(ACG_BACnet_in_Read, row, column);
+}
+
+void TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteDblClickCell(int row, int column)
+{
+    openUnitPicker(ACG_BACnet_in_Write, row, column);
+}
+
+void TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange(int row, int column, const QString& text)
+{
+    if (column != DataType)
+        return;
+    const QString length = BACnetSlave::writeLengthFor(text);
+    if (!length.isEmpty())
+        ACG_BACnet_in_Write->setCell(row, Length, length);
+}
+
+bool TFBACnetSlaveSetAccess::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (ColumnGrid* grid : { ACG_BACnet_in_Read, ACG_BACnet_in_Write }) {
+            if (watched != grid->view()->viewport())
+                continue;
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QModelIndex index = grid->view()->indexAt(mouse->position().toPoint());
+            if (mouse->button() != Qt::LeftButton || !index.isValid() || index.column() + 1 != EngUnit)
+                break;
+            // The picker takes the place of the cell's own text editor.
+            grid->setCurrentCell(index.row() + 1, EngUnit);
+            openUnitPicker(grid, index.row() + 1, EngUnit);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

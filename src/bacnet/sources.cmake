@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
     bacnet/UnitPickerTexts.cpp
     bacnet/EngineeringUnits.cpp
     bacnet/BACnetSlaveDocument.cpp
+    bacnet/EdeExport.cpp
 )
 list(APPEND UI_SOURCES
     bacnet/UBACnetAccess.cpp

@@ -8,18 +8,18 @@
 
 namespace {
 
-BACnetObjectRow row(const char *type, const char *unit, const char *pos, const char *bit, const char *len,
-                    const char *swap, const char *name)
+BACnetObjectRow row(const char* type, const char* unit, const char* pos, const char* bit, const char* len,
+    const char* swap, const char* name)
 {
-    return BACnetObjectRow::fromCells({QString::fromUtf8(type), QString::fromUtf8(unit), QString::fromUtf8(pos),
-                                       QString::fromUtf8(bit), QString::fromUtf8(len), QString::fromUtf8(swap),
-                                       QString::fromUtf8(name)});
+    return BACnetObjectRow::fromCells(
+        { QString::fromUtf8(type), QString::fromUtf8(unit), QString::fromUtf8(pos), QString::fromUtf8(bit),
+            QString::fromUtf8(len), QString::fromUtf8(swap), QString::fromUtf8(name) });
 }
 
 struct DocFiles {
     QTemporaryDir dir;
     QString path() const { return QDir(dir.path()).filePath(QStringLiteral("BACnet_Slave_SetAccess.xml")); }
-    void write(const QByteArray &bytes) const
+    void write(const QByteArray& bytes) const
     {
         QFile f(path());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -38,14 +38,15 @@ TEST(BACnetSlaveDocument, SavesAttributesInColumnOrderThenTheVersionComment)
 {
     BACnetSlaveDocument doc;
     doc.read.append(row("Analog Value", "62", "10", "0", "4", "N", "Temperature_Room1"));
-    EXPECT_EQ(doc.toBytes(), QByteArray("<BACnet_to_Modbus>\n"
-                                        "\t<BACnet_in_Read>\n"
-                                        "\t\t<row Data_Type=\"Analog Value\" Eng_Unit=\"62\" Position=\"10\" "
-                                        "Bit=\"0\" Length=\"4\" Swap=\"N\" Mnemonic=\"Temperature_Room1\" />\n"
-                                        "\t</BACnet_in_Read>\n"
-                                        "\t<BACnet_in_Write />\n"
-                                        "</BACnet_to_Modbus>\n"
-                                        "<!--SW_VERSION = 1.001-->\n"));
+    EXPECT_EQ(doc.toBytes(),
+        QByteArray("<BACnet_to_Modbus>\n"
+                   "\t<BACnet_in_Read>\n"
+                   "\t\t<row Data_Type=\"Analog Value\" Eng_Unit=\"62\" Position=\"10\" "
+                   "Bit=\"0\" Length=\"4\" Swap=\"N\" Mnemonic=\"Temperature_Room1\" />\n"
+                   "\t</BACnet_in_Read>\n"
+                   "\t<BACnet_in_Write />\n"
+                   "</BACnet_to_Modbus>\n"
+                   "<!--SW_VERSION = 1.001-->\n"));
 }
 
 TEST(BACnetSlaveDocument, RoundTripKeepsEveryTextUnchanged)
@@ -66,8 +67,9 @@ TEST(BACnetSlaveDocument, RoundTripKeepsEveryTextUnchanged)
 
     // Empty tables give empty sections, still with the comment.
     ASSERT_TRUE(BACnetSlaveDocument().save(files.path()));
-    EXPECT_EQ(files.read(), QByteArray("<BACnet_to_Modbus>\n\t<BACnet_in_Read />\n\t<BACnet_in_Write />\n"
-                                       "</BACnet_to_Modbus>\n<!--SW_VERSION = 1.001-->\n"));
+    EXPECT_EQ(files.read(),
+        QByteArray("<BACnet_to_Modbus>\n\t<BACnet_in_Read />\n\t<BACnet_in_Write />\n"
+                   "</BACnet_to_Modbus>\n<!--SW_VERSION = 1.001-->\n"));
 }
 
 TEST(BACnetSlaveDocument, ReadsHandEditedDocuments)
@@ -88,27 +90,29 @@ TEST(BACnetSlaveDocument, ReadsHandEditedDocuments)
 
 TEST(BACnetSlaveDocument, LoadingStopsAtTheFirstFaultKeepingEarlierRows)
 {
-    const QByteArray good = "<row Data_Type=\"Analog Value\" Eng_Unit=\"1\" Position=\"1\" Bit=\"0\" Length=\"4\" "
-                            "Mnemonic=\"x\"/>";
+    const QByteArray good
+        = "<row Data_Type=\"Analog Value\" Eng_Unit=\"1\" Position=\"1\" Bit=\"0\" Length=\"4\" "
+          "Mnemonic=\"x\"/>";
     const QByteArray noPosition = "<row Data_Type=\"Analog Value\" Eng_Unit=\"1\" Bit=\"0\" Length=\"4\" "
                                   "Mnemonic=\"y\"/>";
     const struct {
-        const char *name;
+        const char* name;
         QByteArray xml;
         int readRows;
         int writeRows;
-        const char *errorPart;
+        const char* errorPart;
     } cases[] = {
-        {"no read section", "<R><BACnet_in_Write>" + good + "</BACnet_in_Write></R>", 0, 0, "BACnet_in_Read"},
-        {"no write section", "<R><BACnet_in_Read>" + good + good + "</BACnet_in_Read></R>", 2, 0,
-         "BACnet_in_Write"},
-        {"write row 2 without Position",
-         "<R><BACnet_in_Read>" + good + "</BACnet_in_Read><BACnet_in_Write>" + good + noPosition + good
-             + "</BACnet_in_Write></R>",
-         1, 1, "row 2 of BACnet_in_Write has no attribute \"Position\""},
-        {"not well-formed", "<R><BACnet_in_Read>" + good, 0, 0, "BACnet_Slave_SetAccess.xml"},
+        { "no read section", "<R><BACnet_in_Write>" + good + "</BACnet_in_Write></R>", 0, 0,
+            "BACnet_in_Read" },
+        { "no write section", "<R><BACnet_in_Read>" + good + good + "</BACnet_in_Read></R>", 2, 0,
+            "BACnet_in_Write" },
+        { "write row 2 without Position",
+            "<R><BACnet_in_Read>" + good + "</BACnet_in_Read><BACnet_in_Write>" + good + noPosition + good
+                + "</BACnet_in_Write></R>",
+            1, 1, "row 2 of BACnet_in_Write has no attribute \"Position\"" },
+        { "not well-formed", "<R><BACnet_in_Read>" + good, 0, 0, "BACnet_Slave_SetAccess.xml" },
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         DocFiles files;
         files.write(c.xml);
         BACnetSlaveDocument doc;
@@ -143,19 +147,27 @@ TEST(BACnetSlaveDocument, MissingFileIsEmptyAndTheExportNeedsFewerAttributes)
 TEST(BACnetSlaveDocument, WriteLengthFillAndTypeLists)
 {
     const struct {
-        const char *type;
-        const char *length;
+        const char* type;
+        const char* length;
     } cases[] = {
-        {"Analog Out", "4"},         {"Analog Value", "4"},       {"Binary Out", "1"},
-        {"Binary Value", "1"},       {"Positive Integer Value", "4"}, {"Large Analog Value", "8"},
-        {"Integer Value", "4"},      {"Multi State Output", "4"}, {"Multi State Value", "4"},
-        {"Access Door", "1"},        {"access door", "1"},        {"Analog Input", ""},
-        {"", ""},
+        { "Analog Out", "4" },
+        { "Analog Value", "4" },
+        { "Binary Out", "1" },
+        { "Binary Value", "1" },
+        { "Positive Integer Value", "4" },
+        { "Large Analog Value", "8" },
+        { "Integer Value", "4" },
+        { "Multi State Output", "4" },
+        { "Multi State Value", "4" },
+        { "Access Door", "1" },
+        { "access door", "1" },
+        { "Analog Input", "" },
+        { "", "" },
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(BACnetSlave::writeLengthFor(QLatin1String(c.type)), QLatin1String(c.length)) << c.type;
     // Every type the write table offers fills a length.
-    for (const QString &t : BACnetSlave::objectTypes(BACnetTable::Write))
+    for (const QString& t : BACnetSlave::objectTypes(BACnetTable::Write))
         EXPECT_FALSE(BACnetSlave::writeLengthFor(t).isEmpty()) << t.toStdString();
     EXPECT_EQ(BACnetSlave::objectTypes(BACnetTable::Read).size(), 13);
     EXPECT_EQ(BACnetSlave::objectTypes(BACnetTable::Write).size(), 10);

@@ -1,0 +1,73 @@
+#pragma once
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+struct AppState;
+class Clock;
+
+// The EDE file: a semicolon-separated list of every BACnet object of the open
+// configuration, for building-management tools that want to learn the
+// device's objects without scanning it.
+namespace EdeExport {
+
+// One object line, fields in column order.
+struct TBACnet_EDE_Obj {
+    QString Keyname; // device instance _ whole mnemonic _ object instance
+    QString DevObjInstance; // the device instance text
+    QString ObjectName; // the mnemonic cut to the name length
+    QString ObjectType; // object type number in decimal
+    QString ObjectInstance; // instance number in decimal
+    QString Description; // same as ObjectName
+    QString UnitCode; // Eng_Unit as stored
+    bool operator==(const TBACnet_EDE_Obj&) const = default;
+};
+
+// What the export takes from the parameter document.
+struct EdeDevice {
+    QString instance; // BACnet/IP or MS/TP device instance, as stored
+    int nameLength = 16; // 32 with the 32-character description option
+};
+
+// A missing document or element leaves the defaults. False, with the
+// reason, when the document exists but cannot be read.
+bool Read_EDE_Device(const QString& parGenPath, EdeDevice& device, QString* error);
+
+// Object type number of a Data_Type text (trimmed, any letter case); 0 for
+// a text that names no known type.
+int EDE_Object_Type(const QString& dataType);
+
+// One instance counter per object type number, all starting at 0.
+class InstanceCounters {
+public:
+    // The counter of that type number, then one more for the next call.
+    int Next_EDE_Instance(int objectType);
+
+private:
+    std::array<int, 18> m_next {};
+};
+
+// "hh:mm:ss dd/MM/yyyy" in local time, the year without padding from 10 on.
+QString EDE_Timestamp(const QDateTime& now);
+
+// Reads the object document into objects: the read rows, then the write rows,
+// each in document order. A missing document gives no objects. False, with
+// the reason, when the document cannot be read.
+bool Collect_EDE_Objects(
+    const QString& objectDocPath, const EdeDevice& device, QList<TBACnet_EDE_Obj>& objects, QString* error);
+
+// The whole file as it is written: seven header lines and one line per
+// object, CRLF after every line, in the system's code page without a
+// byte-order mark.
+QByteArray EDE_File_Bytes(
+    const QString& configurationName, const QString& timestamp, const QList<TBACnet_EDE_Obj>& objects);
+
+// Writes the EDE file of the open configuration to fileName. Nothing is
+// written when the documents cannot be read; the file is replaced whole.
+// False, with the reason, on any failure.
+bool Save_EDE_File(const QString& fileName, const AppState& state, const Clock& clock, QString* error);
+
+} // namespace EdeExport

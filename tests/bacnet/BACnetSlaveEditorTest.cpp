@@ -1,0 +1,374 @@
+// The BACnet object editor as the user drives it: opening, row commands,
+// the unit picker, the length fill and OK.
+#include "bacnet/UBACnetSlaveSetAccess.h"
+
+#include "bacnet/UBACnet_Eng_Unit.h"
+#include "projects/ProjectFolders.h"
+#include "support/TestApp.h"
+#include "widgets/ColumnGrid.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray row(const char* type, const char* unit, const char* pos, const char* bit, const char* len,
+    const char* name, const char* swap = "N")
+{
+    QByteArray r = QByteArray("<row Data_Type=\"") + type + "\" Eng_Unit=\"" + unit + "\" Position=\"" + pos
+        + "\" Bit=\"" + bit + "\" Length=\"" + len + "\"";
+    if (swap)
+        r += QByteArray(" Swap=\"") + swap + "\"";
+    return r + " Mnemonic=\"" + name + "\"/>";
+}
+
+QByteArray doc(const QByteArray& readRows, const QByteArray& writeRows)
+{
+    return "<BACnet_to_Modbus><BACnet_in_Read>" + readRows + "</BACnet_in_Read><BACnet_in_Write>" + writeRows
+        + "</BACnet_in_Write></BACnet_to_Modbus>\n";
+}
+
+// A program on fakes with the configuration "Plant_Room" open.
+struct EditorApp : TestApp {
+    TFBACnetSlaveSetAccess* editor = nullptr;
+    EditorApp()
+    {
+        start();
+        state.Project_Name = QStringLiteral("Plant_Room");
+        state.Project_Path = QDir(state.Projects_Dir).filePath(state.Project_Name);
+        QDir().mkpath(state.Project_Path);
+        ProjectFolders::Set_Files(state);
+        editor = windows.bacnetSlave;
+    }
+    void writeProject(const QString& name, const QByteArray& bytes) const
+    {
+        writeFile(QStringLiteral("PROJECTS/Plant_Room/") + name, bytes);
+    }
+    QByteArray savedDocument() const
+    {
+        return readFile(QStringLiteral("PROJECTS/Plant_Room/BACnet_Slave_SetAccess.xml"));
+    }
+    ColumnGrid* readTable() const { return editor->ACG_BACnet_in_Read; }
+    ColumnGrid* writeTable() const { return editor->ACG_BACnet_in_Write; }
+    void showEditor()
+    {
+        ASSERT_TRUE(editor->FormShow());
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    }
+};
+
+bool isEmpty(const TableData& t)
+{
+    for (int r = 1; r <= t.rowCount(); ++r) {
+        if (!t.row(r).join(QString()).isEmpty())
+            return false;
+    }
+    return t.columnCount() == 7;
+}
+
+void fillRow(ColumnGrid* grid, int r, const QStringList& cells)
+{
+    grid->updateTable([&](TableData& t) { t.setRow(r, cells); });
+}
+
+const QStringList analogValue = { QStringLiteral("Analog Value"), QStringLiteral("62"), QStringLiteral("10"),
+    QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("N"), QStringLiteral("Temperature_Room1") };
+
+} // namespace
+
+TEST(BACnetSlaveEditor, OpensEmptyTablesSizedByTheDescriptionOption)
+{
+    for (const char* limit : std::initializer_list<const char*> { "0", "1", nullptr }) {
+        EditorApp app;
+        if (limit)
+            app.writeProject(QStringLiteral("ParGen.xml"),
+                QByteArray("<Par_Gen><BACnet_Desc_Chars_Limit>") + limit
+                    + "</BACnet_Desc_Chars_Limit></Par_Gen>");
+        ASSERT_TRUE(app.editor->FormShow());
+        const int rows = limit && QByteArray(limit) == "1" ? 1000 : 2000;
+        for (ColumnGrid* grid : { app.readTable(), app.writeTable() }) {
+            EXPECT_EQ(grid->rowCount(), rows);
+            EXPECT_TRUE(isEmpty(grid->table()));
+            EXPECT_EQ(grid->model()->headerData(rows - 1, Qt::Vertical, Qt::DisplayRole).toString(),
+                QString::number(rows));
+            EXPECT_TRUE(grid->isColumnHidden(6));
+            EXPECT_EQ(grid->visibleColumns(), (QList<int> { 1, 2, 3, 4, 5, 7 }));
+            EXPECT_EQ(grid->model()->listItems(3).size(), 1500);
+            EXPECT_EQ(grid->model()->listItems(3).last(), QStringLiteral("1499"));
+            EXPECT_EQ(grid->model()->listItems(4), QStringList({ "0", "1", "2", "3", "4", "5", "6", "7" }));
+        }
+        EXPECT_EQ(app.editor->Desc_Lenght, rows == 1000);
+        EXPECT_EQ(app.readTable()->model()->listItems(1).size(), 13);
+        EXPECT_EQ(app.writeTable()->model()->listItems(1).size(), 10);
+        EXPECT_EQ(app.editor->PageControl->currentWidget(), app.editor->TS_BACnet_in_Read);
+        EXPECT_TRUE(app.dialogs.shown.isEmpty());
+    }
+}
+
+TEST(BACnetSlaveEditor, LoadsTheDocumentAndForgetsUnsavedEdits)
+{
+    EditorApp app;
+    app.writeProject(QStringLiteral("BACnet_Slave_SetAccess.xml"),
+        doc(row("Analog Value", "62", "10", "0", "4", "Temperature_Room1")
+                + row("ANALOG INPUT", " 7", "12", "", "", "Odd", nullptr),
+            row("Binary Out", "95", "3", "7", "1", "Pump", "Y")));
+    ASSERT_TRUE(app.editor->FormShow());
+    EXPECT_EQ(app.readTable()->table().row(1), analogValue);
+    EXPECT_EQ(
+        app.readTable()->table().row(2), QStringList({ "ANALOG INPUT", " 7", "12", "", "", "N", "Odd" }));
+    EXPECT_EQ(app.readTable()->cell(3, 1), QString());
+    // The unit code's hint names the unit.
+    EXPECT_EQ(
+        app.readTable()->model()->data(app.readTable()->model()->index(0, 1), Qt::ToolTipRole).toString(),
+        QStringLiteral("degrees-Celsius"));
+    EXPECT_EQ(
+        app.writeTable()->table().row(1), QStringList({ "Binary Out", "95", "3", "7", "1", "Y", "Pump" }));
+
+    app.readTable()->setCell(1, 7, QStringLiteral("edited"));
+    app.editor->Do_Copy_Read = true;
+    app.editor->PageControl->setCurrentWidget(app.editor->TS_BACnet_in_Write);
+    ASSERT_TRUE(app.editor->FormShow());
+    EXPECT_EQ(app.readTable()->cell(1, 7), QStringLiteral("Temperature_Room1"));
+    EXPECT_FALSE(app.editor->Do_Copy_Read);
+    EXPECT_EQ(app.editor->PageControl->currentWidget(), app.editor->TS_BACnet_in_Read);
+}
+
+TEST(BACnetSlaveEditor, LoadingFaultsAndSurplusRows)
+{
+    {
+        // A row without Position: the rows before it stay, the fault is shown.
+        EditorApp app;
+        app.writeProject(QStringLiteral("BACnet_Slave_SetAccess.xml"),
+            doc(row("Analog Value", "62", "10", "0", "4", "a"),
+                row("Analog Value", "1", "1", "0", "4", "b")
+                    + "<row Data_Type=\"Analog Value\" Eng_Unit=\"1\" Bit=\"0\" Length=\"4\" "
+                      "Mnemonic=\"c\"/>"));
+        EXPECT_TRUE(app.editor->FormShow());
+        ASSERT_EQ(app.dialogs.errors().size(), 1);
+        EXPECT_TRUE(app.dialogs.errors()[0].contains(QLatin1String("row 2 of BACnet_in_Write")))
+            << app.dialogs.errors()[0].toStdString();
+        EXPECT_EQ(app.readTable()->cell(1, 7), QStringLiteral("a"));
+        EXPECT_EQ(app.writeTable()->cell(1, 7), QStringLiteral("b"));
+        EXPECT_EQ(app.writeTable()->cell(2, 1), QString());
+    }
+    {
+        // Not well-formed: the editor does not open and nothing is written.
+        EditorApp app;
+        app.writeProject(QStringLiteral("BACnet_Slave_SetAccess.xml"), "<BACnet_to_Modbus><BACnet_in_Read>");
+        EXPECT_EQ(app.editor->exec(), QDialog::Rejected);
+        EXPECT_FALSE(app.editor->isVisible());
+        ASSERT_EQ(app.dialogs.errors().size(), 1);
+        EXPECT_TRUE(app.dialogs.errors()[0].contains(QLatin1String("BACnet_Slave_SetAccess.xml")));
+        EXPECT_EQ(app.savedDocument(), QByteArray("<BACnet_to_Modbus><BACnet_in_Read>"));
+    }
+    {
+        // More rows than the option allows: the first 1000 load, a warning counts the rest.
+        EditorApp app;
+        app.writeProject(QStringLiteral("ParGen.xml"),
+            "<Par_Gen><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit></Par_Gen>");
+        QByteArray rows;
+        for (int i = 0; i < 1500; ++i)
+            rows += row("Analog Value", "62", "0", "0", "4", QByteArray::number(i).constData());
+        app.writeProject(QStringLiteral("BACnet_Slave_SetAccess.xml"), doc(rows, {}));
+        EXPECT_TRUE(app.editor->FormShow());
+        EXPECT_EQ(app.readTable()->rowCount(), 1000);
+        EXPECT_EQ(app.readTable()->cell(1000, 7), QStringLiteral("999"));
+        ASSERT_EQ(app.dialogs.warnings().size(), 1);
+        const QString w = app.dialogs.warnings()[0];
+        EXPECT_TRUE(w.contains(QLatin1String("1500 rows")) && w.contains(QLatin1String("BACnet in Read"))
+            && w.contains(QLatin1String("500")))
+            << w.toStdString();
+    }
+}
+
+TEST(BACnetSlaveEditor, OkChecksThenWritesTheUsedRows)
+{
+    {
+        EditorApp app;
+        ASSERT_TRUE(app.editor->FormShow());
+        app.editor->Btn_OK->click();
+        EXPECT_EQ(app.editor->result(), QDialog::Accepted);
+        EXPECT_EQ(app.savedDocument(),
+            QByteArray("<BACnet_to_Modbus>\n\t<BACnet_in_Read />\n\t<BACnet_in_Write />\n"
+                       "</BACnet_to_Modbus>\n<!--SW_VERSION = 1.001-->\n"));
+    }
+    {
+        // Rows 1-3 filled, row 4 empty, rows 5-6 broken: only rows 1-3 count.
+        EditorApp app;
+        ASSERT_TRUE(app.editor->FormShow());
+        for (int r : { 1, 2, 3 })
+            fillRow(app.readTable(), r, analogValue);
+        fillRow(app.readTable(), 5, { QStringLiteral("Analog Value") });
+        fillRow(app.readTable(), 6, { QStringLiteral("Analog Value") });
+        app.editor->bitbtn1Click();
+        EXPECT_TRUE(app.dialogs.errors().isEmpty());
+        EXPECT_EQ(app.savedDocument().count("<row "), 3);
+    }
+    {
+        // A fault: its message, the dialog stays, nothing is written.
+        EditorApp app;
+        ASSERT_TRUE(app.editor->FormShow());
+        app.editor->setResult(-1);
+        fillRow(app.readTable(), 1, analogValue);
+        fillRow(app.writeTable(), 1, analogValue);
+        fillRow(app.writeTable(), 2,
+            { QStringLiteral("Large Analog Value"), QStringLiteral("0"), QStringLiteral("1495"), QString(),
+                QStringLiteral("8") });
+        app.editor->Btn_OK->click();
+        EXPECT_EQ(app.dialogs.errors(),
+            QStringList {
+                QStringLiteral("Error row 2!! [BACnet in Write] Too many bytes to save starting from "
+                               "the Position indicate") });
+        EXPECT_EQ(app.editor->result(), -1);
+        EXPECT_TRUE(app.savedDocument().isEmpty());
+    }
+}
+
+TEST(BACnetSlaveEditor, RowCommandsWorkOnThePageShown)
+{
+    EditorApp app;
+    ASSERT_TRUE(app.editor->FormShow());
+    for (int r : { 1, 2, 3 }) {
+        QStringList cells = analogValue;
+        cells[6] = QStringLiteral("row%1").arg(r);
+        fillRow(app.readTable(), r, cells);
+    }
+    app.readTable()->setCurrentCell(2, 1);
+
+    app.dialogs.yesNoAnswers = { false, true };
+    app.editor->Btn_DelRow->click();
+    EXPECT_EQ(app.readTable()->cell(2, 7), QStringLiteral("row2"));
+    app.editor->Btn_DelRow->click();
+    EXPECT_EQ(
+        app.dialogs.questions(), QStringList(2, QStringLiteral("Are you sure to delete the Row number 2")));
+    EXPECT_EQ(app.readTable()->cell(2, 7), QStringLiteral("row3"));
+    EXPECT_EQ(app.readTable()->cell(3, 1), QString());
+
+    app.editor->Btn_InsRow->click();
+    EXPECT_EQ(app.readTable()->table().row(2), QStringList(7, QString()));
+    EXPECT_EQ(app.readTable()->cell(3, 7), QStringLiteral("row3"));
+
+    // Copy in the read table; the write table refuses the paste.
+    app.dialogs.clear();
+    app.readTable()->setCurrentCell(1, 1);
+    app.editor->Btn_CopyRow->click();
+    EXPECT_TRUE(app.editor->Do_Copy_Read);
+    EXPECT_FALSE(app.editor->Do_Copy_Write);
+    app.editor->PageControl->setCurrentWidget(app.editor->TS_BACnet_in_Write);
+    app.writeTable()->setCurrentCell(1, 1);
+    app.editor->Btn_PasteRow->click();
+    EXPECT_EQ(
+        app.dialogs.errors(), QStringList { QStringLiteral("Error!!! Copy a valid row before Paste it") });
+    EXPECT_EQ(app.writeTable()->cell(1, 1), QString());
+
+    // Back in the read table it pastes into the empty row 2 without asking.
+    app.dialogs.clear();
+    app.editor->PageControl->setCurrentWidget(app.editor->TS_BACnet_in_Read);
+    app.readTable()->setCurrentCell(2, 3);
+    app.editor->Btn_PasteRow->click();
+    EXPECT_TRUE(app.dialogs.shown.isEmpty());
+    EXPECT_EQ(app.readTable()->cell(2, 7), QStringLiteral("row1"));
+}
+
+TEST(BACnetSlaveEditor, PickingAnObjectTypeFillsTheWriteLength)
+{
+    EditorApp app;
+    app.showEditor();
+    const struct {
+        bool write;
+        const char* type;
+        const char* length;
+    } cases[] = {
+        { true, "Large Analog Value", "8" }, { true, "Binary Out", "1" }, { true, "Multi State Output", "4" },
+        { true, "Access Door", "1" }, { false, "Analog Input", "" }, // the read table fills nothing
+    };
+    int r = 0;
+    for (const auto& c : cases) {
+        ++r;
+        ColumnGrid* grid = c.write ? app.writeTable() : app.readTable();
+        app.editor->PageControl->setCurrentWidget(
+            c.write ? app.editor->TS_BACnet_in_Write : app.editor->TS_BACnet_in_Read);
+        QTableView* view = grid->view();
+        const QModelIndex cell = grid->model()->index(r - 1, 0);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        auto* combo = qobject_cast<QComboBox*>(view->indexWidget(cell));
+        ASSERT_NE(combo, nullptr);
+        const int i = combo->findText(QLatin1String(c.type));
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        EXPECT_EQ(grid->cell(r, 1), QLatin1String(c.type));
+        EXPECT_EQ(grid->cell(r, 5), QLatin1String(c.length)) << c.type;
+        view->setCurrentIndex(grid->model()->index(r - 1, 1)); // leaves the list cell
+    }
+}
+
+TEST(BACnetSlaveEditor, DoubleClickOnEngUnitOpensThePicker)
+{
+    struct Case {
+        const char* cell;
+        const char* label; // Label5 when the picker opens
+        bool select; // press "Select Engineering Unit" (Temperature, first unit)
+        bool ok;
+        const char* result;
+    };
+    const Case cases[] = {
+        { "", "-> unknown", true, true, "62" },
+        { "300", "-> unknown", false, true, "300" },
+        { "95", "-> no-units", true, false, "95" },
+    };
+    for (const Case& c : cases) {
+        EditorApp app;
+        app.showEditor();
+        TFBACnet_Eng_Unit* picker = app.windows.engUnit;
+        app.readTable()->setCell(4, 2, QLatin1String(c.cell));
+        QString seenCode;
+        QString seenLabel;
+        QTimer::singleShot(0, picker, [&] {
+            seenCode = picker->E_Selected_EU->text();
+            seenLabel = picker->Label5->text();
+            if (c.select) {
+                picker->CB_Select_Type->setCurrentIndex(
+                    picker->CB_Select_Type->findText(QStringLiteral("Temperature")));
+                picker->CB_Select_TypeSelect();
+                picker->Btn_Select_Eng_Unit->click();
+            }
+            (c.ok ? picker->Btn_OK : picker->Btn_Cancel)->click();
+        });
+        QTableView* view = app.readTable()->view();
+        const QPoint at = view->visualRect(app.readTable()->model()->index(3, 1)).center();
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(seenCode, QLatin1String(c.cell));
+        EXPECT_EQ(seenLabel, QLatin1String(c.label));
+        EXPECT_EQ(app.readTable()->cell(4, 2), QLatin1String(c.result));
+        // The picker replaces the cell's text editor.
+        EXPECT_EQ(view->indexWidget(app.readTable()->model()->index(3, 1)), nullptr);
+    }
+}
+
+TEST(BACnetSlaveEditor, TextsFromTheTable)
+{
+    EditorApp app;
+    TFBACnetSlaveSetAccess* e = app.editor;
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("BACnet Set Access"));
+    EXPECT_EQ(e->PageControl->tabText(1), QStringLiteral("BACnet in Write"));
+    EXPECT_EQ(e->Btn_PasteRow->toolTip(), QStringLiteral("Paste the Copied Fields in the Selected Row"));
+    EXPECT_EQ(app.writeTable()->model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("Mnemonic"));
+    app.state.Lang_Table.set(1525, QStringLiteral("Tipo dato"));
+    e->Set_Lang();
+    EXPECT_EQ(app.writeTable()->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("Tipo dato"));
+    EXPECT_EQ(app.readTable()->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("Data Type"));
+}

@@ -1,0 +1,71 @@
+// BACnet object editor and engineering-unit picker.
+#include "Gallery.h"
+#include "GalleryContext.h"
+
+#include "bacnet/UBACnetSlaveSetAccess.h"
+#include "bacnet/UBACnet_Eng_Unit.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+namespace {
+
+QByteArray sampleRow(
+    const char* type, const char* unit, const char* pos, const char* bit, const char* len, const char* name)
+{
+    return QByteArray("<row Data_Type=\"") + type + "\" Eng_Unit=\"" + unit + "\" Position=\"" + pos
+        + "\" Bit=\"" + bit + "\" Length=\"" + len + "\" Swap=\"N\" Mnemonic=\"" + name + "\"/>";
+}
+
+// An air-handling unit: a few measurements, alarms and commands.
+QByteArray sampleDocument()
+{
+    return "<BACnet_to_Modbus><BACnet_in_Read>"
+        + sampleRow("Analog Input", "62", "0", "0", "2", "Supply_Air_Temp")
+        + sampleRow("Analog Input", "62", "2", "0", "2", "Return_Air_Temp")
+        + sampleRow("Analog Input", "29", "4", "0", "2", "Return_Air_RH")
+        + sampleRow("Analog Value", "96", "6", "0", "4", "CO2_Level")
+        + sampleRow("Binary Input", "95", "10", "0", "1", "Filter_Alarm")
+        + sampleRow("Binary Input", "95", "10", "1", "1", "Fan_Running")
+        + sampleRow("Multi State Input", "95", "11", "0", "1", "Operating_Mode")
+        + sampleRow("Accumulator", "19", "12", "0", "4", "Energy_Meter")
+        + sampleRow("Large Analog Value", "18", "16", "0", "8", "Total_Energy_Wh")
+        + sampleRow("Positive Integer Value", "71", "24", "0", "4", "Run_Hours")
+        + "</BACnet_in_Read><BACnet_in_Write>"
+        + sampleRow("Analog Out", "98", "0", "0", "2", "Valve_Position")
+        + sampleRow("Analog Value", "62", "2", "0", "2", "Setpoint_Temp")
+        + sampleRow("Binary Out", "95", "4", "0", "1", "Fan_Start")
+        + sampleRow("Binary Value", "95", "4", "1", "1", "Pump_Enable")
+        + sampleRow("Multi State Output", "95", "5", "0", "4", "Fan_Stage")
+        + "</BACnet_in_Write></BACnet_to_Modbus>\n";
+}
+
+TFBACnetSlaveSetAccess* openEditor(GalleryContext& ctx)
+{
+    ctx.openConfiguration(QStringLiteral("Office_Building_North"));
+    ctx.writeProjectFile(QStringLiteral("BACnet_Slave_SetAccess.xml"), sampleDocument());
+    TFBACnetSlaveSetAccess* editor = ctx.windows.bacnetSlave;
+    editor->FormShow();
+    return editor;
+}
+
+GalleryRegistrar objectEditorRead({ QStringLiteral("bacnet_objects_read.png"),
+    [](GalleryContext& ctx) -> QWidget* { return openEditor(ctx); } });
+
+GalleryRegistrar objectEditorWrite(
+    { QStringLiteral("bacnet_objects_write.png"), [](GalleryContext& ctx) -> QWidget* {
+         TFBACnetSlaveSetAccess* editor = openEditor(ctx);
+         editor->PageControl->setCurrentWidget(editor->TS_BACnet_in_Write);
+         return editor;
+     } });
+
+GalleryRegistrar unitPicker({ QStringLiteral("bacnet_unit_picker.png"), [](GalleryContext& ctx) -> QWidget* {
+                                 TFBACnet_Eng_Unit* picker = ctx.windows.engUnit;
+                                 picker->presetCode(QStringLiteral("62"));
+                                 picker->CB_Select_Type->setCurrentIndex(
+                                     picker->CB_Select_Type->findText(QStringLiteral("Temperature")));
+                                 picker->CB_Select_TypeSelect();
+                                 return picker;
+                             } });
+
+} // namespace
