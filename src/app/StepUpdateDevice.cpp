@@ -38,5 +38,5 @@ void TFCadrixeFirmWare::Update_Device()
 int TFCadrixeFirmWare::Get_Type_BACnet() const
 {
     const ParGenLoad parameters = loadParGen(m_state.parGenPath());
-    return ParGen::toInt(parameters.stored(QStringLiteral("BACnet_Type")).value_or(QString()), 0);
+    return parameters.storedInt(QStringLiteral("BACnet_Type"), 0);
 }

@@ -185,8 +185,7 @@ public:
     // The element as a decimal number, or fallback when it is missing or not one.
     qint64 number(const char* name, int fallback) const
     {
-        const std::optional<QString> t = text(name);
-        return t ? ParGen::toInt(*t, fallback) : fallback;
+        return m_load.storedInt(QString::fromLatin1(name), fallback);
     }
 
     bool flag(const char* name) const { return isOne(text(name)); }
