@@ -122,6 +122,8 @@ QVariant ColumnGridModel::data(const QModelIndex& index, int role) const
         if (!checkBox)
             return {};
         return m_table.cell(row, c) == Checked ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(column(c).alignment);
     case Qt::ToolTipRole:
         if (m_cellHint) {
             const QString hint = m_cellHint(row, c);
