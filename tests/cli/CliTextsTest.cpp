@@ -1,30 +1,11 @@
 #include "texts/LangTable.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "CliRun.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct CliRun {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cadrix-cli")), args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-} // namespace
 
 TEST(CliTexts, OutputLoadsBackToTheSameTable)
 {
@@ -35,7 +16,8 @@ TEST(CliTexts, OutputLoadsBackToTheSameTable)
     f.write("STR18 = Projekt ungueltig\r\nSTR9 = \xC2\xB6  two blanks  \xC2\xB6\r\n");
     f.close();
 
-    for (const QStringList &args : {QStringList{QStringLiteral("texts")}, QStringList{QStringLiteral("texts"), lang}}) {
+    for (const QStringList& args :
+        { QStringList { QStringLiteral("texts") }, QStringList { QStringLiteral("texts"), lang } }) {
         const CliRun r = cli(args);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_TRUE(r.out.startsWith("\xEF\xBB\xBF"));
@@ -67,11 +49,11 @@ TEST(CliTexts, OutputLoadsBackToTheSameTable)
 
 TEST(CliTexts, RefusesWhatItCannotUse)
 {
-    EXPECT_EQ(cli({QStringLiteral("texts"), QStringLiteral("/no/such/file.lng")}).exitCode, 1);
-    EXPECT_EQ(cli({QStringLiteral("texts"), QStringLiteral("a"), QStringLiteral("b")}).exitCode, 2);
-    EXPECT_EQ(cli({QStringLiteral("bogus")}).exitCode, 2);
+    EXPECT_EQ(cli({ QStringLiteral("texts"), QStringLiteral("/no/such/file.lng") }).exitCode, 1);
+    EXPECT_EQ(cli({ QStringLiteral("texts"), QStringLiteral("a"), QStringLiteral("b") }).exitCode, 2);
+    EXPECT_EQ(cli({ QStringLiteral("bogus") }).exitCode, 2);
     EXPECT_EQ(cli({}).exitCode, 2);
-    const CliRun help = cli({QStringLiteral("texts"), QStringLiteral("--help")});
+    const CliRun help = cli({ QStringLiteral("texts"), QStringLiteral("--help") });
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("usage"));
 }

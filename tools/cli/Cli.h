@@ -2,18 +2,40 @@
 #include <QStringList>
 #include <QTextStream>
 
+struct AppState;
+class LangTable;
+
 // Exit codes shared by every sub-command.
 namespace Cli {
 inline constexpr int Ok = 0;
 inline constexpr int Refused = 1;
 inline constexpr int Usage = 2;
 
-QTextStream &out();
-QTextStream &err();
+QTextStream& out();
+QTextStream& err();
 
 // True when args asks for the sub-command's help.
-bool wantsHelp(const QStringList &args);
+bool wantsHelp(const QStringList& args);
+
+// The words of args that are not options (do not start with "-").
+QStringList operands(const QStringList& args);
+// The first option of args that is not in known, or an empty text.
+QString unknownOption(const QStringList& args, const QStringList& known = {});
+
+// The text table in its English wording: messages read as the program's own.
+const LangTable& englishTexts();
+
+// A configuration folder given on the command line: its absolute path, or an
+// empty text after telling on stderr why it cannot be used.
+QString configurationFolder(const QString& arg);
+// Opens the configuration in folder as the main window does: name and
+// document paths set, nothing read yet.
+void openConfiguration(AppState& state, const QString& folder);
 } // namespace Cli
 
 // One function per sub-command; args are the words after its name.
-int runTexts(const QStringList &args);
+int runCheck(const QStringList& args);
+int runCompile(const QStringList& args);
+int runEde(const QStringList& args);
+int runDump(const QStringList& args);
+int runTexts(const QStringList& args);

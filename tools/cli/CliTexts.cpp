@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-int runTexts(const QStringList &args)
+int runTexts(const QStringList& args)
 {
     if (Cli::wantsHelp(args)) {
         Cli::out() << "usage: cadrix-cli texts [LANGFILE]\n"

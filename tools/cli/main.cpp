@@ -2,47 +2,107 @@
 // build pipelines and translators. Only the core library is linked.
 #include "Cli.h"
 
+#include "app/AppState.h"
+#include "projects/ProjectFolders.h"
+#include "texts/LangTable.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <functional>
 #include <map>
 
 namespace Cli {
 
-QTextStream &out()
+QTextStream& out()
 {
     static QTextStream s(stdout);
     return s;
 }
 
-QTextStream &err()
+QTextStream& err()
 {
     static QTextStream s(stderr);
     return s;
 }
 
-bool wantsHelp(const QStringList &args)
+bool wantsHelp(const QStringList& args)
 {
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+}
+
+QStringList operands(const QStringList& args)
+{
+    QStringList words;
+    for (const QString& a : args) {
+        if (!a.startsWith(QLatin1Char('-')))
+            words.append(a);
+    }
+    return words;
+}
+
+QString unknownOption(const QStringList& args, const QStringList& known)
+{
+    for (const QString& a : args) {
+        if (a.startsWith(QLatin1Char('-')) && !known.contains(a))
+            return a;
+    }
+    return {};
+}
+
+const LangTable& englishTexts()
+{
+    static const LangTable table = [] {
+        LangTable t;
+        t.Load_Default_Texts();
+        return t;
+    }();
+    return table;
+}
+
+QString configurationFolder(const QString& arg)
+{
+    const QFileInfo info(arg);
+    if (!info.isDir()) {
+        err() << "Configuration folder not found: " << arg << "\n";
+        return {};
+    }
+    return info.absoluteFilePath();
+}
+
+void openConfiguration(AppState& state, const QString& folder)
+{
+    state.Project_Path = folder;
+    state.Project_Name = QFileInfo(folder).fileName();
+    ProjectFolders::Set_Files(state);
 }
 
 } // namespace Cli
 
 namespace {
 
-const char *const Usage = "usage: cadrix-cli <command> [arguments]\n"
-                          "commands:\n"
-                          "  texts [LANGFILE]   write the whole text table as a language file\n"
-                          "run 'cadrix-cli <command> --help' for the arguments of a command\n";
+const char* const Usage
+    = "usage: cadrix-cli <command> [arguments]\n"
+      "commands:\n"
+      "  check DIR            check the configuration's documents as their editors do on OK\n"
+      "  compile DIR          payload check, then write DIR/bin/bank1.bin and bank2.bin\n"
+      "  ede DIR OUT          write the EDE file of the configuration's BACnet objects\n"
+      "  dump FILE            decode bank1.bin or bank2.bin into JSON\n"
+      "  texts [LANGFILE]     write the whole text table as a language file\n"
+      "run 'cadrix-cli <command> --help' for the arguments of a command\n";
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    const std::map<QString, std::function<int(const QStringList &)>> commands = {
-        {QStringLiteral("texts"), runTexts},
+    const std::map<QString, std::function<int(const QStringList&)>> commands = {
+        { QStringLiteral("check"), runCheck },
+        { QStringLiteral("compile"), runCompile },
+        { QStringLiteral("ede"), runEde },
+        { QStringLiteral("dump"), runDump },
+        { QStringLiteral("texts"), runTexts },
     };
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         (args.isEmpty() ? Cli::err() : Cli::out()) << Usage;

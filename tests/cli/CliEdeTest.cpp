@@ -1,0 +1,76 @@
+// cadrix-cli ede: the EDE file of the example, and the refusals that must
+// leave OUT as it was.
+#include "CliRun.h"
+
+#include "app/AppState.h"
+#include "bacnet/EdeExport.h"
+#include "projects/ProjectFolders.h"
+#include "support/Fakes.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(CliEde, WritesWhatTheMainWindowsExportWrites)
+{
+    QTemporaryDir tmp;
+    const QString out = QDir(tmp.path()).filePath(QStringLiteral("riverside.csv"));
+    const CliRun r = cli({ QStringLiteral("ede"), exampleDir(), out });
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    // The export of the same configuration opened in the program.
+    AppState state;
+    state.Project_Name = QStringLiteral("Riverside_Office");
+    state.Project_Path = exampleDir();
+    ProjectFolders::Set_Files(state);
+    FakeClock clock;
+    const QString expectedPath = QDir(tmp.path()).filePath(QStringLiteral("expected.csv"));
+    ASSERT_TRUE(EdeExport::Save_EDE_File(expectedPath, state, clock, nullptr));
+
+    QList<QByteArray> written = readFile(out).split('\n');
+    QList<QByteArray> expected = readFile(expectedPath).split('\n');
+    ASSERT_EQ(written.size(), 7 + 36 + 1); // header, one line per object, nothing after the last CRLF
+    EXPECT_EQ(written[0], "PROJECT_NAME; Velmora--Riverside_Office;;;;;;\r");
+    // Only the time of the export differs.
+    ASSERT_TRUE(written[2].startsWith("TIMESTAMP_OF_LAST_CHANGE;"));
+    written.removeAt(2);
+    expected.removeAt(2);
+    EXPECT_EQ(written, expected);
+}
+
+TEST(CliEde, LeavesOutAloneWhenRefused)
+{
+    QTemporaryDir tmp;
+    const QString out = QDir(tmp.path()).filePath(QStringLiteral("objects.csv"));
+    writeFile(out, "an earlier export");
+
+    // An existing file needs --force.
+    CliRun r = cli({ QStringLiteral("ede"), exampleDir(), out });
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("--force"));
+    EXPECT_EQ(readFile(out), "an earlier export");
+
+    // A document the export cannot read: nothing is written, even with --force.
+    const QString dir = copyConfiguration(exampleDir(), tmp.path());
+    const QString objects = QDir(dir).filePath(QStringLiteral("BACnet_Slave_SetAccess.xml"));
+    writeFile(objects, readFile(objects).replace("<BACnet_in_Write>", "<BACnet_in_Write"));
+    r = cli({ QStringLiteral("ede"), QStringLiteral("--force"), dir, out });
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("BACnet_Slave_SetAccess.xml")) << r.err.toStdString();
+    EXPECT_EQ(readFile(out), "an earlier export");
+    const QString fresh = QDir(tmp.path()).filePath(QStringLiteral("fresh.csv"));
+    EXPECT_EQ(cli({ QStringLiteral("ede"), dir, fresh }).exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+
+    EXPECT_EQ(cli({ QStringLiteral("ede"), QStringLiteral("/no/such/configuration"), fresh }).exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(cli({ QStringLiteral("ede"), exampleDir(), tmp.path() }).exitCode, 1); // OUT is a folder
+    EXPECT_EQ(cli({ QStringLiteral("ede"), exampleDir() }).exitCode, 2);
+    EXPECT_EQ(cli({ QStringLiteral("ede"), QStringLiteral("--overwrite"), exampleDir(), fresh }).exitCode, 2);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+
+    // With --force the export replaces the file.
+    r = cli({ QStringLiteral("ede"), exampleDir(), out, QStringLiteral("--force") });
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(readFile(out).startsWith("PROJECT_NAME; Velmora--Riverside_Office;"));
+}

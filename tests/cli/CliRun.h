@@ -1,0 +1,49 @@
+#pragma once
+// Runs the real cadrix-cli, built beside the test program.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+inline CliRun cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cadrix-cli")), args);
+    p.waitForFinished(30000);
+    return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+        p.readAllStandardError() };
+}
+
+// The example configuration shipped with the sources.
+inline QString exampleDir() { return QStringLiteral(CADRIX_EXAMPLES_DIR "/Riverside_Office"); }
+
+// A copy of a configuration folder in parent, under the same name.
+inline QString copyConfiguration(const QString& from, const QString& parent)
+{
+    const QString to = QDir(parent).filePath(QDir(from).dirName());
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+        QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+    return to;
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}

@@ -1,0 +1,111 @@
+// cadrix-cli check: each document of a configuration through the checks its
+// editor runs on OK, after reading it the way the editor does when it opens.
+#include "Cli.h"
+
+#include "app/AppState.h"
+#include "bacnet/BACnetSlaveDocument.h"
+#include "lorawan/LoRaAccessCheck.h"
+#include "lorawan/LoRaAccessDocument.h"
+#include "lorawan/PayloadCheck.h"
+#include "parameters/ParGenCheck.h"
+#include "parameters/ParGenDocument.h"
+#include "texts/LangTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Each checker returns the message its editor would show, or an empty text.
+
+QString checkParGen(const AppState& state)
+{
+    const ParGenLoad load = loadParGen(state.parGenPath());
+    if (!load.ok)
+        return load.error;
+    const std::optional<ParGenCheckFailure> failure = Controllo_Dati(load.document);
+    return failure ? failure->message(Cli::englishTexts().text(failure->text)) : QString();
+}
+
+QString checkLoRaAccess(const AppState& state)
+{
+    const LoRaLimits limits = readLoRaLimits(state.parGenPath());
+    if (!limits.error.isEmpty())
+        return limits.error;
+    LoRaAccessRules rules = emptyLoRaAccessRules(limits.FPortFixed);
+    const LoRaAccessLoad load = loadLoRaAccess(state.loRaWANAccessPath(), rules);
+    if (!load.error.isEmpty())
+        return load.error;
+    // The editor would open without these rules and drop them on its next save.
+    if (load.notLoaded > 0)
+        return Cli::englishTexts().text(1256) + QString::number(load.notLoaded);
+    const auto failure = ::checkLoRaAccess(rules, limits.MaxPayloadSize, !limits.FPortFixed);
+    return failure ? failure->message(Cli::englishTexts()) : QString();
+}
+
+QString checkBACnetSlave(const AppState& state)
+{
+    const bool descLength = loadParGen(state.parGenPath()).stored(QStringLiteral("BACnet_Desc_Chars_Limit"))
+        == QLatin1String("1");
+    BACnetSlaveDocument doc;
+    const auto loaded = BACnetSlaveDocument::load(state.bacnetSlavePath(), doc);
+    if (!loaded.ok)
+        return loaded.error;
+    // Rows beyond the tables' capacity also exceed the total and fail there.
+    const auto failure = BACnetSlave::check(doc, descLength);
+    return failure ? BACnetSlave::failureMessage(*failure, Cli::englishTexts()) : QString();
+}
+
+} // namespace
+
+int runCheck(const QStringList& args)
+{
+    const char* usage = "usage: cadrix-cli check DIR\n";
+    if (Cli::wantsHelp(args)) {
+        Cli::out()
+            << usage
+            << "Checks each of ParGen.xml, LoRaWAN_SetAccess.xml and BACnet_Slave_SetAccess.xml found in\n"
+               "the configuration folder DIR as its editor does on OK, and prints one line per document:\n"
+               "its file name, then \"ok\" or the message the editor would show.\n"
+               "Exit status: 0 all documents pass, 1 a document fails or DIR holds none, 2 usage error.\n";
+        return Cli::Ok;
+    }
+    const QStringList words = Cli::operands(args);
+    if (words.size() != 1 || !Cli::unknownOption(args).isEmpty()) {
+        Cli::err() << usage;
+        return Cli::Usage;
+    }
+    const QString folder = Cli::configurationFolder(words.first());
+    if (folder.isEmpty())
+        return Cli::Refused;
+    AppState state;
+    Cli::openConfiguration(state, folder);
+
+    const struct {
+        QString path;
+        QString (*check)(const AppState&);
+    } documents[] = {
+        { state.parGenPath(), checkParGen },
+        { state.loRaWANAccessPath(), checkLoRaAccess },
+        { state.bacnetSlavePath(), checkBACnetSlave },
+    };
+    int checked = 0;
+    bool allPass = true;
+    for (const auto& d : documents) {
+        if (!QFileInfo(d.path).isFile())
+            continue;
+        ++checked;
+        QString message = d.check(state);
+        allPass = allPass && message.isEmpty();
+        // One line per document, whatever line breaks a parser message holds.
+        message.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        Cli::out() << QFileInfo(d.path).fileName() << ": "
+                   << (message.isEmpty() ? QStringLiteral("ok") : message) << "\n";
+    }
+    if (checked == 0) {
+        // Checking nothing must not pass for a checked configuration.
+        Cli::err() << "No configuration documents in " << QDir::toNativeSeparators(folder) << "\n";
+        return Cli::Refused;
+    }
+    return allPass ? Cli::Ok : Cli::Refused;
+}

@@ -1,0 +1,52 @@
+// cadrix-cli compile: the Update Device step without its window: the payload
+// check, then both bank files of the configuration.
+#include "Cli.h"
+
+#include "app/AppState.h"
+#include "image/BankImage.h"
+#include "lorawan/PayloadCheck.h"
+#include "texts/LangTable.h"
+
+#include <QDir>
+
+int runCompile(const QStringList& args)
+{
+    const char* usage = "usage: cadrix-cli compile DIR\n";
+    if (Cli::wantsHelp(args)) {
+        Cli::out()
+            << usage
+            << "Runs the payload check of the rules, compiles the documents of the configuration folder\n"
+               "DIR into the device's two images and writes DIR/bin/bank1.bin and DIR/bin/bank2.bin\n"
+               "(the bin folder is created when missing). On any failure the bin folder is left as it was.\n"
+               "Exit status: 0 written, 1 refused, 2 usage error.\n";
+        return Cli::Ok;
+    }
+    const QStringList words = Cli::operands(args);
+    if (words.size() != 1 || !Cli::unknownOption(args).isEmpty()) {
+        Cli::err() << usage;
+        return Cli::Usage;
+    }
+    const QString folder = Cli::configurationFolder(words.first());
+    if (folder.isEmpty())
+        return Cli::Refused;
+    AppState state;
+    Cli::openConfiguration(state, folder);
+
+    const PayloadCheckResult payload = Check_Config_LoraWAN(state.parGenPath(), state.loRaWANAccessPath());
+    if (!payload.error.isEmpty()) {
+        Cli::err() << payload.error << "\n";
+        return Cli::Refused;
+    }
+    if (!payload.fits) {
+        Cli::err() << Cli::englishTexts().text(30) << "\n";
+        return Cli::Refused;
+    }
+    QString error;
+    if (!compileProjectBanks(state.Project_Path, &error)) {
+        Cli::err() << error << "\n";
+        return Cli::Refused;
+    }
+    Cli::out() << QDir::toNativeSeparators(BankImage::bank1Path(folder)) << "\n"
+               << QDir::toNativeSeparators(BankImage::bank2Path(folder)) << "\n";
+    return Cli::Ok;
+}
