@@ -1,0 +1,542 @@
+// The program's timings, each beside its floor measured in the same run, and
+// a table of the ratios at the end. Run through ./bench.sh.
+//
+//   floor of an editor or a document load: a bare pugixml parse of the file;
+//   floor of the compilation: a bare parse of the three documents;
+//   floor of the start-up and of its peak memory: a Qt Widgets program that
+//   shows one window (both are separate processes, started the same way).
+#include "app/AppState.h"
+#include "bacnet/BACnetSlaveDocument.h"
+#include "bacnet/EdeExport.h"
+#include "bacnet/UBACnetSlaveSetAccess.h"
+#include "image/BankImage.h"
+#include "lorawan/LoRaAccessDocument.h"
+#include "lorawan/ULoRa_Set_Access.h"
+#include "parameters/LoRaBands.h"
+#include "parameters/ParGenDocument.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
+#include "projects/ProjectFolders.h"
+#include "texts/LangTable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A message box would wait for a user; count them instead, so a benchmark
+// that runs into one reports an error.
+class CountingDialogs : public Dialogs {
+public:
+    void error(QWidget*, const QString&) override { ++shown; }
+    void warning(QWidget*, const QString&) override { ++shown; }
+    void information(QWidget*, const QString&) override { ++shown; }
+    bool questionYesNo(QWidget*, const QString&) override { return ++shown, false; }
+    Answer questionYesNoCancel(QWidget*, const QString&) override { return ++shown, Answer::Cancel; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    int shown = 0;
+};
+
+// Object rows that pass every check of the object editor.
+BACnetSlaveDocument objectDocument(int readRows, int writeRows, const QString& namePattern)
+{
+    const QStringList readTypes = { QStringLiteral("Analog Input"), QStringLiteral("Binary Input"),
+        QStringLiteral("Multi State Value"), QStringLiteral("Large Analog Value") };
+    const QStringList writeTypes = { QStringLiteral("Analog Out"), QStringLiteral("Binary Out"),
+        QStringLiteral("Analog Value"), QStringLiteral("Integer Value") };
+    BACnetSlaveDocument doc;
+    for (int i = 0; i < std::max(readRows, writeRows); ++i) {
+        const QString pos = QString::number(i % 1400);
+        const QString bit = QString::number(i % 8);
+        if (i < readRows)
+            doc.read.append(BACnetObjectRow::fromCells({ readTypes.at(i % 4), QStringLiteral("62"), pos, bit,
+                QStringLiteral("4"), QStringLiteral("N"), namePattern.arg(i, 4, 10, QLatin1Char('0')) }));
+        if (i < writeRows)
+            doc.write.append(BACnetObjectRow::fromCells(
+                { writeTypes.at(i % 4), QStringLiteral("95"), pos, bit, QStringLiteral("4"),
+                    QStringLiteral("N"), namePattern.arg(9999 - i, 4, 10, QLatin1Char('0')) }));
+    }
+    return doc;
+}
+
+// Both rule tables full (fixed port: 256 each), every rule enabled and valid.
+LoRaAccessRules fullRules()
+{
+    LoRaAccessRules rules = emptyLoRaAccessRules(true);
+    for (int r = 1; r <= rules.uplink.rowCount(); ++r) {
+        rules.uplink.setRow(r,
+            { QStringLiteral("Y"), QString::number(r * 5), QStringLiteral("10"), QStringLiteral("Y"),
+                QStringLiteral("N"), QStringLiteral("Y"), QStringLiteral("60"), QString(),
+                QStringLiteral("Uplink rule %1").arg(r) });
+        rules.downlink.setRow(r,
+            { QStringLiteral("Y"), QString::number(r), QStringLiteral("2"), QString(),
+                QStringLiteral("Downlink rule %1").arg(r) });
+    }
+    return rules;
+}
+
+// A program folder with one configuration open; its documents are written by
+// the program's own writers.
+struct Project {
+    QTemporaryDir dir;
+    AppState state;
+    CountingDialogs dialogs;
+    Services services;
+
+    explicit Project(const BACnetSlaveDocument& objects)
+    {
+        state.Lang_Table.Load_Default_Texts();
+        state.setProgramDir(dir.path());
+        QDir().mkpath(state.Projects_Dir);
+        ProjectFolders::createConfiguration(state.Projects_Dir, QStringLiteral("Bench"));
+        state.Project_Name = QStringLiteral("Bench");
+        state.Project_Path = QDir(state.Projects_Dir).filePath(state.Project_Name);
+        ProjectFolders::Set_Files(state);
+        ParGenDocument parameters;
+        parameters.LoRa_RF_Band = QStringLiteral("EU868");
+        parameters.LoRa_DataRate = LoRaBands::dataRateItems(parameters.LoRa_RF_Band).at(5);
+        parameters.LoRa_Payload_Size
+            = QString::number(LoRaBands::Find_Max_PayLoad(parameters.LoRa_RF_Band, parameters.LoRa_DataRate));
+        saveParGen(state.parGenPath(), parameters);
+        saveLoRaAccess(state.loRaWANAccessPath(), fullRules());
+        objects.save(state.bacnetSlavePath());
+        services.dialogs = &dialogs;
+    }
+};
+
+// The editors' table of 1000 + 1000 objects, names of the length users type.
+Project& editorProject()
+{
+    static Project p(objectDocument(1000, 1000, QStringLiteral("Room_Sensor_%1_Temperature")));
+    return p;
+}
+
+// The largest image: 2047 objects with 16-character names, 256 + 256 rules.
+Project& maximalProject()
+{
+    static Project p(objectDocument(1024, 1023, QStringLiteral("Object_Name_%1")));
+    return p;
+}
+
+void bareParse(benchmark::State& s, const QStringList& paths)
+{
+    std::vector<std::string> files;
+    for (const QString& p : paths)
+        files.push_back(QFile::encodeName(p).toStdString());
+    for (auto _ : s) {
+        for (const std::string& f : files) {
+            pugi::xml_document doc;
+            benchmark::DoNotOptimize(doc.load_file(f.c_str(), pugi::parse_default | pugi::parse_comments));
+        }
+    }
+}
+
+void failOnMessages(benchmark::State& s, const CountingDialogs& dialogs)
+{
+    if (dialogs.shown != 0)
+        s.SkipWithError("a message box was shown");
+}
+
+// --- The object editor -----------------------------------------------------
+
+void BM_ObjectDocument_BareParse(benchmark::State& s)
+{
+    bareParse(s, { editorProject().state.bacnetSlavePath() });
+}
+BENCHMARK(BM_ObjectDocument_BareParse)->Unit(benchmark::kMillisecond);
+
+// What any reader that keeps the cells as QString pays at the least: the bare
+// parse and one QString per attribute. Shown for reference.
+void BM_ObjectDocument_ParseToQStrings(benchmark::State& s)
+{
+    const std::string file = QFile::encodeName(editorProject().state.bacnetSlavePath()).toStdString();
+    for (auto _ : s) {
+        pugi::xml_document doc;
+        doc.load_file(file.c_str(), pugi::parse_default | pugi::parse_comments);
+        QStringList cells;
+        for (const pugi::xml_node& section : doc.document_element().children()) {
+            for (const pugi::xml_node& row : section.children("row")) {
+                for (const pugi::xml_attribute& a : row.attributes())
+                    cells.append(QString::fromUtf8(a.value()));
+            }
+        }
+        benchmark::DoNotOptimize(cells.size());
+    }
+}
+BENCHMARK(BM_ObjectDocument_ParseToQStrings)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectDocument_Load(benchmark::State& s)
+{
+    for (auto _ : s) {
+        BACnetSlaveDocument doc;
+        benchmark::DoNotOptimize(BACnetSlaveDocument::load(editorProject().state.bacnetSlavePath(), doc));
+    }
+}
+BENCHMARK(BM_ObjectDocument_Load)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectEditor_Open(benchmark::State& s)
+{
+    Project& p = editorProject();
+    TFBACnetSlaveSetAccess editor(p.state, p.services);
+    for (auto _ : s)
+        editor.FormShow();
+    failOnMessages(s, p.dialogs);
+}
+BENCHMARK(BM_ObjectEditor_Open)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectEditor_OpenValidateSave(benchmark::State& s)
+{
+    Project& p = editorProject();
+    TFBACnetSlaveSetAccess editor(p.state, p.services);
+    for (auto _ : s) {
+        editor.FormShow();
+        editor.bitbtn1Click();
+    }
+    failOnMessages(s, p.dialogs);
+}
+BENCHMARK(BM_ObjectEditor_OpenValidateSave)->Unit(benchmark::kMillisecond);
+
+// --- The rules editor ------------------------------------------------------
+
+void BM_RulesDocument_BareParse(benchmark::State& s)
+{
+    bareParse(s, { editorProject().state.loRaWANAccessPath() });
+}
+BENCHMARK(BM_RulesDocument_BareParse)->Unit(benchmark::kMillisecond);
+
+void BM_RulesEditor_Open(benchmark::State& s)
+{
+    Project& p = editorProject();
+    TFLoRa_Set_Access editor(p.state, p.services);
+    for (auto _ : s)
+        editor.FormShow();
+    failOnMessages(s, p.dialogs);
+}
+BENCHMARK(BM_RulesEditor_Open)->Unit(benchmark::kMillisecond);
+
+void BM_RulesEditor_OpenValidateSave(benchmark::State& s)
+{
+    Project& p = editorProject();
+    TFLoRa_Set_Access editor(p.state, p.services);
+    for (auto _ : s) {
+        editor.FormShow();
+        editor.Btn_OKClick();
+    }
+    failOnMessages(s, p.dialogs);
+}
+BENCHMARK(BM_RulesEditor_OpenValidateSave)->Unit(benchmark::kMillisecond);
+
+// --- Image and EDE export --------------------------------------------------
+
+void BM_ThreeDocuments_BareParse(benchmark::State& s)
+{
+    const AppState& st = maximalProject().state;
+    bareParse(s, { st.parGenPath(), st.loRaWANAccessPath(), st.bacnetSlavePath() });
+}
+BENCHMARK(BM_ThreeDocuments_BareParse)->Unit(benchmark::kMillisecond);
+
+void BM_CompileAndWrite_MaximalProject(benchmark::State& s)
+{
+    const QString project = maximalProject().state.Project_Path;
+    for (auto _ : s) {
+        QString error;
+        if (!compileProjectBanks(project, &error))
+            s.SkipWithError(error.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_CompileAndWrite_MaximalProject)->Unit(benchmark::kMillisecond);
+
+// The compilation alone, without writing the two files.
+void BM_Compile_MaximalProject(benchmark::State& s)
+{
+    const BankImage::Documents documents
+        = BankImage::Documents::inProject(maximalProject().state.Project_Path);
+    for (auto _ : s) {
+        BankCompiler compiler;
+        QString error;
+        if (!compiler.Build_Bank_Images(documents, &error))
+            s.SkipWithError(error.toStdString().c_str());
+        benchmark::DoNotOptimize(compiler.bank2().size());
+    }
+}
+BENCHMARK(BM_Compile_MaximalProject)->Unit(benchmark::kMillisecond);
+
+// The export's steps up to the bytes of the file, without writing it.
+void BM_EdeBytes_2000Objects(benchmark::State& s)
+{
+    const AppState& st = editorProject().state;
+    for (auto _ : s) {
+        EdeExport::EdeDevice device;
+        QList<EdeExport::TBACnet_EDE_Obj> objects;
+        if (!EdeExport::Read_EDE_Device(st.parGenPath(), device, nullptr)
+            || !EdeExport::Collect_EDE_Objects(st.bacnetSlavePath(), device, objects, nullptr))
+            s.SkipWithError("documents not read");
+        benchmark::DoNotOptimize(
+            EdeExport::EDE_File_Bytes(st.Project_Name, QStringLiteral("timestamp"), objects));
+    }
+}
+BENCHMARK(BM_EdeBytes_2000Objects)->Unit(benchmark::kMillisecond);
+
+void BM_EdeExport_2000Objects(benchmark::State& s)
+{
+    Project& p = editorProject();
+    SystemClock clock;
+    const QString out = QDir(p.dir.path()).filePath(QStringLiteral("objects.csv"));
+    for (auto _ : s) {
+        QString error;
+        if (!EdeExport::Save_EDE_File(out, p.state, clock, &error))
+            s.SkipWithError(error.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_EdeExport_2000Objects)->Unit(benchmark::kMillisecond);
+
+// --- Language file ---------------------------------------------------------
+
+// Every one of the 6400 entries translated, as a translator hands it in.
+const QString& languageFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("Deutsch.lng"));
+        LangTable english;
+        english.Load_Default_Texts();
+        QByteArray text("\xEF\xBB\xBF/#/ Deutsch\r\n");
+        for (int n = 0; n < LangTable::Count; ++n) {
+            const QString wording = english.text(n).trimmed().isEmpty()
+                ? QStringLiteral("Eintrag %1").arg(n)
+                : english.text(n) + QStringLiteral(" (übersetzt)");
+            text += (QStringLiteral("STR%1 = \u00B6%2\u00B6 /#/ geprüft").arg(n).arg(wording)).toUtf8()
+                + "\r\n";
+        }
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(text);
+        return file;
+    }();
+    return path;
+}
+
+void BM_LanguageFile_BareRead(benchmark::State& s)
+{
+    for (auto _ : s) {
+        QFile f(languageFile());
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')));
+    }
+}
+BENCHMARK(BM_LanguageFile_BareRead)->Unit(benchmark::kMillisecond);
+
+// What choosing a language does: the English table, then the file over it.
+void BM_LanguageFile_Load6400(benchmark::State& s)
+{
+    for (auto _ : s) {
+        LangTable table;
+        table.Load_Default_Texts();
+        if (!table.Load_Lang_File(languageFile()))
+            s.SkipWithError("language file not read");
+        benchmark::DoNotOptimize(table.text(6399));
+    }
+}
+BENCHMARK(BM_LanguageFile_Load6400)->Unit(benchmark::kMillisecond);
+
+// --- Start-up and memory, as separate processes ----------------------------
+
+// What the system reports of a program that ended.
+struct Child {
+    double peakMB = -1; // peak resident memory; -1 when the program did not end well
+    double cpuMs = 0; // user and system time
+};
+
+// Starts a program beside this one and waits for it.
+Child runProgram(const char* name, const std::vector<std::string>& args)
+{
+    const std::string program
+        = QFile::encodeName(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name)))
+              .toStdString();
+    std::vector<char*> argv { const_cast<char*>(program.c_str()) };
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return Child { double(usage.ru_maxrss) / 1024.0, ms(usage.ru_utime) + ms(usage.ru_stime) };
+}
+
+void startup(benchmark::State& s, const char* program, const std::vector<std::string>& args)
+{
+    double peak = 0;
+    double cpu = 0;
+    for (auto _ : s) {
+        const Child child = runProgram(program, args);
+        if (child.peakMB < 0) {
+            s.SkipWithError("the program did not end well");
+            return;
+        }
+        peak = std::max(peak, child.peakMB);
+        cpu += child.cpuMs;
+    }
+    s.counters["peak_MB"] = peak;
+    s.counters["child_cpu_ms"] = cpu / double(s.iterations());
+}
+
+void BM_Startup_BareQt(benchmark::State& s) { startup(s, "bench_startup_bare", {}); }
+BENCHMARK(BM_Startup_BareQt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_Startup_Cadrix(benchmark::State& s)
+{
+    static QTemporaryDir programDir;
+    startup(s, "bench_startup_cadrix", { QFile::encodeName(programDir.path()).toStdString() });
+}
+BENCHMARK(BM_Startup_Cadrix)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// --- The table -------------------------------------------------------------
+
+struct Figure {
+    double ms = 0; // wall-clock time
+    double cpuMs = 0;
+    double peakMB = 0;
+};
+
+// Keeps every result for the table while the console shows them as usual.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    // Plain text: the output is kept in files.
+    CollectingReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            Figure& f = figures[run.run_name.function_name];
+            f.ms = run.GetAdjustedRealTime();
+            f.cpuMs = run.GetAdjustedCPUTime();
+            if (const auto c = run.counters.find("peak_MB"); c != run.counters.end())
+                f.peakMB = c->second.value;
+            // A separate process: its own CPU time, not this one's.
+            if (const auto c = run.counters.find("child_cpu_ms"); c != run.counters.end())
+                f.cpuMs = c->second.value;
+        }
+    }
+    std::map<std::string, Figure> figures;
+};
+
+struct Row {
+    const char* measurement;
+    const char* name; // benchmark
+    const char* floor; // benchmark of the floor
+    bool memory; // compare peak memory instead of time
+    double limitMs; // 0: no time target
+    double limitRatio; // 0: no ratio target
+};
+
+const Row rows[] = {
+    { "Start-up, main window shown, every window created (process)", "BM_Startup_Cadrix", "BM_Startup_BareQt",
+        false, 0, 1.5 },
+    { "Peak memory after start-up (MB)", "BM_Startup_Cadrix", "BM_Startup_BareQt", true, 0, 1.5 },
+    { "Bare parse + one QString per attribute (reference)", "BM_ObjectDocument_ParseToQStrings",
+        "BM_ObjectDocument_BareParse", false, 0, 0 },
+    { "Object document load, 1000 + 1000 rows", "BM_ObjectDocument_Load", "BM_ObjectDocument_BareParse",
+        false, 50, 5 },
+    { "Object editor open, 1000 + 1000 rows", "BM_ObjectEditor_Open", "BM_ObjectDocument_BareParse", false,
+        50, 5 },
+    { "Object editor open + validate + save", "BM_ObjectEditor_OpenValidateSave",
+        "BM_ObjectDocument_BareParse", false, 50, 0 },
+    { "Rules editor open, 256 + 256 rules", "BM_RulesEditor_Open", "BM_RulesDocument_BareParse", false, 50,
+        5 },
+    { "Rules editor open + validate + save", "BM_RulesEditor_OpenValidateSave", "BM_RulesDocument_BareParse",
+        false, 50, 0 },
+    { "Compile + write images, 2047 objects, 256 + 256 rules", "BM_CompileAndWrite_MaximalProject",
+        "BM_ThreeDocuments_BareParse", false, 10, 0 },
+    { "  of which compilation alone", "BM_Compile_MaximalProject", "BM_ThreeDocuments_BareParse", false, 0,
+        0 },
+    { "EDE export, 2000 objects", "BM_EdeExport_2000Objects", "BM_ObjectDocument_BareParse", false, 10, 0 },
+    { "  of which the file's bytes alone", "BM_EdeBytes_2000Objects", "BM_ObjectDocument_BareParse", false, 0,
+        0 },
+    { "Language file load, 6400 lines", "BM_LanguageFile_Load6400", "BM_LanguageFile_BareRead", false, 50,
+        5 },
+};
+
+std::string printTable(const std::map<std::string, Figure>& figures)
+{
+    std::string table = "| Measurement | Wall | CPU | Floor | Ratio | Target | Met |\n"
+                        "|---|---:|---:|---:|---:|---|---|\n";
+    char line[512];
+    for (const Row& r : rows) {
+        const auto a = figures.find(r.name);
+        const auto b = figures.find(r.floor);
+        if (a == figures.end() || b == figures.end())
+            continue;
+        const double value = r.memory ? a->second.peakMB : a->second.ms;
+        const double floor = r.memory ? b->second.peakMB : b->second.ms;
+        const double ratio = floor > 0 ? value / floor : 0;
+        std::string target;
+        bool met = true;
+        if (r.limitMs > 0) {
+            target += "< " + std::to_string(int(r.limitMs)) + " ms";
+            met = met && value < r.limitMs;
+        }
+        if (r.limitRatio > 0) {
+            char t[32];
+            std::snprintf(t, sizeof t, "%s<= %.1fx floor", target.empty() ? "" : ", ", r.limitRatio);
+            target += t;
+            met = met && ratio <= r.limitRatio;
+        }
+        const char* unit = r.memory ? " MB" : " ms";
+        char cpu[32] = "";
+        if (!r.memory)
+            std::snprintf(cpu, sizeof cpu, "%.3f ms", a->second.cpuMs);
+        const char* verdict = r.limitMs > 0 || r.limitRatio > 0 ? (met ? "yes" : "**no**") : "";
+        std::snprintf(line, sizeof line, "| %s | %.3f%s | %s | %.3f%s | %.2fx | %s | %s |\n", r.measurement,
+            value, unit, cpu, floor, unit, ratio, target.c_str(), verdict);
+        table += line;
+    }
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const std::string table = printTable(reporter.figures);
+    std::fputs("\n", stdout);
+    std::fputs(table.c_str(), stdout);
+    return 0;
+}
