@@ -1,18 +1,313 @@
 #include "lorawan/ULoRa_Set_Access.h"
 
 #include "app/AppState.h"
+#include "lorawan/LoRaAccessCheck.h"
+#include "lorawan/PayloadCheck.h"
+#include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "widgets/ColumnGrid.h"
+#include "widgets/HeaderStrip.h"
 
-TFLoRa_Set_Access::TFLoRa_Set_Access(AppState &state, Services &services, QWidget *parent)
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace LoRaAccess;
+
+namespace {
+
+QList<GridColumn> gridColumns(std::span<const RuleColumn> columns, int portColumn)
+{
+    QList<GridColumn> out;
+    for (const RuleColumn& rc : columns) {
+        GridColumn c = rc.checkBox ? GridColumn::checkBox(rc.headerText, rc.hintText)
+                                   : GridColumn::text(rc.headerText, rc.hintText);
+        // Numbers read best centred under their header; the description stays left.
+        if (&rc != &columns.back())
+            c.alignment = Qt::AlignCenter;
+        out.append(c);
+    }
+    out[portColumn - 1].hidden = true; // shown only with a variable port
+    return out;
+}
+
+ColumnGrid* makeGrid(AppState& state, QWidget* page, const char* name, std::span<const RuleColumn> columns,
+    int portColumn, int rowNumberHeader)
+{
+    auto* grid = new ColumnGrid(state, page);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setRowNumberHeader(rowNumberHeader);
+    grid->setFirstRowNumber(0); // rules are numbered from 0, as the device counts them
+    grid->setColumns(gridColumns(columns, portColumn));
+    grid->setTable(emptyTable(columns, capacity(true)));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(grid);
+    return grid;
+}
+
+QStringList hintTexts(const AppState& state, std::span<const RuleColumn> columns)
+{
+    QStringList out;
+    for (const RuleColumn& c : columns)
+        out.append(state.text(c.hintText));
+    return out;
+}
+
+} // namespace
+
+TFLoRa_Set_Access::TFLoRa_Set_Access(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
 {
+    FormCreate();
+}
+
+void TFLoRa_Set_Access::FormCreate()
+{
     setObjectName(QStringLiteral("TFLoRa_Set_Access"));
+
+    Header = new HeaderStrip(this);
+    L_SW_Code = Header->L_SW_Code;
+    L_SW_Desc = Header->L_SW_Desc;
+
+    PC_LoRa = new QTabWidget(this);
+    PC_LoRa->setObjectName(QStringLiteral("PC_LoRa"));
+    TS_LoRa_Uplink = new QWidget(PC_LoRa);
+    TS_LoRa_Uplink->setObjectName(QStringLiteral("TS_LoRa_Uplink"));
+    TS_LoRa_Downlink = new QWidget(PC_LoRa);
+    TS_LoRa_Downlink->setObjectName(QStringLiteral("TS_LoRa_Downlink"));
+    PC_LoRa->addTab(TS_LoRa_Uplink, QString());
+    PC_LoRa->addTab(TS_LoRa_Downlink, QString());
+
+    ACG_LoRa_Uplink = makeGrid(m_state, TS_LoRa_Uplink, "ACG_LoRa_Uplink", uplinkColumns(), Up_FPort, 1216);
+    ACG_LoRa_Downlink
+        = makeGrid(m_state, TS_LoRa_Downlink, "ACG_LoRa_Downlink", downlinkColumns(), Down_FPort, 1233);
+    for (ColumnGrid* grid : { ACG_LoRa_Uplink, ACG_LoRa_Downlink }) {
+        grid->setHeaderHintProvider([this, grid](int column) { return GridHint(grid, 0, column); });
+        connect(grid, &ColumnGrid::cellClicked, this,
+            [this, grid](int row, int column) { ClickCell(grid, row, column); });
+    }
+    // Check boxes and numbers need little room; the description takes the rest.
+    const int widths[] = { 62, 84, 84, 86, 72, 78, 72, 64 };
+    for (int c = 1; c <= 8; ++c)
+        ACG_LoRa_Uplink->setColumnWidth(c, std::max(widths[c - 1], ACG_LoRa_Uplink->columnWidth(c)));
+    const int downWidths[] = { 62, 84, 84, 64 };
+    for (int c = 1; c <= 4; ++c)
+        ACG_LoRa_Downlink->setColumnWidth(c, std::max(downWidths[c - 1], ACG_LoRa_Downlink->columnWidth(c)));
+
+    auto button = [this](const char* name, QStyle::StandardPixmap icon) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(style()->standardIcon(icon));
+        b->setMinimumHeight(32);
+        b->setMinimumWidth(110);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Btn_DelRow = button("Btn_DelRow", QStyle::SP_TrashIcon);
+    Btn_InsRow = button("Btn_InsRow", QStyle::SP_FileDialogNewFolder);
+    Btn_CopyRow = button("Btn_CopyRow", QStyle::SP_FileDialogDetailedView);
+    Btn_PasteRow = button("Btn_PasteRow", QStyle::SP_DialogApplyButton);
+    Btn_OK = button("Btn_OK", QStyle::SP_DialogOkButton);
+    Btn_Cancel = button("Btn_Cancel", QStyle::SP_DialogCancelButton);
+    connect(Btn_DelRow, &QPushButton::clicked, this, &TFLoRa_Set_Access::Btn_DelRowClick);
+    connect(Btn_InsRow, &QPushButton::clicked, this, &TFLoRa_Set_Access::Btn_InsRowClick);
+    connect(Btn_CopyRow, &QPushButton::clicked, this, &TFLoRa_Set_Access::Btn_CopyRowClick);
+    connect(Btn_PasteRow, &QPushButton::clicked, this, &TFLoRa_Set_Access::Btn_PasteRowClick);
+    connect(Btn_OK, &QPushButton::clicked, this, &TFLoRa_Set_Access::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(10, 4, 10, 10);
+    buttons->setSpacing(8);
+    buttons->addWidget(Btn_DelRow);
+    buttons->addWidget(Btn_InsRow);
+    buttons->addWidget(Btn_CopyRow);
+    buttons->addWidget(Btn_PasteRow);
+    buttons->addStretch(1);
+    buttons->addWidget(Btn_OK);
+    buttons->addWidget(Btn_Cancel);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(10, 10, 10, 4);
+    body->addWidget(PC_LoRa);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Header);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(PC_LoRa, ACG_LoRa_Uplink);
+    setTabOrder(ACG_LoRa_Uplink, ACG_LoRa_Downlink);
+    setTabOrder(ACG_LoRa_Downlink, Btn_DelRow);
+    setTabOrder(Btn_DelRow, Btn_InsRow);
+    setTabOrder(Btn_InsRow, Btn_CopyRow);
+    setTabOrder(Btn_CopyRow, Btn_PasteRow);
+    setTabOrder(Btn_PasteRow, Btn_OK);
+    setTabOrder(Btn_OK, Btn_Cancel);
+
+    resize(940, 620);
+    PC_LoRa->setCurrentWidget(TS_LoRa_Downlink);
     Set_Lang();
 }
 
 void TFLoRa_Set_Access::Set_Lang()
 {
     setWindowTitle(m_state.text(1200));
+    L_SW_Desc->setText(m_state.text(1201));
+    Btn_OK->setText(m_state.text(1202));
+    Btn_Cancel->setText(m_state.text(1203));
+    Btn_DelRow->setText(m_state.text(1204));
+    Btn_InsRow->setText(m_state.text(1205));
+    Btn_CopyRow->setText(m_state.text(1206));
+    Btn_PasteRow->setText(m_state.text(1207));
+    Btn_OK->setToolTip(m_state.text(1208));
+    Btn_Cancel->setToolTip(m_state.text(1209));
+    Btn_DelRow->setToolTip(m_state.text(1210));
+    Btn_InsRow->setToolTip(m_state.text(1211));
+    Btn_CopyRow->setToolTip(m_state.text(1212));
+    Btn_PasteRow->setToolTip(m_state.text(1213));
+    PC_LoRa->setTabText(PC_LoRa->indexOf(TS_LoRa_Uplink), m_state.text(1214));
+    PC_LoRa->setTabText(PC_LoRa->indexOf(TS_LoRa_Downlink), m_state.text(1215));
+    Hint_UpLink = hintTexts(m_state, uplinkColumns());
+    Hint_DownLink = hintTexts(m_state, downlinkColumns());
+    ACG_LoRa_Uplink->Set_Lang();
+    ACG_LoRa_Downlink->Set_Lang();
+}
+
+int TFLoRa_Set_Access::exec()
+{
+    if (!FormShow())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+bool TFLoRa_Set_Access::FormShow()
+{
+    Dialogs& dialogs = *m_services.dialogs;
+    PC_LoRa->setCurrentWidget(TS_LoRa_Uplink);
+
+    const LoRaLimits limits = readLoRaLimits(m_state.parGenPath());
+    if (!limits.error.isEmpty()) {
+        dialogs.error(this, limits.error);
+        return false;
+    }
+    MaxPayloadSize = limits.MaxPayloadSize;
+    FPortFixed = limits.FPortFixed;
+    ACG_LoRa_Uplink->setColumnHidden(Up_FPort, FPortFixed);
+    ACG_LoRa_Downlink->setColumnHidden(Down_FPort, FPortFixed);
+
+    if (MaxPayloadSize == 0)
+        dialogs.warning(this, m_state.text(1242));
+
+    // Every row starts enabled and empty, the rows a port mode adds included.
+    LoRaAccessRules rules = emptyLoRaAccessRules(FPortFixed);
+    const LoRaAccessLoad load = loadLoRaAccess(m_state.loRaWANAccessPath(), rules);
+    if (!load.error.isEmpty()) {
+        dialogs.error(this, load.error);
+        return false;
+    }
+    // Saving writes what the tables hold, so rules that did not fit would
+    // vanish from the document without a word.
+    if (load.notLoaded > 0)
+        dialogs.warning(this, m_state.text(1256) + QString::number(load.notLoaded));
+
+    ACG_LoRa_Uplink->setTable(rules.uplink);
+    ACG_LoRa_Downlink->setTable(rules.downlink);
+    ACG_LoRa_Uplink->setCurrentCell(1, Up_Enable);
+    ACG_LoRa_Downlink->setCurrentCell(1, Down_Enable);
+
+    Do_Copy_Uplink = false;
+    Do_Copy_Downlink = false;
+    return true;
+}
+
+LoRaAccessRules TFLoRa_Set_Access::rules() const
+{
+    return { ACG_LoRa_Uplink->table(), ACG_LoRa_Downlink->table() };
+}
+
+bool TFLoRa_Set_Access::Controllo_dati()
+{
+    const bool portShown = !ACG_LoRa_Uplink->isColumnHidden(Up_FPort);
+    const auto failure = checkLoRaAccess(rules(), MaxPayloadSize, portShown);
+    if (!failure)
+        return true;
+    m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
+    return false;
+}
+
+void TFLoRa_Set_Access::Btn_OKClick()
+{
+    if (!Controllo_dati())
+        return;
+    QString error;
+    if (!saveLoRaAccess(m_state.loRaWANAccessPath(), rules(), &error)) {
+        // The old document is still there; the user keeps the edits and may try again.
+        m_services.dialogs->error(this, error);
+        return;
+    }
+    accept();
+}
+
+ColumnGrid* TFLoRa_Set_Access::shownGrid() const
+{
+    return PC_LoRa->currentWidget() == TS_LoRa_Downlink ? ACG_LoRa_Downlink : ACG_LoRa_Uplink;
+}
+
+void TFLoRa_Set_Access::Btn_DelRowClick()
+{
+    ColumnGrid* grid = shownGrid();
+    const int row = grid->currentRow();
+    if (row < 1)
+        return;
+    if (m_services.dialogs->questionYesNo(this, m_state.text(1249) + QString::number(row)))
+        grid->deleteRow(row);
+}
+
+void TFLoRa_Set_Access::Btn_InsRowClick()
+{
+    ColumnGrid* grid = shownGrid();
+    if (grid->currentRow() >= 1)
+        grid->insertRow(grid->currentRow(), true);
+}
+
+void TFLoRa_Set_Access::Btn_CopyRowClick()
+{
+    ColumnGrid* grid = shownGrid();
+    if (grid->currentRow() < 1)
+        return;
+    grid->copyRow(grid->currentRow());
+    Do_Copy_Uplink = grid == ACG_LoRa_Uplink;
+    Do_Copy_Downlink = grid == ACG_LoRa_Downlink;
+}
+
+void TFLoRa_Set_Access::Btn_PasteRowClick()
+{
+    ColumnGrid* grid = shownGrid();
+    if (grid->currentRow() < 1)
+        return;
+    const bool copied = grid == ACG_LoRa_Uplink ? Do_Copy_Uplink : Do_Copy_Downlink;
+    grid->pasteRow(grid->currentRow(), copied, *m_services.dialogs);
+}
+
+void TFLoRa_Set_Access::ClickCell(ColumnGrid* grid, int row, int column)
+{
+    if (column == 0 && row >= 1)
+        grid->selectRow(row);
+}
+
+QString TFLoRa_Set_Access::GridHint(const ColumnGrid* grid, int row, int column) const
+{
+    if (row != 0 || column < 1)
+        return {};
+    const QStringList& hints = grid == ACG_LoRa_Uplink ? Hint_UpLink : Hint_DownLink;
+    return column <= hints.size() ? hints[column - 1] : QString();
 }

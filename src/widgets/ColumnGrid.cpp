@@ -122,6 +122,8 @@ QVariant ColumnGridModel::data(const QModelIndex& index, int role) const
         if (!checkBox)
             return {};
         return m_table.cell(row, c) == Checked ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(column(c).alignment);
     case Qt::ToolTipRole:
         if (m_cellHint) {
             const QString hint = m_cellHint(row, c);
@@ -561,6 +563,13 @@ ColumnGrid::ColumnGrid(AppState& state, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     setFocusProxy(m_view);
+}
+
+ColumnGrid::~ColumnGrid()
+{
+    // The view goes first: closing an editor that is still open writes its
+    // text into the model, which signals this grid while it is still whole.
+    delete m_view;
 }
 
 void ColumnGrid::setColumns(const QList<GridColumn>& columns)

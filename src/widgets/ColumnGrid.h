@@ -58,6 +58,7 @@ struct GridColumn {
     bool readOnly = false;
     int maxLength = 0; // most characters a free-text cell takes from the keyboard; 0: no limit
     int width = 0; // initial width in pixels; 0: fits the header
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter; // of the cell text
 
     static GridColumn text(int header, int hint = 0);
     static GridColumn checkBox(int header, int hint = 0);
@@ -121,6 +122,7 @@ class ColumnGrid : public QWidget {
     Q_OBJECT
 public:
     explicit ColumnGrid(AppState& state, QWidget* parent = nullptr);
+    ~ColumnGrid() override;
 
     // Columns 1..columns.size(); the table keeps its row count and becomes empty.
     void setColumns(const QList<GridColumn>& columns);

@@ -1,0 +1,60 @@
+#include "lorawan/LoRaAccessCheck.h"
+
+#include "parameters/ParGenDocument.h"
+#include "texts/LangTable.h"
+
+using namespace LoRaAccess;
+
+QString LoRaRuleFailure::message(const LangTable& texts) const
+{
+    return texts.text(1243) + QString::number(row) + texts.text(textNumber) + appended;
+}
+
+namespace {
+
+int number(const TableData& table, int row, int column) { return ParGen::toInt(table.cell(row, column), -1); }
+
+bool within(int value, int low, int high) { return value >= low && value <= high; }
+
+constexpr int HighestStartByte = 1536;
+constexpr int LowestTime = 30;
+constexpr int HighestTime = 86400;
+constexpr int HighestPort = 223;
+
+} // namespace
+
+std::optional<LoRaRuleFailure> checkLoRaAccess(
+    const LoRaAccessRules& rules, int MaxPayloadSize, bool fPortShown)
+{
+    // A rule and its two bytes of header must fit in one payload.
+    const int maxBytes = MaxPayloadSize - 2;
+    const QString maxBytesText = QString::number(maxBytes);
+
+    const TableData& up = rules.uplink;
+    for (int r = 1, end = endOfTable(up); r <= end; ++r) {
+        if (!isEnabled(up, r))
+            continue;
+        if (!within(number(up, r, Up_StartByte), 0, HighestStartByte))
+            return LoRaRuleFailure { r, 1244, {} };
+        if (!within(number(up, r, Up_NumByte), 0, maxBytes))
+            return LoRaRuleFailure { r, 1245, maxBytesText };
+        if (up.cell(r, Up_OnTimer).trimmed() == QLatin1String("Y")
+            && !within(number(up, r, Up_Time), LowestTime, HighestTime))
+            return LoRaRuleFailure { r, 1246, {} };
+        if (fPortShown && !within(number(up, r, Up_FPort), 1, HighestPort))
+            return LoRaRuleFailure { r, 1254, {} };
+    }
+
+    const TableData& down = rules.downlink;
+    for (int r = 1, end = endOfTable(down); r <= end; ++r) {
+        if (!isEnabled(down, r))
+            continue;
+        if (!within(number(down, r, Down_StartByte), 0, HighestStartByte))
+            return LoRaRuleFailure { r, 1247, {} };
+        if (!within(number(down, r, Down_NumByte), 0, maxBytes))
+            return LoRaRuleFailure { r, 1248, maxBytesText };
+        if (fPortShown && !within(number(down, r, Down_FPort), 1, HighestPort))
+            return LoRaRuleFailure { r, 1255, {} };
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,58 @@
+#include "lorawan/PayloadCheck.h"
+
+#include "core/XmlFile.h"
+#include "lorawan/LoRaAccessDocument.h"
+#include "parameters/ParGenDocument.h"
+
+LoRaLimits readLoRaLimits(const QString& parGenPath)
+{
+    LoRaLimits limits;
+    const ParGenLoad load = loadParGen(parGenPath);
+    if (!load.ok) {
+        limits.error = load.error;
+        return limits;
+    }
+    if (const auto size = load.stored(QStringLiteral("LoRa_Payload_Size")))
+        limits.MaxPayloadSize = ParGen::toInt(*size, 0);
+    if (const auto port = load.stored(QStringLiteral("LoRa_FPort")))
+        limits.FPortFixed = port->trimmed().toUpper() != QLatin1String("VARIABLE");
+    return limits;
+}
+
+PayloadCheckResult Check_Config_LoraWAN(const QString& parGenPath, const QString& rulesPath)
+{
+    PayloadCheckResult result;
+    const LoRaLimits limits = readLoRaLimits(parGenPath);
+    if (!limits.error.isEmpty()) {
+        result.error = limits.error;
+        return result;
+    }
+
+    pugi::xml_document xml;
+    const XmlFile::LoadResult loaded = XmlFile::load(rulesPath, xml);
+    if (loaded.missing) {
+        result.fits = true;
+        return result;
+    }
+    if (!loaded.ok) {
+        result.error = loaded.error;
+        return result;
+    }
+    const pugi::xml_node uplink = XmlFile::firstNode(xml).child(LoRaAccess::UplinkSection);
+    if (!uplink) {
+        result.error = QStringLiteral("%1: the element %2 is missing")
+                           .arg(rulesPath, QString::fromLatin1(LoRaAccess::UplinkSection));
+        return result;
+    }
+    const int maxBytes = limits.MaxPayloadSize - 2;
+    for (pugi::xml_node row = uplink.child("row"); row; row = row.next_sibling("row")) {
+        if (XmlFile::text(row.attribute("Enable")) != QLatin1String("Y"))
+            continue;
+        const pugi::xml_attribute numByte = row.attribute("NumByte");
+        const int bytes = numByte ? ParGen::toInt(XmlFile::text(numByte), -1) : -1;
+        if (bytes < 0 || bytes > maxBytes)
+            return result;
+    }
+    result.fits = true;
+    return result;
+}
