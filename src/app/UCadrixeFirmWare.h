@@ -33,6 +33,8 @@ public:
     void Save_Setting();
     void BACnet_EDE_File();
     void Update_Device();
+    // The open project's BACnet type: 0 BACnet/IP, 1 MS/TP; 0 without a readable value.
+    int Get_Type_BACnet() const;
     void Timer_UpdateTimer();
     // Enables the version-check timer exactly when both internet options are on.
     void applyTimerOptions();

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HttpGet.h"
+#include "platform/IcmpEcho.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     SystemProcessLauncher launcher;
     SystemClock clock;
     DesktopUrlOpener urls;
+    SystemIcmpEcho icmp;
     Services services;
     services.dialogs = &dialogs;
     services.launcher = &launcher;
@@ -27,6 +29,7 @@ int main(int argc, char *argv[])
     TcpHttpGet http;
     http.host = QString::fromLatin1(Identity::Maker_Host);
     services.http = &http;
+    services.icmp = &icmp;
 
     Windows windows = createWindows(state, services, QCoreApplication::applicationDirPath());
     windows.main->show();

@@ -1,2 +1,3 @@
 list(APPEND CORE_SOURCES
+    image/BankImage.cpp
 )

@@ -4,6 +4,7 @@
 class Dialogs;
 class ProcessLauncher;
 class Clock;
+class IcmpEcho;
 class UrlOpener;
 class HttpGet;
 
@@ -16,6 +17,7 @@ struct Services {
     UrlOpener *urls = nullptr;
     // The maker's web server, for the version check.
     HttpGet *http = nullptr;
+    IcmpEcho *icmp = nullptr;
     // How long Start_Program waits for the program it started.
     qint64 programWaitLimitMs = 150000;
 };

@@ -1,6 +1,7 @@
 # Seams whose interfaces the core uses; their real implementations need no windows.
 list(APPEND CORE_SOURCES
     platform/Clock.cpp
+    platform/IcmpEcho.cpp
     platform/ProcessLauncher.cpp
 )
 list(APPEND UI_SOURCES
@@ -8,3 +9,7 @@ list(APPEND UI_SOURCES
     platform/UrlOpener.cpp
     platform/HttpGetQt.cpp
 )
+if(WIN32)
+    # The echo request of the update window uses the IP helper library.
+    link_libraries(iphlpapi ws2_32)
+endif()

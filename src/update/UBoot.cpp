@@ -1,18 +1,267 @@
 #include "update/UBoot.h"
 
 #include "app/AppState.h"
+#include "app/Identity.h"
+#include "app/StartProgram.h"
+#include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "update/DevicePing.h"
+#include "update/UpdateScript.h"
+#include "widgets/HeaderStrip.h"
 
-TFBoot::TFBoot(AppState &state, Services &services, QWidget *parent)
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* panel(QWidget* parent, const char* name)
+{
+    auto* p = new QWidget(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    return p;
+}
+
+QLabel* captionLabel(QWidget* parent, const char* name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+TFBoot::TFBoot(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TFBoot"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    P_Title = new HeaderStrip(this);
+    P_Title->setObjectName(QStringLiteral("P_Title"));
+
+    // Address panel: four octet boxes with a "." between each two.
+    P_IP_Address = panel(this, "P_IP_Address");
+    L_IP_Address = captionLabel(P_IP_Address, "L_IP_Address");
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(4);
+    QLineEdit** edits[] = { &E_IP1, &E_IP2, &E_IP3, &E_IP4 };
+    for (int i = 0; i < 4; ++i) {
+        auto* e = new QLineEdit(QStringLiteral("0"), P_IP_Address);
+        e->setObjectName(QStringLiteral("E_IP%1").arg(i + 1));
+        e->setAlignment(Qt::AlignCenter);
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
+        e->installEventFilter(this);
+        *edits[i] = e;
+        if (i > 0) {
+            auto* dot = new QLabel(QStringLiteral("."), P_IP_Address);
+            QFont f = dot->font();
+            f.setBold(true);
+            dot->setFont(f);
+            boxes->addWidget(dot, 0, Qt::AlignBottom);
+        }
+        boxes->addWidget(e);
+    }
+    boxes->addStretch(1);
+    auto* addressLayout = new QVBoxLayout(P_IP_Address);
+    addressLayout->setContentsMargins(16, 14, 16, 6);
+    addressLayout->setSpacing(6);
+    addressLayout->addWidget(L_IP_Address);
+    addressLayout->addLayout(boxes);
+
+    // Options panel: what to write, and whether the tool reads it back.
+    P_Options = panel(this, "P_Options");
+    L_Update_Option = captionLabel(P_Options, "L_Update_Option");
+    CB_Update_Options = new QComboBox(P_Options);
+    CB_Update_Options->setObjectName(QStringLiteral("CB_Update_Options"));
+    CB_Update_Options->setMinimumWidth(220);
+    CB_Update_Option_Read_Back = new QCheckBox(P_Options);
+    CB_Update_Option_Read_Back->setObjectName(QStringLiteral("CB_Update_Option_Read_Back"));
+    CB_Update_Option_Read_Back->setChecked(true);
+    auto* optionRow = new QHBoxLayout;
+    optionRow->setSpacing(16);
+    optionRow->addWidget(CB_Update_Options);
+    optionRow->addWidget(CB_Update_Option_Read_Back);
+    optionRow->addStretch(1);
+    auto* optionsLayout = new QVBoxLayout(P_Options);
+    optionsLayout->setContentsMargins(16, 8, 16, 14);
+    optionsLayout->setSpacing(6);
+    optionsLayout->addWidget(L_Update_Option);
+    optionsLayout->addLayout(optionRow);
+
+    // Button panel at the bottom.
+    P_Button = panel(this, "P_Button");
+    Btn_Cancel = new QPushButton(P_Button);
+    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    Btn_Update = new QPushButton(P_Button);
+    Btn_Update->setObjectName(QStringLiteral("Btn_Update"));
+    for (QPushButton* b : { Btn_Cancel, Btn_Update }) {
+        b->setAutoDefault(false);
+        b->setMinimumHeight(30);
+        b->setMinimumWidth(120);
+    }
+    auto* rule = new QFrame(P_Button);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(Btn_Cancel);
+    buttonRow->addWidget(Btn_Update);
+    auto* buttonLayout = new QVBoxLayout(P_Button);
+    buttonLayout->setContentsMargins(16, 4, 16, 14);
+    buttonLayout->setSpacing(10);
+    buttonLayout->addWidget(rule);
+    buttonLayout->addLayout(buttonRow);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Btn_Update, &QPushButton::clicked, this, &TFBoot::Btn_UpdateClick);
+
+    // The shown panels stack from the top; the window is as high as they are.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(P_Title);
+    layout->addWidget(P_IP_Address);
+    layout->addWidget(P_Options);
+    layout->addWidget(P_Button);
+    P_Title->setMinimumWidth(480); // room for longer wording in other languages
+
+    setTabOrder(E_IP1, E_IP2);
+    setTabOrder(E_IP2, E_IP3);
+    setTabOrder(E_IP3, E_IP4);
+    setTabOrder(E_IP4, CB_Update_Options);
+    setTabOrder(CB_Update_Options, CB_Update_Option_Read_Back);
+    setTabOrder(CB_Update_Option_Read_Back, Btn_Cancel);
+    setTabOrder(Btn_Cancel, Btn_Update);
+
     Set_Lang();
 }
 
 void TFBoot::Set_Lang()
 {
-    setWindowTitle(m_state.text(1000));
+    setWindowTitle(m_state.text(1002));
+    P_Title->L_SW_Desc->setText(m_state.text(1003));
+    L_IP_Address->setText(m_state.text(1006));
+    for (int i = 0; i < 4; ++i)
+        addressBox(i)->setToolTip(m_state.text(1021 + i));
+    L_Update_Option->setText(m_state.text(1014));
+    CB_Update_Options->clear();
+    CB_Update_Options->addItems({ m_state.text(1015), m_state.text(1016), m_state.text(1017) });
+    CB_Update_Options->setCurrentIndex(0);
+    CB_Update_Options->setToolTip(m_state.text(1032));
+    CB_Update_Option_Read_Back->setText(m_state.text(1018));
+    CB_Update_Option_Read_Back->setToolTip(m_state.text(1033));
+    Btn_Cancel->setText(m_state.text(1019));
+    Btn_Cancel->setToolTip(m_state.text(1034));
+    Btn_Update->setText(m_state.text(1020));
+    Btn_Update->setToolTip(m_state.text(1035));
+}
+
+void TFBoot::FormShow()
+{
+    Set_Lang();
+    P_Title->L_SW_Code->setText(QString::fromLatin1(Identity::SW_Code));
+    QStringList parts;
+    if (!m_state.Device_IP.isEmpty() && UpdateScript::splitDeviceAddress(m_state.Device_IP, &parts)) {
+        for (int i = 0; i < 4; ++i)
+            addressBox(i)->setText(parts.at(i));
+    }
+    CB_Update_Options->setCurrentIndex(m_state.Update_Option_Index);
+    CB_Update_Option_Read_Back->setChecked(m_state.Update_Read_Back);
+    E_IP1->setFocus(Qt::OtherFocusReason);
+}
+
+void TFBoot::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+bool TFBoot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QStringLiteral(".")) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == addressBox(i))
+                addressBox(i + 1)->setFocus(Qt::TabFocusReason);
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (watched == addressBox(i))
+                return true; // a "." is never typed into a box
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QLineEdit* TFBoot::addressBox(int index) const
+{
+    QLineEdit* const boxes[] = { E_IP1, E_IP2, E_IP3, E_IP4 };
+    return boxes[index];
+}
+
+QString TFBoot::typedAddress() const
+{
+    return QStringList { E_IP1->text(), E_IP2->text(), E_IP3->text(), E_IP4->text() }.join(QLatin1Char('.'));
+}
+
+bool TFBoot::Send_Ping()
+{
+    if (!m_services.icmp) {
+        ping_res = DevicePing::NoneYet;
+        return false;
+    }
+    return DevicePing::Send_Ping(*m_services.icmp, *m_services.clock, typedAddress(), ping_res,
+        [] { QCoreApplication::processEvents(); });
+}
+
+bool TFBoot::Compile_XML_Parameter_New_Boot(QString* error)
+{
+    UpdateScript::Input in;
+    in.deviceAddress = typedAddress();
+    in.optionIndex = CB_Update_Options->currentIndex();
+    in.readBack = CB_Update_Option_Read_Back->isChecked();
+    in.bacnetType = BACnetType;
+    in.masterDir = m_state.Master_Dir;
+    in.projectPath = m_state.Project_Path;
+    return UpdateScript::write(m_state.Program_Dir, in, error);
+}
+
+void TFBoot::Btn_UpdateClick()
+{
+    // The ping lets the window process its messages; a second click meanwhile
+    // must not start a second update.
+    if (m_updating)
+        return;
+    m_updating = true;
+    if (Send_Ping()) {
+        m_state.Device_IP = typedAddress();
+        m_state.Update_Option_Index = CB_Update_Options->currentIndex();
+        m_state.Update_Read_Back = CB_Update_Option_Read_Back->isChecked();
+        QString error;
+        // A script that cannot be written would leave the tool an old one,
+        // which may name another device or project: stop instead.
+        if (Compile_XML_Parameter_New_Boot(&error)) {
+            Start_Program(*m_services.launcher, *m_services.clock,
+                UpdateScript::toolPath(m_state.Program_Dir), QString(), false, m_services.programWaitLimitMs);
+        } else {
+            m_services.dialogs->error(this, error);
+        }
+    } else if (ping_res == DevicePing::ReplyWithoutData) {
+        m_services.dialogs->warning(this, m_state.text(1036));
+    } else {
+        m_services.dialogs->error(this, m_state.text(1037));
+    }
+    m_updating = false;
 }

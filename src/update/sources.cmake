@@ -1,4 +1,6 @@
 list(APPEND CORE_SOURCES
+    update/DevicePing.cpp
+    update/UpdateScript.cpp
     update/UpdateTexts.cpp
 )
 list(APPEND UI_SOURCES

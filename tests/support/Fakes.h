@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/IcmpEcho.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/UrlOpener.h"
 
@@ -133,4 +134,62 @@ public:
 private:
     FakeClock &m_clock;
     qint64 m_endsAt = 0;
+};
+
+// Answers echo requests from a script of replies; each reply takes its time
+// on the fake clock. With the script used up, every request times out.
+class FakeIcmpEcho : public IcmpEcho {
+public:
+    explicit FakeIcmpEcho(FakeClock &clock)
+        : m_clock(clock)
+    {
+    }
+    struct Scripted {
+        Result result;
+        int takesMs;
+    };
+    static Scripted reply(int dataBytes, int takesMs = 2)
+    {
+        Result r;
+        r.kind = Result::Kind::Reply;
+        r.dataBytes = dataBytes;
+        return {r, takesMs};
+    }
+    static Scripted timeout(int takesMs = 400)
+    {
+        Result r;
+        r.kind = Result::Kind::TimedOut;
+        return {r, takesMs};
+    }
+    static Scripted failure()
+    {
+        Result r;
+        r.kind = Result::Kind::Failed;
+        r.error = QStringLiteral("no route");
+        return {r, 0};
+    }
+
+    Result echo(const QString &host, const QByteArray &payload, quint16 sequence, int timeoutMs) override
+    {
+        requests.append({host, payload, sequence, timeoutMs});
+        Scripted next = timeout(timeoutMs);
+        if (!script.empty()) {
+            next = script.front();
+            script.pop_front();
+        }
+        m_clock.ms += next.takesMs;
+        return next.result;
+    }
+
+    struct Request {
+        QString host;
+        QByteArray payload;
+        quint16 sequence;
+        int timeoutMs;
+    };
+    std::deque<Scripted> script;
+    QList<Request> requests;
+
+private:
+    FakeClock &m_clock;
 };

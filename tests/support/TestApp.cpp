@@ -13,6 +13,7 @@ TestApp::TestApp()
     services.clock = &clock;
     services.urls = &urls;
     services.http = &http;
+    services.icmp = &icmp;
     services.programWaitLimitMs = 150000;
 }
 

@@ -20,6 +20,7 @@ struct TestApp {
     FakeUrlOpener urls;
     // No server until a test points it at one on 127.0.0.1 (host and port).
     TcpHttpGet http;
+    FakeIcmpEcho icmp{clock};
     Services services;
     Windows windows;
 

@@ -1,0 +1,76 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+// The device's configuration image: the project's three documents compiled
+// into the two memory banks the update tool writes into the device.
+namespace BankImage {
+
+inline constexpr int Bank1Size = 2048;
+inline constexpr int Bank2Size = 75776;
+// Where the update tool loads each bank; addresses inside the images follow from these.
+inline constexpr quint32 Bank1LoadAddress = 0x07000;
+inline constexpr quint32 Bank2LoadAddress = 0x80000;
+
+// The documents compiled, by full path. A path whose file does not exist
+// contributes nothing.
+struct Documents {
+    QString parGen;
+    QString loRaWANAccess;
+    QString bacnetSlave;
+    // The three documents in a project folder.
+    static Documents inProject(const QString& projectPath);
+};
+
+QString bank1Path(const QString& projectPath);
+QString bank2Path(const QString& projectPath);
+
+} // namespace BankImage
+
+// Build_Bank_Images and Write_Bank_Files. Every compilation starts from a
+// clean working state, so an image never depends on an earlier one.
+class BankCompiler {
+public:
+    BankCompiler();
+
+    // Compiles the documents into both images. False when the compilation is
+    // abandoned (a document that is not well-formed, a missing section, an
+    // object row without a required attribute or with a non-integer unit,
+    // position or length); error then says why and the images are empty.
+    bool Build_Bank_Images(const BankImage::Documents& documents, QString* error);
+
+    // Writes bank1.bin and bank2.bin into the project's "bin" folder, each
+    // whole-then-replace. False with the reason when either cannot be written.
+    bool Write_Bank_Files(const QString& projectPath, QString* error) const;
+
+    const QByteArray& bank1() const { return m_image1; }
+    const QByteArray& bank2() const { return m_image2; }
+
+private:
+    class Parameters;
+    void reset();
+    bool compileParameters(const QString& path, QString* error);
+    bool compileRules(const QString& path, QString* error);
+    bool compileObjects(const QString& path, QString* error);
+    void finishImages();
+
+    // Working state, rebuilt by every compilation.
+    QByteArray m_bank1; // the 2048-byte general parameter record
+    QByteArray m_header; // the 88-byte LoRaWAN header
+    QByteArray m_uplink; // 256 records of 12 bytes
+    QByteArray m_downlink; // 256 records of 12 bytes
+    QByteArray m_slots; // 2048 object records of 16 bytes
+    QByteArray m_names; // the name string area
+    int m_nameCursor = 1;
+    std::array<quint32, 19> m_counts {};
+    bool m_names32 = false; // the 32-character name option
+    bool m_variablePort = false;
+    QByteArray m_image1;
+    QByteArray m_image2;
+};
+
+// Compiles the documents of the project folder and writes both bank files,
+// without any window. Returns false with the reason; nothing is written then.
+bool compileProjectBanks(const QString& projectPath, QString* error);

@@ -1,0 +1,195 @@
+// Step 6 of the main window on a real project: payload check, bank files, the
+// update window, and a substitute update tool that records what it was handed.
+#include "app/UCadrixeFirmWare.h"
+#include "image/BankImage.h"
+#include "platform/ProcessLauncher.h"
+#include "projects/ProjectFolders.h"
+#include "support/TestApp.h"
+#include "update/UBoot.h"
+#include "update/UpdateScript.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct FlowFixture : ::testing::Test {
+    TestApp app;
+    QString project;
+
+    void SetUp() override
+    {
+        app.start();
+        project = QDir(app.state.Projects_Dir).filePath("Plant");
+        ASSERT_TRUE(QDir().mkpath(QDir(project).filePath("bin")));
+        const QDir source(testDataDir() + "/update/Plant");
+        for (const QString& name : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), QDir(project).filePath(name)));
+        app.state.Project_Name = "Plant";
+        app.state.Project_Path = project;
+        ProjectFolders::Set_Files(app.state);
+        app.windows.main->Set_Lang();
+        app.state.Device_IP = "127.0.0.1";
+    }
+
+    QString projectFile(const QString& name) const { return QDir(project).filePath(name); }
+
+    // Presses "Update Device UDP". While the update window is open, inWindow
+    // runs and then the window is closed. Returns whether it opened.
+    bool pressUpdateDevice(const std::function<void(TFBoot*)>& inWindow = {})
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            TFBoot* boot = app.windows.boot;
+            if (!boot->isVisible())
+                return;
+            opened = true;
+            if (inWindow)
+                inWindow(boot);
+            boot->reject();
+        });
+        app.windows.main->Btn_Click(app.windows.main->Btn_CreateBin);
+        QCoreApplication::processEvents(); // the check above runs even when no window opened
+        return opened;
+    }
+};
+
+} // namespace
+
+TEST_F(FlowFixture, UpdateHandsTheToolTheScriptAndTheFiles)
+{
+    const QString tool = UpdateScript::toolPath(app.programDir());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SUBSTITUTE_UPDATE_TOOL), tool));
+    const QByteArray firmware = "firmware image of the device";
+    {
+        QFile f(QDir(app.state.Master_Dir).filePath("SimQ488.sim"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(firmware);
+    }
+    SystemProcessLauncher launcher;
+    SystemClock clock;
+    app.services.launcher = &launcher;
+    app.services.clock = &clock;
+
+    const bool opened = pressUpdateDevice([&](TFBoot* boot) {
+        EXPECT_EQ(boot->BACnetType, 1);
+        EXPECT_EQ(boot->Form_Type, 1);
+        EXPECT_EQ(boot->typedAddress(), "127.0.0.1");
+        app.icmp.script = { FakeIcmpEcho::reply(89), FakeIcmpEcho::reply(89) };
+        boot->Btn_Update->click();
+        EXPECT_TRUE(boot->isVisible()); // the window stays open for another attempt
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(app.dialogs.shown.isEmpty());
+
+    // The bank files of this project.
+    const QByteArray bank1 = readAll(projectFile("bin/bank1.bin"));
+    const QByteArray bank2 = readAll(projectFile("bin/bank2.bin"));
+    ASSERT_EQ(bank1.size(), 2048);
+    ASSERT_EQ(bank2.size(), 75776);
+    EXPECT_EQ(bank1.mid(0x050, 11), QByteArray("PlantRoom2\0", 11));
+    EXPECT_EQ(quint8(bank1[0x100]), 12); // MS/TP MAC address
+    EXPECT_EQ(bank2.mid(0x50, 4), QByteArray::fromHex("02000100")); // two uplink rules, one downlink
+    EXPECT_EQ(quint8(bank2[0x405]), 10); // variable port of the first uplink rule
+
+    // What the tool received: the script beside it, nothing on the command line, and every file it names.
+    const QDir received(QDir(app.programDir()).filePath("received"));
+    EXPECT_EQ(
+        readAll(received.filePath("Net_Flasher.xml")), readAll(UpdateScript::scriptPath(app.programDir())));
+    EXPECT_TRUE(readAll(received.filePath("Net_Flasher.xml")).contains("<Protection>0x304</Protection>"));
+    EXPECT_EQ(readAll(received.filePath("arguments.txt")), "");
+    const QList<QByteArray> files = readAll(received.filePath("files.txt")).trimmed().split('\n');
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_EQ(readAll(received.filePath("0_SimQ488.sim")), firmware);
+    EXPECT_EQ(readAll(received.filePath("1_bank1.bin")), bank1);
+    EXPECT_EQ(readAll(received.filePath("2_bank2.bin")), bank2);
+}
+
+TEST_F(FlowFixture, RulesLongerThanThePayloadStopTheUpdate)
+{
+    // The first uplink rule sends 10 bytes; two bytes of each payload are the rule's own.
+    const QByteArray parameters = readAll(projectFile("ParGen.xml"));
+    for (const auto& [payload, runs] : { std::pair { "11", false }, std::pair { "12", true } }) {
+        SCOPED_TRACE(payload);
+        app.dialogs.clear();
+        QFile::remove(projectFile("bin/bank1.bin"));
+        QByteArray changed = parameters;
+        changed.replace("<LoRa_Payload_Size>222<", QByteArray("<LoRa_Payload_Size>") + payload + "<");
+        QFile f(projectFile("ParGen.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(changed);
+        f.close();
+
+        EXPECT_EQ(pressUpdateDevice(), runs);
+        EXPECT_EQ(QFile::exists(projectFile("bin/bank1.bin")), runs);
+        if (runs) {
+            EXPECT_TRUE(app.dialogs.shown.isEmpty());
+        } else {
+            EXPECT_EQ(app.dialogs.errors(),
+                QStringList { "Error in configuration, Num. Byte not conformed with Max Payload Size" });
+        }
+    }
+}
+
+TEST_F(FlowFixture, AbandonedCompilationKeepsTheOldFilesAndOpensNoWindow)
+{
+    const QByteArray old = "bank files of an earlier update";
+    for (const char* name : { "bin/bank1.bin", "bin/bank2.bin" }) {
+        QFile f(projectFile(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    QByteArray objects = readAll(projectFile("BACnet_Slave_SetAccess.xml"));
+    objects.replace(R"(Length="4" Swap="N" Mnemonic="Supply_Air")", R"(Swap="N" Mnemonic="Supply_Air")");
+    {
+        QFile f(projectFile("BACnet_Slave_SetAccess.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(objects);
+    }
+
+    EXPECT_FALSE(pressUpdateDevice());
+    ASSERT_EQ(app.dialogs.errors().size(), 1);
+    EXPECT_TRUE(app.dialogs.errors()[0].contains("Length")) << app.dialogs.errors()[0].toStdString();
+    EXPECT_EQ(readAll(projectFile("bin/bank1.bin")), old);
+    EXPECT_EQ(readAll(projectFile("bin/bank2.bin")), old);
+}
+
+TEST_F(FlowFixture, BankFileThatCannotBeWrittenStopsTheUpdate)
+{
+    ASSERT_TRUE(QDir().mkpath(projectFile("bin/bank1.bin")));
+    EXPECT_FALSE(pressUpdateDevice());
+    ASSERT_EQ(app.dialogs.errors().size(), 1);
+    EXPECT_TRUE(app.dialogs.errors()[0].contains("bank1.bin"));
+    EXPECT_FALSE(QFile::exists(projectFile("bin/bank2.bin")));
+}
+
+TEST_F(FlowFixture, BACnetTypeOfTheProject)
+{
+    for (const auto& [content, type] :
+        { std::pair<QByteArray, int> { "<Par_Gen><BACnet_Type>1</BACnet_Type></Par_Gen>", 1 },
+            { "<Par_Gen><BACnet_Type>0</BACnet_Type></Par_Gen>", 0 },
+            { "<Par_Gen><BACnet_Type>MS/TP</BACnet_Type></Par_Gen>", 0 }, { "<Par_Gen></Par_Gen>", 0 } }) {
+        QFile f(projectFile("ParGen.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        EXPECT_EQ(app.windows.main->Get_Type_BACnet(), type) << content.constData();
+    }
+    QFile::remove(projectFile("ParGen.xml"));
+    EXPECT_EQ(app.windows.main->Get_Type_BACnet(), 0);
+}
