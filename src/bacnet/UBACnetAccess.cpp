@@ -331,13 +331,25 @@ bool TFBACnetAccess::FormShow()
         m_services.dialogs->error(this, loaded.error);
         return false;
     }
-    // Rows beyond the tables' 512 are not shown.
     for (int r = 1; r <= doc.read.rowCount() && r <= TableRows; ++r)
         read.setRow(r, doc.read.row(r));
     for (int r = 1; r <= doc.write.rowCount() && r <= TableRows; ++r)
         write.setRow(r, doc.write.row(r));
     ACG1->setTable(read);
     ACG2->setTable(write);
+    // More rows than the tables hold: keep what fits and say how many did not,
+    // since saving rewrites the document from the tables.
+    for (auto [rows, page] : {std::pair{doc.read.rowCount(), 1306}, std::pair{doc.write.rowCount(), 1307}}) {
+        if (rows > TableRows)
+            m_services.dialogs->warning(
+                this, QStringLiteral("%1 holds %2 rows in \"%3\"; the table holds %4. The last %5 rows are "
+                                     "not loaded and are dropped when the table is saved.")
+                          .arg(QStringLiteral("BACnet_Master_Access.xml"))
+                          .arg(rows)
+                          .arg(m_state.text(page))
+                          .arg(TableRows)
+                          .arg(rows - TableRows));
+    }
     ACG1->setCurrentCell(1, R_Enable);
     ACG2->setCurrentCell(1, W_Enable);
     return true;

@@ -565,6 +565,13 @@ ColumnGrid::ColumnGrid(AppState& state, QWidget* parent)
     setFocusProxy(m_view);
 }
 
+ColumnGrid::~ColumnGrid()
+{
+    // The view goes first: closing an editor that is still open writes its
+    // text into the model, which signals this grid while it is still whole.
+    delete m_view;
+}
+
 void ColumnGrid::setColumns(const QList<GridColumn>& columns)
 {
     m_model->setColumns(columns);

@@ -122,6 +122,7 @@ class ColumnGrid : public QWidget {
     Q_OBJECT
 public:
     explicit ColumnGrid(AppState& state, QWidget* parent = nullptr);
+    ~ColumnGrid() override;
 
     // Columns 1..columns.size(); the table keeps its row count and becomes empty.
     void setColumns(const QList<GridColumn>& columns);

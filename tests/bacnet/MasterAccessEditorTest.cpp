@@ -393,3 +393,17 @@ TEST_F(MasterEditor, LanguageChangeRelabelsBothWindows)
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Set BACnet Access"));
     EXPECT_EQ(import->windowTitle(), QStringLiteral("Import BACnet EDE File"));
 }
+
+TEST_F(MasterEditor, DocumentLongerThanTheTablesWarnsWithTheCount)
+{
+    writeDocument("ParGen.xml", parGenWithMasterType("0"));
+    QByteArray doc = "<BACnet_Master_Access><BACnet_Read>";
+    for (int i = 0; i < TableRows + 3; ++i)
+        doc += "<row Enable=\"Y\" IP_Address_Slave_ID=\"10.0.0.5\" Mnemonic=\"r" + QByteArray::number(i) + "\"/>";
+    doc += "</BACnet_Read><BACnet_Write/></BACnet_Master_Access>";
+    writeDocument("BACnet_Master_Access.xml", doc);
+    ASSERT_TRUE(editor->FormShow());
+    EXPECT_EQ(editor->ACG1->cell(TableRows, R_Mnemonic), QStringLiteral("r511"));
+    ASSERT_EQ(app.dialogs.warnings().size(), 1);
+    EXPECT_TRUE(app.dialogs.warnings().first().contains(QStringLiteral("The last 3 rows are not loaded")));
+}
