@@ -36,6 +36,11 @@ TEST(CliEde, WritesWhatTheMainWindowsExportWrites)
     written.removeAt(2);
     expected.removeAt(2);
     EXPECT_EQ(written, expected);
+
+    // The configuration name is the folder's, however the folder is written.
+    const QString again = QDir(tmp.path()).filePath(QStringLiteral("again.csv"));
+    ASSERT_EQ(cli({ QStringLiteral("ede"), exampleDir() + QStringLiteral("/"), again }).exitCode, 0);
+    EXPECT_TRUE(readFile(again).startsWith("PROJECT_NAME; Velmora--Riverside_Office;;;;;;\r\n"));
 }
 
 TEST(CliEde, LeavesOutAloneWhenRefused)

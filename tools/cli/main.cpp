@@ -7,6 +7,7 @@
 #include "texts/LangTable.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
@@ -67,7 +68,8 @@ QString configurationFolder(const QString& arg)
         err() << "Configuration folder not found: " << arg << "\n";
         return {};
     }
-    return info.absoluteFilePath();
+    // Clean, so "DIR/" and "." still end in the folder's own name.
+    return QDir::cleanPath(info.absoluteFilePath());
 }
 
 void openConfiguration(AppState& state, const QString& folder)
