@@ -404,21 +404,10 @@ ColumnGrid* TFBACnetAccess::currentGrid() const { return PageControl1->currentIn
 
 void TFBACnetAccess::Btn_DelRowClick()
 {
-    ColumnGrid* grid = currentGrid();
-    const int row = grid->currentRow();
-    if (row < 1)
-        return;
-    if (m_services.dialogs->questionYesNo(this, m_state.text(1336) + QString::number(row)))
-        grid->deleteRow(row);
+    currentGrid()->deleteCurrentRow(*m_services.dialogs, m_state.text(1336));
 }
 
-void TFBACnetAccess::Btn_InsRowClick()
-{
-    ColumnGrid* grid = currentGrid();
-    const int row = grid->currentRow();
-    if (row >= 1)
-        grid->insertRow(row, true);
-}
+void TFBACnetAccess::Btn_InsRowClick() { currentGrid()->insertAtCurrentRow(true); }
 
 void TFBACnetAccess::Btn_Import_CSVClick()
 {

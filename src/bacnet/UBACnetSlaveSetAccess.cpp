@@ -279,27 +279,16 @@ ColumnGrid* TFBACnetSlaveSetAccess::shownTable() const
 
 void TFBACnetSlaveSetAccess::Btn_DelRow_Click()
 {
-    ColumnGrid* grid = shownTable();
-    const int row = grid->currentRow();
-    if (row < 1)
-        return;
-    if (m_services.dialogs->questionYesNo(this, m_state.text(1560) + QString::number(row)))
-        grid->deleteRow(row);
+    shownTable()->deleteCurrentRow(*m_services.dialogs, m_state.text(1560));
 }
 
-void TFBACnetSlaveSetAccess::Btn_InsRowClick()
-{
-    ColumnGrid* grid = shownTable();
-    if (grid->currentRow() >= 1)
-        grid->insertRow(grid->currentRow(), false);
-}
+void TFBACnetSlaveSetAccess::Btn_InsRowClick() { shownTable()->insertAtCurrentRow(false); }
 
 void TFBACnetSlaveSetAccess::Btn_CopyRowClick()
 {
     ColumnGrid* grid = shownTable();
-    if (grid->currentRow() < 1)
+    if (!grid->copyCurrentRow())
         return;
-    grid->copyRow(grid->currentRow());
     Do_Copy_Read = grid == ACG_BACnet_in_Read;
     Do_Copy_Write = grid == ACG_BACnet_in_Write;
 }
@@ -307,10 +296,7 @@ void TFBACnetSlaveSetAccess::Btn_CopyRowClick()
 void TFBACnetSlaveSetAccess::Btn_PasteRowClick()
 {
     ColumnGrid* grid = shownTable();
-    if (grid->currentRow() < 1)
-        return;
-    grid->pasteRow(
-        grid->currentRow(), grid == ACG_BACnet_in_Read ? Do_Copy_Read : Do_Copy_Write, *m_services.dialogs);
+    grid->pasteAtCurrentRow(grid == ACG_BACnet_in_Read ? Do_Copy_Read : Do_Copy_Write, *m_services.dialogs);
 }
 
 void TFBACnetSlaveSetAccess::openUnitPicker(ColumnGrid* grid, int row, int column)

@@ -264,27 +264,16 @@ ColumnGrid* TFLoRa_Set_Access::shownGrid() const
 
 void TFLoRa_Set_Access::Btn_DelRowClick()
 {
-    ColumnGrid* grid = shownGrid();
-    const int row = grid->currentRow();
-    if (row < 1)
-        return;
-    if (m_services.dialogs->questionYesNo(this, m_state.text(1249) + QString::number(row)))
-        grid->deleteRow(row);
+    shownGrid()->deleteCurrentRow(*m_services.dialogs, m_state.text(1249));
 }
 
-void TFLoRa_Set_Access::Btn_InsRowClick()
-{
-    ColumnGrid* grid = shownGrid();
-    if (grid->currentRow() >= 1)
-        grid->insertRow(grid->currentRow(), true);
-}
+void TFLoRa_Set_Access::Btn_InsRowClick() { shownGrid()->insertAtCurrentRow(true); }
 
 void TFLoRa_Set_Access::Btn_CopyRowClick()
 {
     ColumnGrid* grid = shownGrid();
-    if (grid->currentRow() < 1)
+    if (!grid->copyCurrentRow())
         return;
-    grid->copyRow(grid->currentRow());
     Do_Copy_Uplink = grid == ACG_LoRa_Uplink;
     Do_Copy_Downlink = grid == ACG_LoRa_Downlink;
 }
@@ -292,10 +281,7 @@ void TFLoRa_Set_Access::Btn_CopyRowClick()
 void TFLoRa_Set_Access::Btn_PasteRowClick()
 {
     ColumnGrid* grid = shownGrid();
-    if (grid->currentRow() < 1)
-        return;
-    const bool copied = grid == ACG_LoRa_Uplink ? Do_Copy_Uplink : Do_Copy_Downlink;
-    grid->pasteRow(grid->currentRow(), copied, *m_services.dialogs);
+    grid->pasteAtCurrentRow(grid == ACG_LoRa_Uplink ? Do_Copy_Uplink : Do_Copy_Downlink, *m_services.dialogs);
 }
 
 void TFLoRa_Set_Access::ClickCell(ColumnGrid* grid, int row, int column)

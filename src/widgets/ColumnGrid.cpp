@@ -752,6 +752,39 @@ bool ColumnGrid::pasteRow(int row, bool copied, Dialogs& dialogs)
     return result == PasteResult::Pasted;
 }
 
+bool ColumnGrid::deleteCurrentRow(Dialogs& dialogs, const QString& question)
+{
+    const int row = currentRow();
+    if (row < 1 || !dialogs.questionYesNo(this, question + QString::number(row)))
+        return false;
+    deleteRow(row);
+    return true;
+}
+
+bool ColumnGrid::insertAtCurrentRow(bool markEnabled)
+{
+    const int row = currentRow();
+    if (row < 1)
+        return false;
+    insertRow(row, markEnabled);
+    return true;
+}
+
+bool ColumnGrid::copyCurrentRow()
+{
+    const int row = currentRow();
+    if (row < 1)
+        return false;
+    copyRow(row);
+    return true;
+}
+
+bool ColumnGrid::pasteAtCurrentRow(bool copied, Dialogs& dialogs)
+{
+    const int row = currentRow();
+    return row >= 1 && pasteRow(row, copied, dialogs);
+}
+
 bool ColumnGrid::Grid_Enter_Key(int key)
 {
     if (!m_state.Enable_Jump_Field_Tables || !isEnterKey(key))

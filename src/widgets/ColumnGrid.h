@@ -172,6 +172,14 @@ public:
     // before overwriting a row in use. True when the row was pasted.
     bool pasteRow(int row, bool copied, Dialogs& dialogs);
 
+    // The editors' row-command buttons act on the current data row; with no
+    // data row current they do nothing and return false.
+    // Delete asks `question` followed by the row number first.
+    bool deleteCurrentRow(Dialogs& dialogs, const QString& question);
+    bool insertAtCurrentRow(bool markEnabled);
+    bool copyCurrentRow();
+    bool pasteAtCurrentRow(bool copied, Dialogs& dialogs);
+
     // Enter with the jump option on: moves to the next visible cell and
     // consumes the key. False when the key was not consumed.
     bool Grid_Enter_Key(int key);
