@@ -45,45 +45,11 @@ constexpr quint32 ObjectTableAddress = 0x82000;
 
 // Bank 2 layout (file offsets).
 constexpr int HeaderSize = 88;
-constexpr int RuleRecords = 256;
-constexpr int RuleRecordSize = 12;
-constexpr int UplinkOffset = 0x0400;
-constexpr int DownlinkOffset = 0x1000;
-constexpr int ObjectTableOffset = 0x2000;
-constexpr int ObjectRecordSize = 16;
+constexpr int UplinkOffset = BankImage::UplinkTableOffset;
+constexpr int DownlinkOffset = BankImage::DownlinkTableOffset;
 constexpr int MaxSlots = 2048;
-constexpr int NameAreaSize = 34816;
 
-// Offsets in bank 1.
-constexpr int ChecksumOffset = 0x7FC;
-
-// The object types in the order the object table groups them, with the
-// offset of each type's count in bank 1.
-struct ObjectType {
-    const char* name;
-    int countOffset;
-};
-constexpr ObjectType objectOrder[19] = {
-    { "ANALOG INPUT", 0x138 },
-    { "ANALOG OUT", 0x13C },
-    { "BINARY INPUT", 0x144 },
-    { "BINARY OUT", 0x148 },
-    { "LARGE ANALOG VALUE", 0x150 },
-    { "DATETIME VALUE", 0x154 },
-    { "POSITIVE INTEGER VALUE", 0x158 },
-    { "CHARACTERSTRING VALUE", 0x15C },
-    { "INTEGER VALUE", 0x160 },
-    { "MULTI STATE INPUT", 0x164 },
-    { "MULTI STATE OUTPUT", 0x168 },
-    { "MULTI STATE VALUE", 0x16C },
-    { "ANALOG VALUE", 0x140 },
-    { "BINARY VALUE", 0x14C },
-    { "LIFE SAFETY POINT", 0x170 },
-    { "LIFE SAFETY ZONE", 0x174 },
-    { "ACCESS DOOR", 0x178 },
-    { "ACCUMULATOR", 0x17C },
-    { "OCTET STRING", 0x700 },
-};
+constexpr const auto& objectOrder = BankImage::ObjectOrder;
 
 void put8(QByteArray& b, int offset, qint64 v) { b[offset] = char(v & 0xFF); }
 

@@ -41,27 +41,6 @@ constexpr Field bank1[] = {
     { 0x66C, 8, Chars, "format_stamp" },
 };
 
-constexpr TypeCount types[] = {
-    { "ANALOG INPUT", 0x138 },
-    { "ANALOG OUT", 0x13C },
-    { "BINARY INPUT", 0x144 },
-    { "BINARY OUT", 0x148 },
-    { "LARGE ANALOG VALUE", 0x150 },
-    { "DATETIME VALUE", 0x154 },
-    { "POSITIVE INTEGER VALUE", 0x158 },
-    { "CHARACTERSTRING VALUE", 0x15C },
-    { "INTEGER VALUE", 0x160 },
-    { "MULTI STATE INPUT", 0x164 },
-    { "MULTI STATE OUTPUT", 0x168 },
-    { "MULTI STATE VALUE", 0x16C },
-    { "ANALOG VALUE", 0x140 },
-    { "BINARY VALUE", 0x14C },
-    { "LIFE SAFETY POINT", 0x170 },
-    { "LIFE SAFETY ZONE", 0x174 },
-    { "ACCESS DOOR", 0x178 },
-    { "ACCUMULATOR", 0x17C },
-    { "OCTET STRING", 0x700 },
-};
 
 constexpr Field header[] = {
     { 0x00, 1, Number, "band_code" },
@@ -107,7 +86,6 @@ constexpr Field object[] = {
 } // namespace
 
 std::span<const Field> bank1Fields() { return bank1; }
-std::span<const TypeCount> objectTypes() { return types; }
 std::span<const Field> loRaWANHeaderFields() { return header; }
 std::span<const Field> ruleRecordFields() { return rule; }
 std::span<const Field> objectRecordFields() { return object; }

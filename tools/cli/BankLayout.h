@@ -26,15 +26,8 @@ struct Field {
 // object counts and the checksum.
 std::span<const Field> bank1Fields();
 
-// The per-type object counts in bank 1, in the order the object table of
-// bank 2 groups its objects.
-struct TypeCount {
-    const char* type;
-    int offset;
-};
-std::span<const TypeCount> objectTypes();
 
-inline constexpr int ChecksumOffset = 0x7FC;
+using BankImage::ChecksumOffset;
 
 // Bank 2: the LoRaWAN header, the two rule tables, the object table and the
 // name strings of the objects.
@@ -42,15 +35,15 @@ std::span<const Field> loRaWANHeaderFields();
 inline constexpr int UplinkCountOffset = 0x50;
 inline constexpr int DownlinkCountOffset = 0x52;
 
-inline constexpr int UplinkTableOffset = 0x0400;
-inline constexpr int DownlinkTableOffset = 0x1000;
-inline constexpr int RuleRecords = 256;
-inline constexpr int RuleRecordSize = 12;
+using BankImage::UplinkTableOffset;
+using BankImage::DownlinkTableOffset;
+using BankImage::RuleRecords;
+using BankImage::RuleRecordSize;
 std::span<const Field> ruleRecordFields();
 
-inline constexpr int ObjectTableOffset = 0x2000;
-inline constexpr int ObjectRecordSize = 16;
-inline constexpr int NameAreaSize = 34816;
+using BankImage::ObjectTableOffset;
+using BankImage::ObjectRecordSize;
+using BankImage::NameAreaSize;
 // Slots of the object table: fewer with the 32-character names.
 inline constexpr int SlotsShortNames = 2047;
 inline constexpr int SlotsLongNames = 1023;

@@ -130,8 +130,8 @@ void dumpBank1(JsonWriter& json, const QByteArray& image)
     for (const Field& f : bank1Fields())
         field(json, image, 0, f);
     json.beginObject("object_counts");
-    for (const TypeCount& t : objectTypes())
-        json.number(t.type, number(image, t.offset, 4));
+    for (const BankImage::ObjectTypeCount& t : BankImage::ObjectOrder)
+        json.number(t.name, number(image, t.countOffset, 4));
     json.endObject();
     quint32 sum = 0;
     for (int i = 0; i < ChecksumOffset; ++i)
@@ -185,10 +185,10 @@ std::vector<QString> slotTypes(const QString& bank1Path)
         return {};
     const QByteArray bank1 = file.readAll();
     std::vector<QString> types;
-    for (const TypeCount& t : objectTypes()) {
-        const quint32 count = std::min<quint32>(number(bank1, t.offset, 4), SlotsShortNames);
+    for (const BankImage::ObjectTypeCount& t : BankImage::ObjectOrder) {
+        const quint32 count = std::min<quint32>(number(bank1, t.countOffset, 4), SlotsShortNames);
         for (quint32 i = 0; i < count && types.size() < size_t(SlotsShortNames); ++i)
-            types.push_back(QString::fromLatin1(t.type));
+            types.push_back(QString::fromLatin1(t.name));
     }
     return types;
 }
