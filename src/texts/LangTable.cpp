@@ -12,7 +12,7 @@ namespace {
 const QChar Pilcrow(0x00B6);
 
 // Removes leading and trailing characters with code 32 or less.
-QString trimControl(const QString &s)
+QStringView trimControl(QStringView s)
 {
     qsizetype begin = 0;
     qsizetype end = s.size();
@@ -20,12 +20,13 @@ QString trimControl(const QString &s)
         ++begin;
     while (end > begin && s.at(end - 1).unicode() <= 32)
         --end;
-    return s.mid(begin, end - begin);
+    return s.sliced(begin, end - begin);
 }
 
-void applyLine(QStringList &table, const QString &rawLine)
+// Works on views of the file's text, so only the texts that are kept get copied.
+void applyLine(QStringList &table, QStringView rawLine)
 {
-    const QString line = trimControl(rawLine);
+    const QStringView line = trimControl(rawLine);
     if (!line.startsWith(QLatin1String("STR")))
         return;
     const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -36,24 +37,24 @@ void applyLine(QStringList &table, const QString &rawLine)
     if (numberLength <= 0)
         return;
     bool ok = false;
-    const int number = line.mid(3, numberLength).trimmed().toInt(&ok, 10);
+    const int number = line.sliced(3, numberLength).trimmed().toInt(&ok, 10);
     if (!ok || number < 0 || number >= LangTable::Count)
         return;
-    QString text = trimControl(line.mid(eq + 1));
+    QStringView text = trimControl(line.sliced(eq + 1));
     if (text.isEmpty())
         return;
     const qsizetype comment = text.indexOf(QLatin1String("/#/"));
     if (comment >= 0) {
-        text = trimControl(text.left(comment));
+        text = trimControl(text.first(comment));
         if (text.isEmpty())
             return;
     }
     if (text.startsWith(Pilcrow))
-        text.remove(0, 1);
+        text = text.sliced(1);
     const qsizetype end = text.indexOf(Pilcrow);
     if (end >= 0)
-        text.truncate(end);
-    table[number] = text;
+        text = text.first(end);
+    table[number] = text.toString();
 }
 
 } // namespace
@@ -118,7 +119,7 @@ void LangTable::applyLangFileText(const QString &content)
     for (qsizetype i = 0; i <= n; ++i) {
         if (i == n || content.at(i) == QLatin1Char('\n') || content.at(i) == QLatin1Char('\r')) {
             if (i > start)
-                applyLine(m_texts, content.mid(start, i - start));
+                applyLine(m_texts, QStringView(content).sliced(start, i - start));
             if (i + 1 < n && content.at(i) == QLatin1Char('\r') && content.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             start = i + 1;
