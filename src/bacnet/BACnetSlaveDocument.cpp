@@ -149,19 +149,32 @@ bool isRequired(int column, BACnetSlaveDocument::Required required)
     return column == DataType || column == EngUnit || column == Mnemonic;
 }
 
+// The attribute names as pugixml takes them, converted once.
+const QList<QByteArray>& attributeNamesLatin1()
+{
+    static const QList<QByteArray> names = [] {
+        QList<QByteArray> out;
+        for (const QString& n : BACnetSlave::attributeNames())
+            out.append(n.toLatin1());
+        return out;
+    }();
+    return names;
+}
+
 // Reads the rows of one section into rows; false (with error) at the first
 // row without a required attribute.
 bool readSection(const pugi::xml_node& section, BACnetTable table, BACnetSlaveDocument::Required required,
     QList<BACnetObjectRow>& rows, const QString& path, QString& error)
 {
     const QStringList& names = BACnetSlave::attributeNames();
+    const QList<QByteArray>& latin1Names = attributeNamesLatin1();
     int number = 0;
     for (pugi::xml_node row = section.child("row"); row; row = row.next_sibling("row")) {
         ++number;
         QStringList cells;
+        cells.reserve(BACnetSlave::ColumnCount);
         for (int c = 0; c < BACnetSlave::ColumnCount; ++c) {
-            const QByteArray name = names.at(c).toLatin1();
-            const pugi::xml_attribute a = row.attribute(name.constData());
+            const pugi::xml_attribute a = row.attribute(latin1Names.at(c).constData());
             if (!a && isRequired(c, required)) {
                 error = QStringLiteral("%1: row %2 of %3 has no attribute \"%4\"")
                             .arg(path)
@@ -216,14 +229,14 @@ QByteArray BACnetSlaveDocument::toBytes() const
     pugi::xml_node root = xml.append_child("BACnet_to_Modbus");
     const QByteArray comment = QByteArray("SW_VERSION = ") + Identity::SW_Version;
     xml.append_child(pugi::node_comment).set_value(comment.constData());
-    const QStringList& names = BACnetSlave::attributeNames();
+    const QList<QByteArray>& names = attributeNamesLatin1();
     for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
         pugi::xml_node section = root.append_child(sectionName(t));
         for (const BACnetObjectRow& r : rows(t)) {
             pugi::xml_node row = section.append_child("row");
             const QStringList cells = r.cells();
             for (int c = 0; c < BACnetSlave::ColumnCount; ++c)
-                row.append_attribute(names.at(c).toLatin1().constData())
+                row.append_attribute(names.at(c).constData())
                     .set_value(cells.at(c).toUtf8().constData());
         }
     }
