@@ -1,6 +1,7 @@
 #include "bacnet/BACnetSlaveDocument.h"
 
 #include "app/Identity.h"
+#include "core/Numbers.h"
 #include "core/XmlFile.h"
 #include "texts/LangTable.h"
 
@@ -103,15 +104,8 @@ qint64 toNumber(const QString& text, qint64 fallback)
 {
     // An optional sign and decimal digits, nothing else: the same rule as
     // every other number the program reads from a document.
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ++i;
-    if (i == text.size())
+    if (!Numbers::isSignedDecimal(text))
         return fallback;
-    for (qsizetype j = i; j < text.size(); ++j) {
-        if (text[j] < QLatin1Char('0') || text[j] > QLatin1Char('9'))
-            return fallback;
-    }
     bool ok = false;
     const qint64 n = text.toLongLong(&ok, 10);
     if (ok)

@@ -1,5 +1,7 @@
 #include "bacnet/MasterAccessCheck.h"
 
+#include "core/Numbers.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -18,13 +20,8 @@ QString upperTrimmed(const QString& s) { return s.trimmed().toUpper(); }
 std::optional<qint64> decimal(const QString& text)
 {
     const QString t = text.trimmed();
-    qsizetype i = t.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (i == t.size() || t.size() > 19)
+    if (t.size() > 19 || !Numbers::isSignedDecimal(t, false))
         return std::nullopt;
-    for (; i < t.size(); ++i) {
-        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
-            return std::nullopt;
-    }
     bool ok = false;
     const qint64 v = t.toLongLong(&ok, 10);
     return ok ? std::optional<qint64>(v) : std::nullopt;

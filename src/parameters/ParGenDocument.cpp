@@ -1,5 +1,6 @@
 #include "parameters/ParGenDocument.h"
 
+#include "core/Numbers.h"
 #include "core/XmlFile.h"
 #include "parameters/LoRaBands.h"
 
@@ -172,15 +173,8 @@ QStringList parities() { return fromLatin1({ "NONE", "ODD", "EVEN" }); }
 
 int toInt(const QString &text, int fallback)
 {
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ++i;
-    if (i == text.size())
+    if (!Numbers::isSignedDecimal(text))
         return fallback;
-    for (qsizetype j = i; j < text.size(); ++j) {
-        if (text[j] < QLatin1Char('0') || text[j] > QLatin1Char('9'))
-            return fallback;
-    }
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? value : fallback;

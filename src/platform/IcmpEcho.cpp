@@ -1,5 +1,7 @@
 #include "platform/IcmpEcho.h"
 
+#include "core/Numbers.h"
+
 #include <QDeadlineTimer>
 #include <QStringList>
 
@@ -41,12 +43,8 @@ bool parseIPv4(const QString& host, quint32* networkOrder)
     quint32 value = 0;
     for (const QString& raw : parts) {
         const QString part = raw.trimmed();
-        if (part.isEmpty() || part.size() > 3)
+        if (part.size() > 3 || !Numbers::isDigits(part))
             return false;
-        for (QChar c : part) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-        }
         const uint octet = part.toUInt();
         if (octet > 255)
             return false;

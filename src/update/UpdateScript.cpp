@@ -1,6 +1,7 @@
 #include "update/UpdateScript.h"
 
 #include "app/Identity.h"
+#include "core/Numbers.h"
 #include "core/XmlFile.h"
 
 #include <QDir>
@@ -133,12 +134,8 @@ bool splitDeviceAddress(const QString& address, QStringList* parts)
     }
     found.append(text.mid(from).trimmed()); // the rest, dots and all
     for (const QString& part : found) {
-        if (part.isEmpty())
+        if (!Numbers::isDigits(part))
             return false;
-        for (QChar c : part) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-        }
         bool ok = false;
         const int value = part.toInt(&ok);
         if (!ok || value > 255)
