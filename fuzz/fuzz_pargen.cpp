@@ -1,0 +1,20 @@
+// The parameter document as the editor, the payload check, the image
+// compiler and the EDE export read it.
+#include "FuzzSupport.h"
+
+#include "parameters/ParGenCheck.h"
+#include "texts/LangTable.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString path = Fuzz::writeInput(ParGen::FileName, data, size);
+    Fuzz::readChecked([&] {
+        const ParGenLoad load = loadParGen(path);
+        if (load.ok) {
+            if (const auto failure = Controllo_Dati(load.document))
+                failure->message(Fuzz::texts().text(failure->text));
+        }
+        Fuzz::compileConfiguration();
+    });
+    return 0;
+}

@@ -1,0 +1,16 @@
+// The settings file read at start-up.
+#include "FuzzSupport.h"
+
+#include "app/AppState.h"
+#include "app/Settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Fuzz::writeInput("Cadrix.xml", data, size);
+    Fuzz::readChecked([&] {
+        AppState state;
+        state.Program_Dir = Fuzz::folder();
+        Settings::read(state);
+    });
+    return 0;
+}
