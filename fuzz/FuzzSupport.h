@@ -27,6 +27,9 @@ void compileConfiguration();
 // Open file handles of the process, or -1 where that is unknown.
 int openFileHandles();
 
+// Tells which counts differ and aborts, so the fuzzer keeps the input.
+[[noreturn]] void reportHandleLeak(int before, int after);
+
 // Runs read on the current input and aborts when it leaves a file handle open.
 template <class Read> void readChecked(Read read)
 {
@@ -36,6 +39,4 @@ template <class Read> void readChecked(Read read)
     if (after > before)
         reportHandleLeak(before, after);
 }
-[[noreturn]] void reportHandleLeak(int before, int after);
-
 } // namespace Fuzz
