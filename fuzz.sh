@@ -58,7 +58,7 @@ cat >"$out/seeds/fuzz_settings/Cadrix.xml" <<'XML'
 XML
 # The language seed and the bank files come from the project's own tools.
 mkdir -p "$out/seeds/fuzz_language" "$out/seeds/fuzz_bank_dump"
-"$out/bin/cadrix-cli" texts "$out/tmp/English.lng" >/dev/null
+"$out/bin/cadrix-cli" texts >"$out/tmp/English.lng"
 head -c 4000 "$out/tmp/English.lng" >"$out/seeds/fuzz_language/English_head.lng"
 tail -c 4000 "$out/tmp/English.lng" >"$out/seeds/fuzz_language/English_tail.lng"
 for config in $(find examples tests/data -name ParGen.xml -exec dirname {} \;); do

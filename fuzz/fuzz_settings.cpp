@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::writeInput("Cadrix.xml", data, size);
     Fuzz::readChecked([&] {
-        AppState state;
+        // One state for every input: building one fills the whole text table.
+        static AppState state;
         state.Program_Dir = Fuzz::folder();
         Settings::read(state);
     });
