@@ -14,7 +14,7 @@ namespace {
 
 int number(const TableData& table, int row, int column) { return ParGen::toInt(table.cell(row, column), -1); }
 
-bool within(int value, int low, int high) { return value >= low && value <= high; }
+bool within(qint64 value, qint64 low, qint64 high) { return value >= low && value <= high; }
 
 constexpr int HighestStartByte = 1536;
 constexpr int LowestTime = 30;
@@ -26,8 +26,9 @@ constexpr int HighestPort = 223;
 std::optional<LoRaRuleFailure> checkLoRaAccess(
     const LoRaAccessRules& rules, int MaxPayloadSize, bool fPortShown)
 {
-    // A rule and its two bytes of header must fit in one payload.
-    const int maxBytes = MaxPayloadSize - 2;
+    // A rule and its two bytes of header must fit in one payload. The size is
+    // read from a file, so any int may come: subtract in 64 bits.
+    const qint64 maxBytes = qint64(MaxPayloadSize) - 2;
     const QString maxBytesText = QString::number(maxBytes);
 
     const TableData& up = rules.uplink;

@@ -44,7 +44,8 @@ PayloadCheckResult Check_Config_LoraWAN(const QString& parGenPath, const QString
                            .arg(rulesPath, QString::fromLatin1(LoRaAccess::UplinkSection));
         return result;
     }
-    const int maxBytes = limits.MaxPayloadSize - 2;
+    // Any int may be stored as the size: subtract in 64 bits.
+    const qint64 maxBytes = qint64(limits.MaxPayloadSize) - 2;
     for (pugi::xml_node row = uplink.child("row"); row; row = row.next_sibling("row")) {
         if (XmlFile::text(row.attribute("Enable")) != QLatin1String("Y"))
             continue;
