@@ -72,7 +72,7 @@ done
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_target() { # run_target TARGET: one fuzzing run, its log in build-fuzz/logs
-  local target=$1 extra=()
+  local target=$1 extra=(-dict=fuzz/values.dict)
   [ "$target" = fuzz_bank_dump ] && extra+=(-max_len=77824)
   mkdir -p "$out/corpus/$target" "$out/tmp/$target"
   TMPDIR="$out/tmp/$target" "$out/bin/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
