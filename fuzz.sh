@@ -16,19 +16,8 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 jobs=${FUZZ_JOBS:-$(nproc)}
 
-./scripts/install-deps.sh
-missing=()
-command -v clang++ >/dev/null || missing+=(clang)
-clang_resource=$(clang++ -print-resource-dir 2>/dev/null || true)
-ls "$clang_resource"/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1 \
-  || missing+=("libclang-rt-$(clang++ -dumpversion 2>/dev/null | cut -d. -f1)-dev")
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"
-fi
+# clang and its sanitizer and fuzzer runtimes.
+./scripts/install-deps.sh clang libclang-rt-dev
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCADRIX_FUZZ=ON -DCADRIX_BUILD_TESTS=OFF

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the gallery need.
 # Does nothing when they are all present, so it is cheap to call every time.
+# Packages given as arguments are installed beside them (fuzz.sh adds clang).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do
