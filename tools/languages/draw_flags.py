@@ -15,24 +15,25 @@ import sys
 
 WIDTH, HEIGHT = 48, 32
 
-# Each band: (x0, y0, x1, y1) as fractions of the picture, then its colour.
+def bands(stripes, across):
+    """Bands (x0, y0, x1, y1, colour) from (weight, colour) stripes, left to right
+    when across, else top to bottom; sizes are fractions of the picture."""
+    total = sum(weight for weight, _ in stripes)
+    result, start = [], 0
+    for weight, colour in stripes:
+        end = start + weight / total
+        result.append(((start, 0, end, 1) if across else (0, start, 1, end), colour))
+        start = end
+    return result
+
+
+WHITE = (0xFF, 0xFF, 0xFF)
 FLAGS = {
-    # Vertical tricolour in equal thirds.
-    "Italiano": [((0, 0, 1/3, 1), (0x00, 0x92, 0x46)),
-                 ((1/3, 0, 2/3, 1), (0xFF, 0xFF, 0xFF)),
-                 ((2/3, 0, 1, 1), (0xCE, 0x2B, 0x37))],
-    # Horizontal tricolour in equal thirds.
-    "Deutsch": [((0, 0, 1, 1/3), (0x00, 0x00, 0x00)),
-                ((0, 1/3, 1, 2/3), (0xDD, 0x00, 0x00)),
-                ((0, 2/3, 1, 1), (0xFF, 0xCE, 0x00))],
-    # Vertical tricolour in equal thirds.
-    "Français": [((0, 0, 1/3, 1), (0x00, 0x23, 0x95)),
-                 ((1/3, 0, 2/3, 1), (0xFF, 0xFF, 0xFF)),
-                 ((2/3, 0, 1, 1), (0xED, 0x29, 0x39))],
-    # Red, yellow twice as high, red; the coat of arms is too fine for 48 x 32.
-    "Español": [((0, 0, 1, 1/4), (0xAA, 0x15, 0x1B)),
-                ((0, 1/4, 1, 3/4), (0xF1, 0xBF, 0x00)),
-                ((0, 3/4, 1, 1), (0xAA, 0x15, 0x1B))],
+    "Italiano": bands([(1, (0x00, 0x92, 0x46)), (1, WHITE), (1, (0xCE, 0x2B, 0x37))], across=True),
+    "Deutsch": bands([(1, (0x00, 0x00, 0x00)), (1, (0xDD, 0x00, 0x00)), (1, (0xFF, 0xCE, 0x00))], across=False),
+    "Français": bands([(1, (0x00, 0x23, 0x95)), (1, WHITE), (1, (0xED, 0x29, 0x39))], across=True),
+    # The yellow band is twice as high as each red one; the coat of arms is too fine for 48 x 32.
+    "Español": bands([(1, (0xAA, 0x15, 0x1B)), (2, (0xF1, 0xBF, 0x00)), (1, (0xAA, 0x15, 0x1B))], across=False),
 }
 
 GREY, DARK, LIGHT = (0xC8, 0xC8, 0xC8), (0x70, 0x70, 0x70), (0xF4, 0xF4, 0xF4)
