@@ -24,7 +24,7 @@ QStringView trimControl(QStringView s)
 }
 
 // Works on views of the file's text, so only the texts that are kept get copied.
-void applyLine(QStringList &table, QStringView rawLine)
+void readEntryLine(QStringView rawLine, const std::function<void(int, QStringView)> &onEntry)
 {
     const QStringView line = trimControl(rawLine);
     if (!line.startsWith(QLatin1String("STR")))
@@ -54,7 +54,7 @@ void applyLine(QStringList &table, QStringView rawLine)
     const qsizetype end = text.indexOf(Pilcrow);
     if (end >= 0)
         text = text.first(end);
-    table[number] = text.toString();
+    onEntry(number, text);
 }
 
 } // namespace
@@ -109,22 +109,27 @@ QString decodeLanguageFile(const QByteArray &bytes)
     return d(bytes);
 }
 
-void LangTable::applyLangFileText(const QString &content)
+void forEachLangFileEntry(const QString &content, const std::function<void(int, QStringView)> &onEntry)
 {
-    if (m_texts.size() != Count)
-        Load_Default_Texts();
     // A line ends at CR LF, LF or CR.
     qsizetype start = 0;
     const qsizetype n = content.size();
     for (qsizetype i = 0; i <= n; ++i) {
         if (i == n || content.at(i) == QLatin1Char('\n') || content.at(i) == QLatin1Char('\r')) {
             if (i > start)
-                applyLine(m_texts, QStringView(content).sliced(start, i - start));
+                readEntryLine(QStringView(content).sliced(start, i - start), onEntry);
             if (i + 1 < n && content.at(i) == QLatin1Char('\r') && content.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             start = i + 1;
         }
     }
+}
+
+void LangTable::applyLangFileText(const QString &content)
+{
+    if (m_texts.size() != Count)
+        Load_Default_Texts();
+    forEachLangFileEntry(content, [this](int number, QStringView text) { m_texts[number] = text.toString(); });
 }
 
 bool LangTable::Load_Lang_File(const QString &path)

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 // The numbered text table: every caption, hint, list item and message the
 // user sees is looked up here by number, so a language file can replace it.
@@ -26,6 +29,10 @@ public:
 private:
     QStringList m_texts;
 };
+
+// Calls onEntry(number, text) for each entry line of a language file's text,
+// in file order, with the same rules as the loader (a number may come twice).
+void forEachLangFileEntry(const QString &content, const std::function<void(int, QStringView)> &onEntry);
 
 // Decodes a language file's bytes: UTF-8 or UTF-16 by byte-order mark,
 // otherwise the system's code page.
