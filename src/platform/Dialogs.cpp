@@ -42,10 +42,10 @@ Dialogs::Answer QtDialogs::questionYesNoCancel(QWidget *parent, const QString &t
 }
 
 QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                const QString &filter)
+                                const QString &filter, QString *selectedFilter)
 {
     // The caller asks its own overwrite question, so the dialog must not.
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr,
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter,
                                         QFileDialog::DontConfirmOverwrite);
 }
 

@@ -15,9 +15,11 @@ public:
     virtual void information(QWidget *parent, const QString &text) = 0;
     virtual bool questionYesNo(QWidget *parent, const QString &text) = 0;
     virtual Answer questionYesNoCancel(QWidget *parent, const QString &text) = 0;
-    // Empty result: the user cancelled.
+    // Empty result: the user cancelled. filter may list several file types
+    // (";;" between them); selectedFilter, when given, names the type the
+    // dialog opens on and receives the one the user chose.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                 const QString &filter) = 0;
+                                 const QString &filter, QString *selectedFilter = nullptr) = 0;
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
 };
@@ -30,7 +32,7 @@ public:
     bool questionYesNo(QWidget *parent, const QString &text) override;
     Answer questionYesNoCancel(QWidget *parent, const QString &text) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                         const QString &filter) override;
+                         const QString &filter, QString *selectedFilter = nullptr) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
 };

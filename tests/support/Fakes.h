@@ -19,17 +19,18 @@ public:
         QString text;
         QString dir;    // file dialogs: the initial folder
         QString filter; // file dialogs: the filter
+        QString selectedFilter; // save dialog: the file type it opened on
     };
 
-    void error(QWidget *, const QString &text) override { shown.append({Kind::Error, text, {}, {}}); }
-    void warning(QWidget *, const QString &text) override { shown.append({Kind::Warning, text, {}, {}}); }
+    void error(QWidget *, const QString &text) override { shown.append({Kind::Error, text, {}, {}, {}}); }
+    void warning(QWidget *, const QString &text) override { shown.append({Kind::Warning, text, {}, {}, {}}); }
     void information(QWidget *, const QString &text) override
     {
-        shown.append({Kind::Information, text, {}, {}});
+        shown.append({Kind::Information, text, {}, {}, {}});
     }
     bool questionYesNo(QWidget *, const QString &text) override
     {
-        shown.append({Kind::Question, text, {}, {}});
+        shown.append({Kind::Question, text, {}, {}, {}});
         if (yesNoAnswers.empty())
             return defaultYes;
         const bool a = yesNoAnswers.front();
@@ -38,21 +39,26 @@ public:
     }
     Answer questionYesNoCancel(QWidget *, const QString &text) override
     {
-        shown.append({Kind::QuestionCancel, text, {}, {}});
+        shown.append({Kind::QuestionCancel, text, {}, {}, {}});
         if (yncAnswers.empty())
             return defaultYes ? Answer::Yes : Answer::No;
         const Answer a = yncAnswers.front();
         yncAnswers.pop_front();
         return a;
     }
-    QString saveFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
+    QString saveFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter,
+                         QString *selectedFilter) override
     {
-        shown.append({Kind::SaveFile, caption, dir, filter});
+        shown.append({Kind::SaveFile, caption, dir, filter, selectedFilter ? *selectedFilter : QString()});
+        if (selectedFilter && !chosenFilters.empty()) {
+            *selectedFilter = chosenFilters.front();
+            chosenFilters.pop_front();
+        }
         return nextFileName();
     }
     QString openFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
     {
-        shown.append({Kind::OpenFile, caption, dir, filter});
+        shown.append({Kind::OpenFile, caption, dir, filter, {}});
         return nextFileName();
     }
 
@@ -74,6 +80,7 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<Answer> yncAnswers;
     std::deque<QString> fileNames;
+    std::deque<QString> chosenFilters; // save dialog: the file type the user picks (none: left as opened)
     bool defaultYes = true;
 
 private:
