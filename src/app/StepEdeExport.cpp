@@ -24,8 +24,10 @@ void TFCadrixeFirmWare::BACnet_EDE_File()
     if (fileName.right(4).toUpper() != QLatin1String(".CSV"))
         fileName += QStringLiteral(".csv");
     const QStringList files = EdeExport::EDE_Output_Files(fileName, m_state.Ede_Layout);
-    const bool anyExists = std::any_of(files.begin(), files.end(), [](const QString& f) { return QFileInfo::exists(f); });
-    if (anyExists && m_services.dialogs->questionYesNoCancel(this, m_state.text(1105)) != Dialogs::Answer::Yes)
+    const bool anyExists
+        = std::any_of(files.begin(), files.end(), [](const QString& f) { return QFileInfo::exists(f); });
+    if (anyExists
+        && m_services.dialogs->questionYesNoCancel(this, m_state.text(1105)) != Dialogs::Answer::Yes)
         return;
     QString error;
     if (!EdeExport::Save_EDE_File(fileName, m_state, *m_services.clock, &error, m_state.Ede_Layout))

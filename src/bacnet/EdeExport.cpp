@@ -78,7 +78,8 @@ const int CompanionWidth = 2;
 // A companion file: its two comment lines, then one "code;name" line per code.
 QByteArray companionBytes(const QString& title, const QString& columns, const std::map<int, QString>& names)
 {
-    QString text = ede23Line({ title }, CompanionWidth) + ede23Line(columns.split(QLatin1Char(';')), CompanionWidth);
+    QString text
+        = ede23Line({ title }, CompanionWidth) + ede23Line(columns.split(QLatin1Char(';')), CompanionWidth);
     for (const auto& [code, name] : names)
         text += ede23Line({ QString::number(code), name }, CompanionWidth);
     return inSystemCodePage(text);
@@ -211,7 +212,8 @@ QByteArray EDE23_File_Bytes(
     QString text;
     text.reserve(1000 + objects.size() * 120);
     text += ede23Line({ QStringLiteral("# Engineering-Data-Exchange - B.I.G.-EU") }, Ede23Width);
-    text += ede23Line({ QStringLiteral("PROJECT_NAME"), QStringLiteral(" Velmora--") + configurationName }, Ede23Width);
+    text += ede23Line(
+        { QStringLiteral("PROJECT_NAME"), QStringLiteral(" Velmora--") + configurationName }, Ede23Width);
     text += ede23Line({ QStringLiteral("VERSION_OF_REFERENCEFILE"), QStringLiteral("1.0") }, Ede23Width);
     text += ede23Line({ QStringLiteral("TIMESTAMP_OF_LAST_CHANGE"), timestamp }, Ede23Width);
     text += ede23Line({ QStringLiteral("AUTHOR_OF_LAST_CHANGE"), QStringLiteral("Velmora") }, Ede23Width);
@@ -219,9 +221,10 @@ QByteArray EDE23_File_Bytes(
     text += QStringLiteral("#mandatory;mandatory;mandatory;mandatory;mandatory;optional;optional;optional;"
                            "optional;optional;optional;optional;optional;optional;optional;optional")
         + crlf;
-    text += QStringLiteral("# keyname;device obj.-instance;object-name;object-type;object-instance;description;"
-                           "present-value-default;min-present-value;max-present-value;settable;supports COV;"
-                           "hi-limit;low-limit;state-text-reference;unit-code;vendor-specific-address")
+    text += QStringLiteral(
+                "# keyname;device obj.-instance;object-name;object-type;object-instance;description;"
+                "present-value-default;min-present-value;max-present-value;settable;supports COV;"
+                "hi-limit;low-limit;state-text-reference;unit-code;vendor-specific-address")
         + crlf;
     for (const TBACnet_EDE_Obj& o : objects) {
         const QString settable = o.Settable ? QStringLiteral("Y") : QStringLiteral("N");

@@ -81,10 +81,10 @@ QStringList splitFields(const QString& line)
 }
 
 // The template's sixteen column titles, in the template's order.
-constexpr const char* columnTitles[FieldCount] = { "keyname", "device obj.-instance", "object-name",
-    "object-type", "object-instance", "description", "present-value-default", "min-present-value",
-    "max-present-value", "settable", "supports COV", "hi-limit", "low-limit", "state-text-reference",
-    "unit-code", "vendor-specific-address" };
+constexpr const char* columnTitles[FieldCount]
+    = { "keyname", "device obj.-instance", "object-name", "object-type", "object-instance", "description",
+          "present-value-default", "min-present-value", "max-present-value", "settable", "supports COV",
+          "hi-limit", "low-limit", "state-text-reference", "unit-code", "vendor-specific-address" };
 
 // For each template column, the field that holds it in the lines below the
 // title line: found by title, so that a file with fewer columns, such as the
@@ -98,10 +98,14 @@ std::array<int, FieldCount> columnsOf(const QString& titleLine)
         titles.first() = titles.first().mid(1).trimmed();
     std::array<int, FieldCount> columns {};
     std::array<bool, FieldCount> titled {};
+    columns.fill(-1);
     for (int c = 0; c < FieldCount; ++c) {
-        columns[c] = int(titles.indexOf(QLatin1String(columnTitles[c]), 0, Qt::CaseInsensitive));
-        if (columns[c] >= 0)
-            titled[columns[c]] = true;
+        for (int f = 0; f < FieldCount && columns[c] < 0; ++f) {
+            if (titles.at(f).compare(QLatin1String(columnTitles[c]), Qt::CaseInsensitive) == 0) {
+                columns[c] = f;
+                titled[f] = true;
+            }
+        }
     }
     for (int c = 0; c < FieldCount; ++c) {
         if (columns[c] < 0 && !titled[c])

@@ -59,7 +59,8 @@ struct EdeApp : TestApp {
     std::string exportTo(const QString& name, EdeLayout layout = EdeLayout::Device)
     {
         QString error;
-        EXPECT_TRUE(EdeExport::Save_EDE_File(outPath(name), state, clock, &error, layout)) << error.toStdString();
+        EXPECT_TRUE(EdeExport::Save_EDE_File(outPath(name), state, clock, &error, layout))
+            << error.toStdString();
         return readFile(name).toStdString();
     }
     QStringList filesInProgramDir() const { return QDir(programDir()).entryList(QDir::Files, QDir::Name); }
@@ -208,8 +209,8 @@ void writeSmallProject(const EdeApp& app)
 {
     app.writeProject(QStringLiteral("ParGen.xml"), parGen("<BACnet_DEV_IDE>502</BACnet_DEV_IDE>"));
     app.writeProject(QStringLiteral("BACnet_Slave_SetAccess.xml"),
-        objectDoc(objectRow("Analog Input", "62", "Supply_Temp") + objectRow("Multi State Value", "95", "Mode;Auto")
-                + objectRow("Gizmo", "", "Odd"),
+        objectDoc(objectRow("Analog Input", "62", "Supply_Temp")
+                + objectRow("Multi State Value", "95", "Mode;Auto") + objectRow("Gizmo", "", "Odd"),
             objectRow("Analog Out", "98", "Valve") + objectRow("Binary Out", "95", "Pump")));
 }
 
@@ -219,7 +220,8 @@ TEST(EdeExport23, EveryHeaderLineAndALineOfEachKindOfObject)
 {
     EdeApp app;
     writeSmallProject(app);
-    const QList<QByteArray> lines = QByteArray::fromStdString(app.exportTo(QStringLiteral("plant.csv"), EdeLayout::Ede23)).split('\n');
+    const QList<QByteArray> lines
+        = QByteArray::fromStdString(app.exportTo(QStringLiteral("plant.csv"), EdeLayout::Ede23)).split('\n');
     const struct {
         int line;
         const char* text;
@@ -230,11 +232,14 @@ TEST(EdeExport23, EveryHeaderLineAndALineOfEachKindOfObject)
         { 3, "TIMESTAMP_OF_LAST_CHANGE;14.03.2026 09:26:53;;;;;;;;;;;;;;\r" },
         { 4, "AUTHOR_OF_LAST_CHANGE;Velmora;;;;;;;;;;;;;;\r" },
         { 5, "VERSION_OF_LAYOUT;2.3;;;;;;;;;;;;;;\r" },
-        { 6, "#mandatory;mandatory;mandatory;mandatory;mandatory;optional;optional;optional;optional;optional;"
-             "optional;optional;optional;optional;optional;optional\r" },
-        { 7, "# keyname;device obj.-instance;object-name;object-type;object-instance;description;"
-             "present-value-default;min-present-value;max-present-value;settable;supports COV;hi-limit;low-limit;"
-             "state-text-reference;unit-code;vendor-specific-address\r" },
+        { 6,
+            "#mandatory;mandatory;mandatory;mandatory;mandatory;optional;optional;optional;optional;optional;"
+            "optional;optional;optional;optional;optional;optional\r" },
+        { 7,
+            "# keyname;device obj.-instance;object-name;object-type;object-instance;description;"
+            "present-value-default;min-present-value;max-present-value;settable;supports "
+            "COV;hi-limit;low-limit;"
+            "state-text-reference;unit-code;vendor-specific-address\r" },
         // Read table: not settable.
         { 8, "502_Supply_Temp_0;502;Supply_Temp;0;0;Supply_Temp;;;;N;;;;;62;\r" },
         // A ";" of the name becomes "," in every cell it reaches.
@@ -243,8 +248,7 @@ TEST(EdeExport23, EveryHeaderLineAndALineOfEachKindOfObject)
         { 10, "502_Odd_1;502;Odd;0;1;Odd;;;;N;;;;;;\r" },
         // Write table: settable.
         { 11, "502_Valve_0;502;Valve;1;0;Valve;;;;Y;;;;;98;\r" },
-        { 12, "502_Pump_0;502;Pump;4;0;Pump;;;;Y;;;;;95;\r" },
-        { 13, "" }, // nothing after the last CRLF
+        { 12, "502_Pump_0;502;Pump;4;0;Pump;;;;Y;;;;;95;\r" }, { 13, "" }, // nothing after the last CRLF
     };
     ASSERT_EQ(lines.size(), std::size(cases));
     for (const auto& c : cases)
@@ -360,8 +364,8 @@ TEST(EdeExportStep, FileNameRulesAndTheSaveDialog)
         ASSERT_EQ(app.dialogs.shown.size(), 1) << c.chosen;
         EXPECT_EQ(app.dialogs.shown[0].kind, FakeDialogs::Kind::SaveFile);
         EXPECT_EQ(app.dialogs.shown[0].dir, app.state.Project_Path);
-        EXPECT_EQ(app.dialogs.shown[0].filter,
-            QStringLiteral("CSV (MS-DOS) (*.csv);;EDE 2.3 (B.I.G.-EU) (*.csv)"));
+        EXPECT_EQ(
+            app.dialogs.shown[0].filter, QStringLiteral("CSV (MS-DOS) (*.csv);;EDE 2.3 (B.I.G.-EU) (*.csv)"));
         EXPECT_EQ(app.dialogs.shown[0].selectedFilter, QStringLiteral("CSV (MS-DOS) (*.csv)"));
         EXPECT_EQ(QDir(app.programDir()).entryList(QDir::Files), QStringList { QLatin1String(c.written) })
             << c.chosen;
@@ -387,7 +391,8 @@ TEST(EdeExportStep, TheChosenFileTypeSetsTheLayoutAndIsOfferedNextTime)
     EXPECT_EQ(app.filesInProgramDir(),
         QStringList({ QStringLiteral("plant.csv"), QStringLiteral("plant_ObjTypes.csv"),
             QStringLiteral("plant_Units.csv") }));
-    EXPECT_TRUE(app.readFile(QStringLiteral("plant.csv")).startsWith("# Engineering-Data-Exchange - B.I.G.-EU;"));
+    EXPECT_TRUE(
+        app.readFile(QStringLiteral("plant.csv")).startsWith("# Engineering-Data-Exchange - B.I.G.-EU;"));
 
     // The dialog opens on the 2.3 type now; an existing companion file asks before it is replaced.
     app.writeFile(QStringLiteral("site_Units.csv"), "kept");
@@ -404,7 +409,8 @@ TEST(EdeExportStep, TheChosenFileTypeSetsTheLayoutAndIsOfferedNextTime)
     app.dialogs.chosenFilters.push_back(deviceType);
     app.windows.main->BACnet_EDE_File();
     EXPECT_EQ(app.state.Ede_Layout, EdeLayout::Device);
-    EXPECT_TRUE(app.readFile(QStringLiteral("site.csv")).startsWith("PROJECT_NAME; Velmora--Plant_Room;;;;;;\r\n"));
+    EXPECT_TRUE(
+        app.readFile(QStringLiteral("site.csv")).startsWith("PROJECT_NAME; Velmora--Plant_Room;;;;;;\r\n"));
     EXPECT_FALSE(QFile::exists(app.outPath(QStringLiteral("site_ObjTypes.csv"))));
 }
 
