@@ -16,8 +16,8 @@ void TFCadrixeFirmWare::BACnet_EDE_File()
     const QString deviceType = QStringLiteral("CSV (MS-DOS) (*.csv)");
     const QString ede23Type = m_state.text(2480) + QStringLiteral(" (*.csv)");
     QString chosenType = m_state.Ede_Layout == EdeLayout::Ede23 ? ede23Type : deviceType;
-    QString fileName = m_services.dialogs->saveFileName(
-        this, QString(), m_state.Project_Path, deviceType + QStringLiteral(";;") + ede23Type, &chosenType);
+    QString fileName = m_services.dialogs->saveFileNameOfType(
+        this, QString(), m_state.Project_Path, deviceType + QStringLiteral(";;") + ede23Type, chosenType);
     if (fileName.isEmpty())
         return;
     m_state.Ede_Layout = chosenType == ede23Type ? EdeLayout::Ede23 : EdeLayout::Device;

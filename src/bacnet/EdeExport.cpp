@@ -116,12 +116,14 @@ bool Read_EDE_Device(const QString& parGenPath, EdeDevice& device, QString* erro
 
 int EDE_Object_Type(const QString& dataType)
 {
-    const QString key = dataType.trimmed().toUpper();
-    for (const ObjectType& t : objectTypes) {
-        if (key == QString::fromLatin1(t.name).toUpper())
-            return t.number;
-    }
-    return 0;
+    static const QStringList keys = [] {
+        QStringList upper;
+        for (const ObjectType& t : objectTypes)
+            upper.append(QString::fromLatin1(t.name).toUpper());
+        return upper;
+    }();
+    const qsizetype i = keys.indexOf(dataType.trimmed().toUpper());
+    return i < 0 ? 0 : objectTypes[i].number;
 }
 
 int InstanceCounters::Next_EDE_Instance(int objectType)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -15,11 +16,18 @@ public:
     virtual void information(QWidget *parent, const QString &text) = 0;
     virtual bool questionYesNo(QWidget *parent, const QString &text) = 0;
     virtual Answer questionYesNoCancel(QWidget *parent, const QString &text) = 0;
-    // Empty result: the user cancelled. filter may list several file types
-    // (";;" between them); selectedFilter, when given, names the type the
-    // dialog opens on and receives the one the user chose.
+    // Empty result: the user cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                 const QString &filter, QString *selectedFilter = nullptr) = 0;
+                                 const QString &filter) = 0;
+    // The same with several file types in filter (";;" between them):
+    // selectedType names the type the dialog opens on and receives the one
+    // the user chose. Dialogs without types keep selectedType as it is.
+    virtual QString saveFileNameOfType(QWidget *parent, const QString &caption, const QString &dir,
+                                       const QString &filter, QString &selectedType)
+    {
+        Q_UNUSED(selectedType);
+        return saveFileName(parent, caption, dir, filter);
+    }
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
 };
@@ -32,7 +40,9 @@ public:
     bool questionYesNo(QWidget *parent, const QString &text) override;
     Answer questionYesNoCancel(QWidget *parent, const QString &text) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                         const QString &filter, QString *selectedFilter = nullptr) override;
+                         const QString &filter) override;
+    QString saveFileNameOfType(QWidget *parent, const QString &caption, const QString &dir,
+                               const QString &filter, QString &selectedType) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
 };

@@ -366,7 +366,7 @@ TEST(EdeExportStep, FileNameRulesAndTheSaveDialog)
         EXPECT_EQ(app.dialogs.shown[0].dir, app.state.Project_Path);
         EXPECT_EQ(
             app.dialogs.shown[0].filter, QStringLiteral("CSV (MS-DOS) (*.csv);;EDE 2.3 (B.I.G.-EU) (*.csv)"));
-        EXPECT_EQ(app.dialogs.shown[0].selectedFilter, QStringLiteral("CSV (MS-DOS) (*.csv)"));
+        EXPECT_EQ(app.dialogs.shown[0].selectedType, QStringLiteral("CSV (MS-DOS) (*.csv)"));
         EXPECT_EQ(QDir(app.programDir()).entryList(QDir::Files), QStringList { QLatin1String(c.written) })
             << c.chosen;
         EXPECT_TRUE(app.readFile(QLatin1String(c.written)).startsWith("PROJECT_NAME; Velmora--Plant_Room;"));
@@ -384,7 +384,7 @@ TEST(EdeExportStep, TheChosenFileTypeSetsTheLayoutAndIsOfferedNextTime)
     EdeApp app;
     writeSmallProject(app);
     app.dialogs.fileNames.push_back(app.outPath(QStringLiteral("plant")));
-    app.dialogs.chosenFilters.push_back(ede23Type);
+    app.dialogs.chosenTypes.push_back(ede23Type);
     app.windows.main->BACnet_EDE_File();
     EXPECT_TRUE(app.dialogs.errors().isEmpty()) << app.dialogs.errors().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(app.state.Ede_Layout, EdeLayout::Ede23);
@@ -400,13 +400,13 @@ TEST(EdeExportStep, TheChosenFileTypeSetsTheLayoutAndIsOfferedNextTime)
     app.dialogs.yncAnswers.push_back(Dialogs::Answer::No);
     app.windows.main->BACnet_EDE_File();
     EXPECT_EQ(app.dialogs.shown.last().kind, FakeDialogs::Kind::QuestionCancel);
-    EXPECT_EQ(app.dialogs.shown.at(app.dialogs.shown.size() - 2).selectedFilter, ede23Type);
+    EXPECT_EQ(app.dialogs.shown.at(app.dialogs.shown.size() - 2).selectedType, ede23Type);
     EXPECT_EQ(app.readFile(QStringLiteral("site_Units.csv")), QByteArray("kept"));
     EXPECT_FALSE(QFile::exists(app.outPath(QStringLiteral("site.csv"))));
 
     // Back to the device type: one file, the device layout.
     app.dialogs.fileNames.push_back(app.outPath(QStringLiteral("site.csv")));
-    app.dialogs.chosenFilters.push_back(deviceType);
+    app.dialogs.chosenTypes.push_back(deviceType);
     app.windows.main->BACnet_EDE_File();
     EXPECT_EQ(app.state.Ede_Layout, EdeLayout::Device);
     EXPECT_TRUE(

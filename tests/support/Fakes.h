@@ -19,7 +19,7 @@ public:
         QString text;
         QString dir;    // file dialogs: the initial folder
         QString filter; // file dialogs: the filter
-        QString selectedFilter; // save dialog: the file type it opened on
+        QString selectedType; // save dialog with file types: the type it opened on
     };
 
     void error(QWidget *, const QString &text) override { shown.append({Kind::Error, text, {}, {}, {}}); }
@@ -46,13 +46,18 @@ public:
         yncAnswers.pop_front();
         return a;
     }
-    QString saveFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter,
-                         QString *selectedFilter) override
+    QString saveFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
     {
-        shown.append({Kind::SaveFile, caption, dir, filter, selectedFilter ? *selectedFilter : QString()});
-        if (selectedFilter && !chosenFilters.empty()) {
-            *selectedFilter = chosenFilters.front();
-            chosenFilters.pop_front();
+        shown.append({Kind::SaveFile, caption, dir, filter, {}});
+        return nextFileName();
+    }
+    QString saveFileNameOfType(QWidget *, const QString &caption, const QString &dir, const QString &filter,
+                               QString &selectedType) override
+    {
+        shown.append({Kind::SaveFile, caption, dir, filter, selectedType});
+        if (!chosenTypes.empty()) {
+            selectedType = chosenTypes.front();
+            chosenTypes.pop_front();
         }
         return nextFileName();
     }
@@ -80,7 +85,7 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<Answer> yncAnswers;
     std::deque<QString> fileNames;
-    std::deque<QString> chosenFilters; // save dialog: the file type the user picks (none: left as opened)
+    std::deque<QString> chosenTypes; // save dialog with file types: the type picked (none: left as opened)
     bool defaultYes = true;
 
 private:

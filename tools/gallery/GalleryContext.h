@@ -17,10 +17,7 @@ public:
     void information(QWidget *, const QString &) override {}
     bool questionYesNo(QWidget *, const QString &) override { return true; }
     Answer questionYesNoCancel(QWidget *, const QString &) override { return Answer::Yes; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, QString *) override
-    {
-        return {};
-    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
 };
 
