@@ -318,19 +318,22 @@ TEST(EdeRoundTrip, BothLayoutsImportAsTheExportedObjects)
     ASSERT_EQ(objects.size(), 5);
 
     for (EdeLayout layout : { EdeLayout::Device, EdeLayout::Ede23 }) {
+        // A ";" in a name splits the device layout's cells, so that object is
+        // lost there; the 2.3 layout keeps it, with "," in place of the ";".
+        QList<EdeExport::TBACnet_EDE_Obj> expected;
+        for (EdeExport::TBACnet_EDE_Obj o : objects) {
+            if (layout == EdeLayout::Device && o.ObjectName.contains(QLatin1Char(';')))
+                continue;
+            for (QString* cell : { &o.Keyname, &o.ObjectName, &o.Description })
+                cell->replace(QLatin1Char(';'), QLatin1Char(','));
+            expected.append(o);
+        }
         const QByteArray file = QByteArray::fromStdString(app.exportTo(QStringLiteral("rt.csv"), layout));
         const QList<TBACnet_Var> vars = EdeImport::parseEdeBytes(file);
-        ASSERT_EQ(vars.size(), objects.size()) << edeLayoutName(layout).toStdString();
+        ASSERT_EQ(vars.size(), expected.size()) << edeLayoutName(layout).toStdString();
         for (qsizetype i = 0; i < vars.size(); ++i) {
             const TBACnet_Var& v = vars.at(i);
-            // The ";" of "Mode;Auto" only survives the device layout, as it splits a cell there.
-            EdeExport::TBACnet_EDE_Obj o = objects.at(i);
-            if (layout == EdeLayout::Ede23) {
-                for (QString* cell : { &o.Keyname, &o.ObjectName, &o.Description })
-                    cell->replace(QLatin1Char(';'), QLatin1Char(','));
-            } else if (o.ObjectName.contains(QLatin1Char(';'))) {
-                continue;
-            }
+            const EdeExport::TBACnet_EDE_Obj& o = expected.at(i);
             const std::string where = edeLayoutName(layout).toStdString() + " object " + std::to_string(i);
             EXPECT_EQ(v.keyname, o.Keyname) << where;
             EXPECT_EQ(v.device_obj_instance, o.DevObjInstance.toInt()) << where;
