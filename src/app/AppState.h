@@ -1,4 +1,5 @@
 #pragma once
+#include "bacnet/EdeLayout.h"
 #include "texts/LangTable.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ struct AppState {
     bool Enable_Update = false;
     bool Enable_Jump_Field_Tables = false;
     bool Double_Click_Auto_Size = false;
+    EdeLayout Ede_Layout = EdeLayout::Device; // the file type last chosen for the EDE export
 
     int Update_Option_Index = 0;
     bool Update_Read_Back = true;

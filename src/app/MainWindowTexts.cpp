@@ -36,6 +36,7 @@ std::span<const Entry> mainWindowTexts()
         {27, "Set BACnet Access"},
         {28, "Set the BACnet Slave Access Rules"},
         {30, "Error in configuration, Num. Byte not conformed with Max Payload Size"},
+        {2480, "EDE 2.3 (B.I.G.-EU)"},
     };
     return entries;
 }

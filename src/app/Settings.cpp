@@ -57,6 +57,9 @@ void read(AppState &state)
     readFlag(root, "lastinternet", "enable_update", state.Enable_Update);
     readFlag(root, "lastinternet", "enable_jump_field_tables", state.Enable_Jump_Field_Tables);
     readFlag(root, "lastinternet", "Double_Click_Auto_Size", state.Double_Click_Auto_Size);
+    // Files written before the EDE export had two layouts lack the element.
+    if (auto layout = valueOf(root, "lastede", "layout"))
+        state.Ede_Layout = edeLayoutFromName(*layout).value_or(EdeLayout::Device);
 }
 
 bool Save_Setting(const AppState &state)
@@ -75,6 +78,7 @@ bool Save_Setting(const AppState &state)
     add(internet, "enable_update", flag(state.Enable_Update));
     add(internet, "enable_jump_field_tables", flag(state.Enable_Jump_Field_Tables));
     add(internet, "Double_Click_Auto_Size", flag(state.Double_Click_Auto_Size));
+    add(root.append_child("lastede"), "layout", edeLayoutName(state.Ede_Layout));
     return XmlFile::save(filePath(state), doc);
 }
 

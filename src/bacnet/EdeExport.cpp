@@ -2,46 +2,95 @@
 
 #include "app/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
+#include "bacnet/EngineeringUnits.h"
+#include "core/Numbers.h"
 #include "core/XmlFile.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Clock.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringEncoder>
+
+#include <map>
 
 namespace EdeExport {
 
 namespace {
 
-// Data_Type in upper case -> BACnet object type number. The position in this
-// table is also the index of the type's instance counter.
+// Data_Type, as the object editor spells it -> BACnet object type number.
+// The position in this table is also the index of the type's instance
+// counter.
 struct ObjectType {
     const char* name;
     int number;
 };
 
 constexpr ObjectType objectTypes[] = {
-    { "ANALOG INPUT", 0 },
-    { "ANALOG OUT", 1 },
-    { "ANALOG VALUE", 2 },
-    { "BINARY INPUT", 3 },
-    { "BINARY OUT", 4 },
-    { "BINARY VALUE", 5 },
-    { "MULTI STATE INPUT", 13 },
-    { "MULTI STATE OUTPUT", 14 },
-    { "MULTI STATE VALUE", 19 },
-    { "LIFE SAFETY POINT", 21 },
-    { "LIFE SAFETY ZONE", 22 },
-    { "ACCUMULATOR", 23 },
-    { "ACCESS DOOR", 30 },
-    { "CHARACTERSTRING VALUE", 40 },
-    { "DATETIME VALUE", 44 },
-    { "INTEGER VALUE", 45 },
-    { "LARGE ANALOG VALUE", 46 },
-    { "POSITIVE INTEGER VALUE", 48 },
+    { "Analog Input", 0 },
+    { "Analog Out", 1 },
+    { "Analog Value", 2 },
+    { "Binary Input", 3 },
+    { "Binary Out", 4 },
+    { "Binary Value", 5 },
+    { "Multi State Input", 13 },
+    { "Multi State Output", 14 },
+    { "Multi State Value", 19 },
+    { "Life Safety Point", 21 },
+    { "Life Safety Zone", 22 },
+    { "Accumulator", 23 },
+    { "Access Door", 30 },
+    { "Characterstring Value", 40 },
+    { "Datetime Value", 44 },
+    { "Integer Value", 45 },
+    { "Large Analog Value", 46 },
+    { "Positive Integer Value", 48 },
 };
 static_assert(std::size(objectTypes) == 18);
 
 QString twoDigits(int n) { return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
+
+const QString crlf = QStringLiteral("\r\n");
+
+// The code page the tools on this computer expect for a file without a
+// byte-order mark.
+QByteArray inSystemCodePage(const QString& text)
+{
+    QStringEncoder encoder(QStringEncoder::System);
+    return encoder.encode(text);
+}
+
+// One line of a 2.3 file: the cells padded with empty ones to the file's
+// width and joined by ";". The files are not quoted, so a ";" inside a cell
+// becomes "," rather than split it.
+QString ede23Line(QStringList cells, int width)
+{
+    while (cells.size() < width)
+        cells.append(QString());
+    for (QString& cell : cells)
+        cell.replace(QLatin1Char(';'), QLatin1Char(','));
+    return cells.join(QLatin1Char(';')) + crlf;
+}
+
+const int Ede23Width = 16;
+const int CompanionWidth = 2;
+
+// A companion file: its two comment lines, then one "code;name" line per code.
+QByteArray companionBytes(const QString& title, const QString& columns, const std::map<int, QString>& names)
+{
+    QString text
+        = ede23Line({ title }, CompanionWidth) + ede23Line(columns.split(QLatin1Char(';')), CompanionWidth);
+    for (const auto& [code, name] : names)
+        text += ede23Line({ QString::number(code), name }, CompanionWidth);
+    return inSystemCodePage(text);
+}
+
+// The path of a companion file: fileName's last suffix replaced by the ending.
+QString companionPath(const QString& fileName, const char* ending)
+{
+    const QFileInfo info(fileName);
+    return info.dir().filePath(info.completeBaseName() + QLatin1String(ending));
+}
 
 } // namespace
 
@@ -67,12 +116,14 @@ bool Read_EDE_Device(const QString& parGenPath, EdeDevice& device, QString* erro
 
 int EDE_Object_Type(const QString& dataType)
 {
-    const QString key = dataType.trimmed().toUpper();
-    for (const ObjectType& t : objectTypes) {
-        if (key == QLatin1String(t.name))
-            return t.number;
-    }
-    return 0;
+    static const QStringList keys = [] {
+        QStringList upper;
+        for (const ObjectType& t : objectTypes)
+            upper.append(QString::fromLatin1(t.name).toUpper());
+        return upper;
+    }();
+    const qsizetype i = keys.indexOf(dataType.trimmed().toUpper());
+    return i < 0 ? 0 : objectTypes[i].number;
 }
 
 int InstanceCounters::Next_EDE_Instance(int objectType)
@@ -119,6 +170,7 @@ bool Collect_EDE_Objects(
                 = device.instance + QLatin1Char('_') + row.Mnemonic + QLatin1Char('_') + o.ObjectInstance;
             o.Description = o.ObjectName;
             o.UnitCode = row.Eng_Unit;
+            o.Settable = table == BACnetTable::Write;
             objects.append(o);
         }
     }
@@ -128,7 +180,6 @@ bool Collect_EDE_Objects(
 QByteArray EDE_File_Bytes(
     const QString& configurationName, const QString& timestamp, const QList<TBACnet_EDE_Obj>& objects)
 {
-    const QString crlf = QStringLiteral("\r\n");
     QString text;
     text.reserve(400 + objects.size() * 100);
     text += QStringLiteral("PROJECT_NAME; Velmora--") + configurationName + QStringLiteral(";;;;;;") + crlf;
@@ -149,13 +200,81 @@ QByteArray EDE_File_Bytes(
         }
         text += crlf;
     }
-    // The code page the tools on this computer expect for a file without a
-    // byte-order mark.
-    QStringEncoder encoder(QStringEncoder::System);
-    return encoder.encode(text);
+    return inSystemCodePage(text);
 }
 
-bool Save_EDE_File(const QString& fileName, const AppState& state, const Clock& clock, QString* error)
+QString EDE23_Timestamp(const QDateTime& now)
+{
+    return now.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
+QByteArray EDE23_File_Bytes(
+    const QString& configurationName, const QString& timestamp, const QList<TBACnet_EDE_Obj>& objects)
+{
+    QString text;
+    text.reserve(1000 + objects.size() * 120);
+    text += ede23Line({ QStringLiteral("# Engineering-Data-Exchange - B.I.G.-EU") }, Ede23Width);
+    text += ede23Line(
+        { QStringLiteral("PROJECT_NAME"), QStringLiteral(" Velmora--") + configurationName }, Ede23Width);
+    text += ede23Line({ QStringLiteral("VERSION_OF_REFERENCEFILE"), QStringLiteral("1.0") }, Ede23Width);
+    text += ede23Line({ QStringLiteral("TIMESTAMP_OF_LAST_CHANGE"), timestamp }, Ede23Width);
+    text += ede23Line({ QStringLiteral("AUTHOR_OF_LAST_CHANGE"), QStringLiteral("Velmora") }, Ede23Width);
+    text += ede23Line({ QStringLiteral("VERSION_OF_LAYOUT"), QStringLiteral("2.3") }, Ede23Width);
+    text += QStringLiteral("#mandatory;mandatory;mandatory;mandatory;mandatory;optional;optional;optional;"
+                           "optional;optional;optional;optional;optional;optional;optional;optional")
+        + crlf;
+    text += QStringLiteral(
+                "# keyname;device obj.-instance;object-name;object-type;object-instance;description;"
+                "present-value-default;min-present-value;max-present-value;settable;supports COV;"
+                "hi-limit;low-limit;state-text-reference;unit-code;vendor-specific-address")
+        + crlf;
+    for (const TBACnet_EDE_Obj& o : objects) {
+        const QString settable = o.Settable ? QStringLiteral("Y") : QStringLiteral("N");
+        const QString none;
+        text += ede23Line({ o.Keyname, o.DevObjInstance, o.ObjectName, o.ObjectType, o.ObjectInstance,
+                              o.Description, none, none, none, settable, none, none, none, none, o.UnitCode },
+            Ede23Width);
+    }
+    return inSystemCodePage(text);
+}
+
+QByteArray EDE23_Units_Bytes(const QList<TBACnet_EDE_Obj>& objects)
+{
+    std::map<int, QString> names;
+    for (const TBACnet_EDE_Obj& o : objects) {
+        // Only the codes of the unit catalogue have a name to give.
+        if (!Numbers::isDigits(o.UnitCode))
+            continue;
+        const int code = o.UnitCode.toInt();
+        if (code <= EngineeringUnits::LastCode)
+            names[code] = EngineeringUnits::Desc_Unit(code);
+    }
+    return companionBytes(
+        QStringLiteral("#Encoding of BACnet Engineering Units"), QStringLiteral("#Code;Unit Text"), names);
+}
+
+QByteArray EDE23_ObjTypes_Bytes(const QList<TBACnet_EDE_Obj>& objects)
+{
+    std::map<int, QString> names;
+    for (const TBACnet_EDE_Obj& o : objects) {
+        for (const ObjectType& t : objectTypes) {
+            if (o.ObjectType == QString::number(t.number))
+                names[t.number] = QLatin1String(t.name);
+        }
+    }
+    return companionBytes(
+        QStringLiteral("#Encoding of BACnet Object Types"), QStringLiteral("#Code;Object Type"), names);
+}
+
+QStringList EDE_Output_Files(const QString& fileName, EdeLayout layout)
+{
+    if (layout == EdeLayout::Device)
+        return { fileName };
+    return { fileName, companionPath(fileName, "_Units.csv"), companionPath(fileName, "_ObjTypes.csv") };
+}
+
+bool Save_EDE_File(
+    const QString& fileName, const AppState& state, const Clock& clock, QString* error, EdeLayout layout)
 {
     // Read and collect everything first, so a bad document leaves no
     // half-written file behind.
@@ -165,8 +284,16 @@ bool Save_EDE_File(const QString& fileName, const AppState& state, const Clock& 
     QList<TBACnet_EDE_Obj> objects;
     if (!Collect_EDE_Objects(state.bacnetSlavePath(), device, objects, error))
         return false;
-    const QByteArray bytes = EDE_File_Bytes(state.Project_Name, EDE_Timestamp(clock.now()), objects);
-    return XmlFile::writeFileAtomically(fileName, bytes, error);
+    const QStringList paths = EDE_Output_Files(fileName, layout);
+    if (layout == EdeLayout::Device) {
+        return XmlFile::writeFilesAtomically(
+            { { paths.at(0), EDE_File_Bytes(state.Project_Name, EDE_Timestamp(clock.now()), objects) } },
+            error);
+    }
+    return XmlFile::writeFilesAtomically(
+        { { paths.at(0), EDE23_File_Bytes(state.Project_Name, EDE23_Timestamp(clock.now()), objects) },
+            { paths.at(1), EDE23_Units_Bytes(objects) }, { paths.at(2), EDE23_ObjTypes_Bytes(objects) } },
+        error);
 }
 
 } // namespace EdeExport

@@ -1,8 +1,11 @@
 #pragma once
+#include "bacnet/EdeLayout.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -23,6 +26,7 @@ struct TBACnet_EDE_Obj {
     QString ObjectInstance; // instance number in decimal
     QString Description; // same as ObjectName
     QString UnitCode; // Eng_Unit as stored
+    bool Settable = false; // an object of the write table
     bool operator==(const TBACnet_EDE_Obj&) const = default;
 };
 
@@ -65,9 +69,30 @@ bool Collect_EDE_Objects(
 QByteArray EDE_File_Bytes(
     const QString& configurationName, const QString& timestamp, const QList<TBACnet_EDE_Obj>& objects);
 
-// Writes the EDE file of the open configuration to fileName. Nothing is
-// written when the documents cannot be read; the file is replaced whole.
-// False, with the reason, on any failure.
-bool Save_EDE_File(const QString& fileName, const AppState& state, const Clock& clock, QString* error);
+// "dd.MM.yyyy hh:mm:ss" in local time, the timestamp of the 2.3 layout.
+QString EDE23_Timestamp(const QDateTime& now);
+
+// The whole file in the B.I.G.-EU 2.3 layout: a title line, the five key
+// lines, the column description and titles, then one line per object. Every
+// line has the template's sixteen cells, joined by ";" without quoting; a ";"
+// inside a cell is written as ",". CRLF and code page as the device layout.
+QByteArray EDE23_File_Bytes(
+    const QString& configurationName, const QString& timestamp, const QList<TBACnet_EDE_Obj>& objects);
+// The companion files of the 2.3 layout: two comment lines, then "code;name"
+// for every unit code, or object type, the objects use, in code order.
+QByteArray EDE23_Units_Bytes(const QList<TBACnet_EDE_Obj>& objects);
+QByteArray EDE23_ObjTypes_Bytes(const QList<TBACnet_EDE_Obj>& objects);
+
+// Every file an export to fileName writes: the EDE file, and for the 2.3
+// layout "<name>_Units.csv" and "<name>_ObjTypes.csv" beside it, where
+// <name> is fileName without its last suffix.
+QStringList EDE_Output_Files(const QString& fileName, EdeLayout layout);
+
+// Writes the EDE file of the open configuration to fileName, in the given
+// layout, with its companion files. Nothing is written when the documents
+// cannot be read; the files are replaced whole and together. False, with
+// the reason, on any failure.
+bool Save_EDE_File(const QString& fileName, const AppState& state, const Clock& clock, QString* error,
+    EdeLayout layout = EdeLayout::Device);
 
 } // namespace EdeExport

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <array>
 #include <limits>
 
 namespace EdeImport {
@@ -79,6 +80,40 @@ QStringList splitFields(const QString& line)
     return fields;
 }
 
+// The template's sixteen column titles, in the template's order.
+constexpr const char* columnTitles[FieldCount]
+    = { "keyname", "device obj.-instance", "object-name", "object-type", "object-instance", "description",
+          "present-value-default", "min-present-value", "max-present-value", "settable", "supports COV",
+          "hi-limit", "low-limit", "state-text-reference", "unit-code", "vendor-specific-address" };
+
+// For each template column, the field that holds it in the lines below the
+// title line: found by title, so that a file with fewer columns, such as the
+// device's own layout with unit-code seventh, reads right. A column without
+// a title keeps its template position unless a titled column stands there;
+// older files title only some of their columns. -1: the file has no such column.
+std::array<int, FieldCount> columnsOf(const QString& titleLine)
+{
+    QStringList titles = splitFields(titleLine);
+    if (titles.first().startsWith(QLatin1Char('#')))
+        titles.first() = titles.first().mid(1).trimmed();
+    std::array<int, FieldCount> columns {};
+    std::array<bool, FieldCount> titled {};
+    columns.fill(-1);
+    for (int c = 0; c < FieldCount; ++c) {
+        for (int f = 0; f < FieldCount && columns[c] < 0; ++f) {
+            if (titles.at(f).compare(QLatin1String(columnTitles[c]), Qt::CaseInsensitive) == 0) {
+                columns[c] = f;
+                titled[f] = true;
+            }
+        }
+    }
+    for (int c = 0; c < FieldCount; ++c) {
+        if (columns[c] < 0 && !titled[c])
+            columns[c] = c;
+    }
+    return columns;
+}
+
 // A number field; -1 when it holds no number or one too large to be an instance.
 int intOrMinus1(const QString& text)
 {
@@ -88,8 +123,11 @@ int intOrMinus1(const QString& text)
 
 bool isYes(const QString& text) { return text.toUpper() == QLatin1String("Y"); }
 
-TBACnet_Var toVariable(const QStringList& f)
+TBACnet_Var toVariable(const QStringList& fields, const std::array<int, FieldCount>& columns)
 {
+    QStringList f;
+    for (int column : columns)
+        f.append(column >= 0 ? fields.at(column) : QString());
     TBACnet_Var v;
     v.keyname = f.at(0);
     v.device_obj_instance = intOrMinus1(f.at(1));
@@ -191,13 +229,14 @@ QList<TBACnet_Var> parseEdeBytes(const QByteArray& bytes)
     const QStringList lines = splitLines(decodeLanguageFile(bytes));
     QList<TBACnet_Var> vars;
     const qsizetype first = firstDataLine(lines);
-    if (first < 0)
+    if (first < 0 || first >= lines.size())
         return vars;
+    const auto columns = columnsOf(lines.at(first - 1).trimmed());
     for (qsizetype i = first; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
             continue;
-        const TBACnet_Var v = toVariable(splitFields(line));
+        const TBACnet_Var v = toVariable(splitFields(line), columns);
         if (importableType(v.object_type))
             vars.append(v);
     }

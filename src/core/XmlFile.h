@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 #include <pugixml.hpp>
@@ -27,6 +28,18 @@ bool save(const QString &path, const pugi::xml_document &doc, QString *error = n
 
 // Writes bytes whole-then-replace.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+struct FileBytes {
+    QString path;
+    QByteArray bytes;
+};
+
+// Writes files that belong together as one: every file is written whole
+// before the first one is replaced, so a file that cannot be written leaves
+// all of them as they were. Should a replacement still fail, the files
+// replaced before it get their old content back (or go again if they are
+// new). On failure error holds the reason.
+bool writeFilesAtomically(const QList<FileBytes> &files, QString *error = nullptr);
 
 // Text of an element or attribute as a QString (UTF-8 in pugixml).
 inline QString text(const pugi::xml_node &n) { return QString::fromUtf8(n.child_value()); }

@@ -44,8 +44,15 @@ Dialogs::Answer QtDialogs::questionYesNoCancel(QWidget *parent, const QString &t
 QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                 const QString &filter)
 {
+    QString type;
+    return saveFileNameOfType(parent, caption, dir, filter, type);
+}
+
+QString QtDialogs::saveFileNameOfType(QWidget *parent, const QString &caption, const QString &dir,
+                                      const QString &filter, QString &selectedType)
+{
     // The caller asks its own overwrite question, so the dialog must not.
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr,
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, &selectedType,
                                         QFileDialog::DontConfirmOverwrite);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -18,6 +19,15 @@ public:
     // Empty result: the user cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
+    // The same with several file types in filter (";;" between them):
+    // selectedType names the type the dialog opens on and receives the one
+    // the user chose. Dialogs without types keep selectedType as it is.
+    virtual QString saveFileNameOfType(QWidget *parent, const QString &caption, const QString &dir,
+                                       const QString &filter, QString &selectedType)
+    {
+        Q_UNUSED(selectedType);
+        return saveFileName(parent, caption, dir, filter);
+    }
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
 };
@@ -31,6 +41,8 @@ public:
     Answer questionYesNoCancel(QWidget *parent, const QString &text) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
+    QString saveFileNameOfType(QWidget *parent, const QString &caption, const QString &dir,
+                               const QString &filter, QString &selectedType) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
 };

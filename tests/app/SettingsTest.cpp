@@ -103,7 +103,45 @@ TEST(SettingsWrite, ExactStructureAndOrder)
                              "<lastlang><language>English</language></lastlang>"
                              "<lastinternet><enable_internet>0</enable_internet><enable_update>1</enable_update>"
                              "<enable_jump_field_tables>0</enable_jump_field_tables>"
-                             "<Double_Click_Auto_Size>1</Double_Click_Auto_Size></lastinternet></Conf_Settings>"));
+                             "<Double_Click_Auto_Size>1</Double_Click_Auto_Size></lastinternet>"
+                             "<lastede><layout>device</layout></lastede></Conf_Settings>"));
+}
+
+// The layout of the EDE export: files written before it was stored lack the
+// element and give the device layout.
+TEST(SettingsEdeLayout, StoredWordOrDefault)
+{
+    const struct {
+        const char *content;
+        EdeLayout layout;
+    } cases[] = {
+        {"<Conf_Settings><lastlang><language>Deutsch</language></lastlang></Conf_Settings>", EdeLayout::Device},
+        {"<Conf_Settings><lastede><layout>2.3</layout></lastede></Conf_Settings>", EdeLayout::Ede23},
+        {"<Conf_Settings><lastede><layout>device</layout></lastede></Conf_Settings>", EdeLayout::Device},
+        {"<Conf_Settings><lastede><layout>2.2</layout></lastede></Conf_Settings>", EdeLayout::Device},
+        {"<Conf_Settings><lastede/></Conf_Settings>", EdeLayout::Device},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        AppState state;
+        state.setProgramDir(dir.path());
+        QFile f(Settings::filePath(state));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        f.close();
+        Settings::read(state);
+        EXPECT_EQ(state.Ede_Layout, c.layout) << c.content;
+    }
+
+    QTemporaryDir dir;
+    AppState written;
+    written.setProgramDir(dir.path());
+    written.Ede_Layout = EdeLayout::Ede23;
+    ASSERT_TRUE(Settings::Save_Setting(written));
+    AppState read;
+    read.setProgramDir(dir.path());
+    Settings::read(read);
+    EXPECT_EQ(read.Ede_Layout, EdeLayout::Ede23);
 }
 
 TEST(SettingsWrite, UnwritableFileKeepsOldContent)

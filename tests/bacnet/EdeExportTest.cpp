@@ -1,4 +1,5 @@
 #include "bacnet/EdeExport.h"
+#include "bacnet/EdeImport.h"
 
 #include "app/AppState.h"
 #include "app/UCadrixeFirmWare.h"
@@ -55,12 +56,14 @@ struct EdeApp : TestApp {
     }
     QString outPath(const QString& name) const { return QDir(programDir()).filePath(name); }
     // The written file as text, so a failing comparison shows it readably.
-    std::string exportTo(const QString& name)
+    std::string exportTo(const QString& name, EdeLayout layout = EdeLayout::Device)
     {
         QString error;
-        EXPECT_TRUE(EdeExport::Save_EDE_File(outPath(name), state, clock, &error)) << error.toStdString();
+        EXPECT_TRUE(EdeExport::Save_EDE_File(outPath(name), state, clock, &error, layout))
+            << error.toStdString();
         return readFile(name).toStdString();
     }
+    QStringList filesInProgramDir() const { return QDir(programDir()).entryList(QDir::Files, QDir::Name); }
 };
 
 } // namespace
@@ -96,6 +99,8 @@ TEST(EdeExport, FixedClockGivesAByteExactFile)
               "502_Setpoint_3;502;Setpoint;2;3;Setpoint;62;\r\n"
               "502_Fan_Stage_1;502;Fan_Stage;19;1;Fan_Stage;95;\r\n"
               "502_Pump_0;502;Pump;4;0;Pump;95;\r\n");
+    // The device layout has no companion files.
+    EXPECT_EQ(app.filesInProgramDir(), QStringList({ QStringLiteral("objects.csv") }));
 }
 
 TEST(EdeExport, DeviceInstanceAndNameLengthFromTheParameters)
@@ -197,6 +202,153 @@ TEST(EdeExport, NothingIsWrittenWhenTheDocumentsCannotBeRead)
     }
 }
 
+namespace {
+
+// A small project with objects of both tables; one name holds a ";".
+void writeSmallProject(const EdeApp& app)
+{
+    app.writeProject(QStringLiteral("ParGen.xml"), parGen("<BACnet_DEV_IDE>502</BACnet_DEV_IDE>"));
+    app.writeProject(QStringLiteral("BACnet_Slave_SetAccess.xml"),
+        objectDoc(objectRow("Analog Input", "62", "Supply_Temp")
+                + objectRow("Multi State Value", "95", "Mode;Auto") + objectRow("Gizmo", "", "Odd"),
+            objectRow("Analog Out", "98", "Valve") + objectRow("Binary Out", "95", "Pump")));
+}
+
+} // namespace
+
+TEST(EdeExport23, EveryHeaderLineAndALineOfEachKindOfObject)
+{
+    EdeApp app;
+    writeSmallProject(app);
+    const QList<QByteArray> lines
+        = QByteArray::fromStdString(app.exportTo(QStringLiteral("plant.csv"), EdeLayout::Ede23)).split('\n');
+    const struct {
+        int line;
+        const char* text;
+    } cases[] = {
+        { 0, "# Engineering-Data-Exchange - B.I.G.-EU;;;;;;;;;;;;;;;\r" },
+        { 1, "PROJECT_NAME; Velmora--Plant_Room;;;;;;;;;;;;;;\r" },
+        { 2, "VERSION_OF_REFERENCEFILE;1.0;;;;;;;;;;;;;;\r" },
+        { 3, "TIMESTAMP_OF_LAST_CHANGE;14.03.2026 09:26:53;;;;;;;;;;;;;;\r" },
+        { 4, "AUTHOR_OF_LAST_CHANGE;Velmora;;;;;;;;;;;;;;\r" },
+        { 5, "VERSION_OF_LAYOUT;2.3;;;;;;;;;;;;;;\r" },
+        { 6,
+            "#mandatory;mandatory;mandatory;mandatory;mandatory;optional;optional;optional;optional;optional;"
+            "optional;optional;optional;optional;optional;optional\r" },
+        { 7,
+            "# keyname;device obj.-instance;object-name;object-type;object-instance;description;"
+            "present-value-default;min-present-value;max-present-value;settable;supports "
+            "COV;hi-limit;low-limit;"
+            "state-text-reference;unit-code;vendor-specific-address\r" },
+        // Read table: not settable.
+        { 8, "502_Supply_Temp_0;502;Supply_Temp;0;0;Supply_Temp;;;;N;;;;;62;\r" },
+        // A ";" of the name becomes "," in every cell it reaches.
+        { 9, "502_Mode,Auto_0;502;Mode,Auto;19;0;Mode,Auto;;;;N;;;;;95;\r" },
+        // Unknown type counted as Analog Input, no unit.
+        { 10, "502_Odd_1;502;Odd;0;1;Odd;;;;N;;;;;;\r" },
+        // Write table: settable.
+        { 11, "502_Valve_0;502;Valve;1;0;Valve;;;;Y;;;;;98;\r" },
+        { 12, "502_Pump_0;502;Pump;4;0;Pump;;;;Y;;;;;95;\r" }, { 13, "" }, // nothing after the last CRLF
+    };
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (const auto& c : cases)
+        EXPECT_EQ(lines.at(c.line), QByteArray(c.text)) << "line " << c.line;
+
+    // The companion files name the codes the file uses, in code order.
+    EXPECT_EQ(app.readFile(QStringLiteral("plant_Units.csv")),
+        QByteArray("#Encoding of BACnet Engineering Units;\r\n#Code;Unit Text\r\n"
+                   "62;degrees-Celsius\r\n95;no-units\r\n98;percent\r\n"));
+    EXPECT_EQ(app.readFile(QStringLiteral("plant_ObjTypes.csv")),
+        QByteArray("#Encoding of BACnet Object Types;\r\n#Code;Object Type\r\n"
+                   "0;Analog Input\r\n1;Analog Out\r\n4;Binary Out\r\n19;Multi State Value\r\n"));
+}
+
+TEST(EdeExport23, CompanionFilesAndTimestampForm)
+{
+    // The companion names drop only the last suffix.
+    EXPECT_EQ(EdeExport::EDE_Output_Files(QStringLiteral("/out/site.v2.csv"), EdeLayout::Ede23),
+        QStringList({ QStringLiteral("/out/site.v2.csv"), QStringLiteral("/out/site.v2_Units.csv"),
+            QStringLiteral("/out/site.v2_ObjTypes.csv") }));
+    EXPECT_EQ(EdeExport::EDE_Output_Files(QStringLiteral("/out/site"), EdeLayout::Ede23).at(1),
+        QStringLiteral("/out/site_Units.csv"));
+    EXPECT_EQ(EdeExport::EDE_Output_Files(QStringLiteral("/out/site.csv"), EdeLayout::Device),
+        QStringList({ QStringLiteral("/out/site.csv") }));
+
+    // A unit that is no catalogue code has no line; the file cell keeps it as stored.
+    EdeExport::TBACnet_EDE_Obj odd;
+    odd.ObjectType = QStringLiteral("2");
+    for (const char* unit : { "", " 62", "237", "x" }) {
+        odd.UnitCode = QLatin1String(unit);
+        EXPECT_EQ(EdeExport::EDE23_Units_Bytes({ odd }),
+            QByteArray("#Encoding of BACnet Engineering Units;\r\n#Code;Unit Text\r\n"))
+            << unit;
+    }
+
+    EXPECT_EQ(EdeExport::EDE23_Timestamp(QDateTime(QDate(2024, 2, 7), QTime(9, 5, 3))),
+        QStringLiteral("07.02.2024 09:05:03"));
+    EXPECT_EQ(EdeExport::EDE23_Timestamp(QDateTime(QDate(5, 1, 1), QTime(0, 0, 0))),
+        QStringLiteral("01.01.0005 00:00:00"));
+}
+
+TEST(EdeExport23, AFileThatCannotBeWrittenLeavesAllThreeAsTheyWere)
+{
+    EdeApp app;
+    writeSmallProject(app);
+    app.writeFile(QStringLiteral("plant.csv"), "old export");
+    // The last companion cannot be written: a folder stands in its place.
+    QDir().mkpath(app.outPath(QStringLiteral("plant_ObjTypes.csv")));
+    QString error;
+    EXPECT_FALSE(EdeExport::Save_EDE_File(
+        app.outPath(QStringLiteral("plant.csv")), app.state, app.clock, &error, EdeLayout::Ede23));
+    EXPECT_TRUE(error.contains(QLatin1String("plant_ObjTypes.csv"))) << error.toStdString();
+    EXPECT_EQ(app.readFile(QStringLiteral("plant.csv")), QByteArray("old export"));
+    EXPECT_FALSE(QFile::exists(app.outPath(QStringLiteral("plant_Units.csv"))));
+}
+
+// Both layouts read back into the objects the export computes; only the 2.3
+// layout can say which are settable.
+TEST(EdeRoundTrip, BothLayoutsImportAsTheExportedObjects)
+{
+    EdeApp app;
+    writeSmallProject(app);
+    EdeExport::EdeDevice device;
+    ASSERT_TRUE(EdeExport::Read_EDE_Device(app.state.parGenPath(), device, nullptr));
+    QList<EdeExport::TBACnet_EDE_Obj> objects;
+    ASSERT_TRUE(EdeExport::Collect_EDE_Objects(app.state.bacnetSlavePath(), device, objects, nullptr));
+    ASSERT_EQ(objects.size(), 5);
+
+    for (EdeLayout layout : { EdeLayout::Device, EdeLayout::Ede23 }) {
+        // A ";" in a name splits the device layout's cells, so that object is
+        // lost there; the 2.3 layout keeps it, with "," in place of the ";".
+        QList<EdeExport::TBACnet_EDE_Obj> expected;
+        for (EdeExport::TBACnet_EDE_Obj o : objects) {
+            if (layout == EdeLayout::Device && o.ObjectName.contains(QLatin1Char(';')))
+                continue;
+            for (QString* cell : { &o.Keyname, &o.ObjectName, &o.Description })
+                cell->replace(QLatin1Char(';'), QLatin1Char(','));
+            expected.append(o);
+        }
+        const QByteArray file = QByteArray::fromStdString(app.exportTo(QStringLiteral("rt.csv"), layout));
+        const QList<TBACnet_Var> vars = EdeImport::parseEdeBytes(file);
+        ASSERT_EQ(vars.size(), expected.size()) << edeLayoutName(layout).toStdString();
+        for (qsizetype i = 0; i < vars.size(); ++i) {
+            const TBACnet_Var& v = vars.at(i);
+            const EdeExport::TBACnet_EDE_Obj& o = expected.at(i);
+            const std::string where = edeLayoutName(layout).toStdString() + " object " + std::to_string(i);
+            EXPECT_EQ(v.keyname, o.Keyname) << where;
+            EXPECT_EQ(v.device_obj_instance, o.DevObjInstance.toInt()) << where;
+            EXPECT_EQ(v.object_name, o.ObjectName) << where;
+            EXPECT_EQ(v.object_type, o.ObjectType.toInt()) << where;
+            EXPECT_EQ(v.object_instance, o.ObjectInstance.toInt()) << where;
+            EXPECT_EQ(v.description, o.Description) << where;
+            EXPECT_EQ(v.unit_code, o.UnitCode) << where;
+            EXPECT_EQ(v.present_value_default, QString()) << where;
+            EXPECT_EQ(v.commandable, layout == EdeLayout::Ede23 && o.Settable) << where;
+            EXPECT_EQ(v.write, v.commandable) << where;
+        }
+    }
+}
+
 TEST(EdeExportStep, FileNameRulesAndTheSaveDialog)
 {
     const struct {
@@ -215,7 +367,9 @@ TEST(EdeExportStep, FileNameRulesAndTheSaveDialog)
         ASSERT_EQ(app.dialogs.shown.size(), 1) << c.chosen;
         EXPECT_EQ(app.dialogs.shown[0].kind, FakeDialogs::Kind::SaveFile);
         EXPECT_EQ(app.dialogs.shown[0].dir, app.state.Project_Path);
-        EXPECT_EQ(app.dialogs.shown[0].filter, QStringLiteral("CSV (MS-DOS) (*.csv)"));
+        EXPECT_EQ(
+            app.dialogs.shown[0].filter, QStringLiteral("CSV (MS-DOS) (*.csv);;EDE 2.3 (B.I.G.-EU) (*.csv)"));
+        EXPECT_EQ(app.dialogs.shown[0].selectedType, QStringLiteral("CSV (MS-DOS) (*.csv)"));
         EXPECT_EQ(QDir(app.programDir()).entryList(QDir::Files), QStringList { QLatin1String(c.written) })
             << c.chosen;
         EXPECT_TRUE(app.readFile(QLatin1String(c.written)).startsWith("PROJECT_NAME; Velmora--Plant_Room;"));
@@ -224,6 +378,43 @@ TEST(EdeExportStep, FileNameRulesAndTheSaveDialog)
     EdeApp app; // cancelled dialog
     app.windows.main->BACnet_EDE_File();
     EXPECT_TRUE(QDir(app.programDir()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(EdeExportStep, TheChosenFileTypeSetsTheLayoutAndIsOfferedNextTime)
+{
+    const QString deviceType = QStringLiteral("CSV (MS-DOS) (*.csv)");
+    const QString ede23Type = QStringLiteral("EDE 2.3 (B.I.G.-EU) (*.csv)");
+    EdeApp app;
+    writeSmallProject(app);
+    app.dialogs.fileNames.push_back(app.outPath(QStringLiteral("plant")));
+    app.dialogs.chosenTypes.push_back(ede23Type);
+    app.windows.main->BACnet_EDE_File();
+    EXPECT_TRUE(app.dialogs.errors().isEmpty()) << app.dialogs.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(app.state.Ede_Layout, EdeLayout::Ede23);
+    EXPECT_EQ(app.filesInProgramDir(),
+        QStringList({ QStringLiteral("plant.csv"), QStringLiteral("plant_ObjTypes.csv"),
+            QStringLiteral("plant_Units.csv") }));
+    EXPECT_TRUE(
+        app.readFile(QStringLiteral("plant.csv")).startsWith("# Engineering-Data-Exchange - B.I.G.-EU;"));
+
+    // The dialog opens on the 2.3 type now; an existing companion file asks before it is replaced.
+    app.writeFile(QStringLiteral("site_Units.csv"), "kept");
+    app.dialogs.fileNames.push_back(app.outPath(QStringLiteral("site.csv")));
+    app.dialogs.yncAnswers.push_back(Dialogs::Answer::No);
+    app.windows.main->BACnet_EDE_File();
+    EXPECT_EQ(app.dialogs.shown.last().kind, FakeDialogs::Kind::QuestionCancel);
+    EXPECT_EQ(app.dialogs.shown.at(app.dialogs.shown.size() - 2).selectedType, ede23Type);
+    EXPECT_EQ(app.readFile(QStringLiteral("site_Units.csv")), QByteArray("kept"));
+    EXPECT_FALSE(QFile::exists(app.outPath(QStringLiteral("site.csv"))));
+
+    // Back to the device type: one file, the device layout.
+    app.dialogs.fileNames.push_back(app.outPath(QStringLiteral("site.csv")));
+    app.dialogs.chosenTypes.push_back(deviceType);
+    app.windows.main->BACnet_EDE_File();
+    EXPECT_EQ(app.state.Ede_Layout, EdeLayout::Device);
+    EXPECT_TRUE(
+        app.readFile(QStringLiteral("site.csv")).startsWith("PROJECT_NAME; Velmora--Plant_Room;;;;;;\r\n"));
+    EXPECT_FALSE(QFile::exists(app.outPath(QStringLiteral("site_ObjTypes.csv"))));
 }
 
 TEST(EdeExportStep, OverwriteQuestion)

@@ -59,6 +59,9 @@ TEST(EdeImport, FileOfOurOwnExportListsItsObjectsFromLineEight)
     EXPECT_EQ(first.object_type, 2);
     EXPECT_EQ(first.object_instance, 0);
     EXPECT_EQ(first.description, QStringLiteral("Temperature_Room"));
+    // The seventh column is titled unit-code here, not present-value-default.
+    EXPECT_EQ(first.unit_code, QStringLiteral("62"));
+    EXPECT_EQ(first.present_value_default, QString());
     // The multi-state value is offered, for reading only: the export marks nothing settable.
     const TBACnet_Var& multiState = vars.at(4);
     EXPECT_EQ(multiState.object_type, 19);
@@ -107,6 +110,26 @@ TEST(EdeImport, DescriptionAtLineSevenWinsOverLaterOnes)
         QStringList({ QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third") }));
     ASSERT_EQ(vars.size(), 3);
     EXPECT_EQ(vars.at(1).object_instance, -1); // not a number
+}
+
+TEST(EdeImport, ColumnsAreFoundByTheirTitles)
+{
+    // Titles in another order and letter case; settable and unit-code early.
+    const QList<TBACnet_Var> moved
+        = EdeImport::parseEdeBytes(withStandardHeader({}).replace("# keyname;device obj.-instance\n",
+            "#KEYNAME;unit-code;Settable;device obj.-instance;object-name;object-type;object-instance\n"
+            "k1;98;Y;7;Valve;1;4\n"));
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(moved.at(0).keyname, QStringLiteral("k1"));
+    EXPECT_EQ(moved.at(0).unit_code, QStringLiteral("98"));
+    EXPECT_TRUE(moved.at(0).write);
+    EXPECT_EQ(moved.at(0).device_obj_instance, 7);
+    EXPECT_EQ(moved.at(0).object_name, QStringLiteral("Valve"));
+    EXPECT_EQ(moved.at(0).object_type, 1);
+    EXPECT_EQ(moved.at(0).object_instance, 4);
+    // Columns the line does not title, at places no titled column takes, keep their template position.
+    EXPECT_EQ(moved.at(0).present_value_default, QString());
+    EXPECT_EQ(moved.at(0).description, QString());
 }
 
 TEST(EdeImport, BadFilesGiveAnEmptyOrPartialList)

@@ -79,3 +79,43 @@ TEST(CliEde, LeavesOutAloneWhenRefused)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(readFile(out).startsWith("PROJECT_NAME; Velmora--Riverside_Office;"));
 }
+
+TEST(CliEde, LayoutOption)
+{
+    QTemporaryDir tmp;
+    const QString out = QDir(tmp.path()).filePath(QStringLiteral("riverside.csv"));
+    const QString units = QDir(tmp.path()).filePath(QStringLiteral("riverside_Units.csv"));
+    const QString types = QDir(tmp.path()).filePath(QStringLiteral("riverside_ObjTypes.csv"));
+
+    // A missing or unknown value is a usage error and writes nothing.
+    EXPECT_EQ(cli({ QStringLiteral("ede"), exampleDir(), out, QStringLiteral("--layout") }).exitCode, 2);
+    EXPECT_EQ(
+        cli({ QStringLiteral("ede"), QStringLiteral("--layout"), QStringLiteral("2.2"), exampleDir(), out })
+            .exitCode,
+        2);
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    CliRun r = cli(
+        { QStringLiteral("ede"), QStringLiteral("--layout"), QStringLiteral("2.3"), exampleDir(), out });
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(readFile(out).startsWith("# Engineering-Data-Exchange - B.I.G.-EU;"));
+    EXPECT_TRUE(readFile(units).startsWith("#Encoding of BACnet Engineering Units;\r\n"));
+    EXPECT_TRUE(readFile(types).startsWith("#Encoding of BACnet Object Types;\r\n"));
+
+    // Any of the three files existing needs --force.
+    QFile::remove(out);
+    QFile::remove(types);
+    writeFile(units, "kept");
+    r = cli({ QStringLiteral("ede"), exampleDir(), out, QStringLiteral("--layout"), QStringLiteral("2.3") });
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("riverside_Units.csv")) << r.err.toStdString();
+    EXPECT_EQ(readFile(units), "kept");
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    // "device" is the default layout, which has no companion files.
+    r = cli(
+        { QStringLiteral("ede"), QStringLiteral("--layout"), QStringLiteral("device"), exampleDir(), out });
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(readFile(out).startsWith("PROJECT_NAME; Velmora--Riverside_Office;;;;;;\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(types));
+}

@@ -19,17 +19,18 @@ public:
         QString text;
         QString dir;    // file dialogs: the initial folder
         QString filter; // file dialogs: the filter
+        QString selectedType; // save dialog with file types: the type it opened on
     };
 
-    void error(QWidget *, const QString &text) override { shown.append({Kind::Error, text, {}, {}}); }
-    void warning(QWidget *, const QString &text) override { shown.append({Kind::Warning, text, {}, {}}); }
+    void error(QWidget *, const QString &text) override { shown.append({Kind::Error, text, {}, {}, {}}); }
+    void warning(QWidget *, const QString &text) override { shown.append({Kind::Warning, text, {}, {}, {}}); }
     void information(QWidget *, const QString &text) override
     {
-        shown.append({Kind::Information, text, {}, {}});
+        shown.append({Kind::Information, text, {}, {}, {}});
     }
     bool questionYesNo(QWidget *, const QString &text) override
     {
-        shown.append({Kind::Question, text, {}, {}});
+        shown.append({Kind::Question, text, {}, {}, {}});
         if (yesNoAnswers.empty())
             return defaultYes;
         const bool a = yesNoAnswers.front();
@@ -38,7 +39,7 @@ public:
     }
     Answer questionYesNoCancel(QWidget *, const QString &text) override
     {
-        shown.append({Kind::QuestionCancel, text, {}, {}});
+        shown.append({Kind::QuestionCancel, text, {}, {}, {}});
         if (yncAnswers.empty())
             return defaultYes ? Answer::Yes : Answer::No;
         const Answer a = yncAnswers.front();
@@ -47,12 +48,22 @@ public:
     }
     QString saveFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
     {
-        shown.append({Kind::SaveFile, caption, dir, filter});
+        shown.append({Kind::SaveFile, caption, dir, filter, {}});
+        return nextFileName();
+    }
+    QString saveFileNameOfType(QWidget *, const QString &caption, const QString &dir, const QString &filter,
+                               QString &selectedType) override
+    {
+        shown.append({Kind::SaveFile, caption, dir, filter, selectedType});
+        if (!chosenTypes.empty()) {
+            selectedType = chosenTypes.front();
+            chosenTypes.pop_front();
+        }
         return nextFileName();
     }
     QString openFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
     {
-        shown.append({Kind::OpenFile, caption, dir, filter});
+        shown.append({Kind::OpenFile, caption, dir, filter, {}});
         return nextFileName();
     }
 
@@ -74,6 +85,7 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<Answer> yncAnswers;
     std::deque<QString> fileNames;
+    std::deque<QString> chosenTypes; // save dialog with file types: the type picked (none: left as opened)
     bool defaultYes = true;
 
 private:

@@ -88,7 +88,8 @@ const char* const Usage
       "commands:\n"
       "  check DIR            check the configuration's documents as their editors do on OK\n"
       "  compile DIR          payload check, then write DIR/bin/bank1.bin and bank2.bin\n"
-      "  ede DIR OUT          write the EDE file of the configuration's BACnet objects\n"
+      "  ede [--layout device|2.3] DIR OUT\n"
+      "                       write the EDE file of the configuration's BACnet objects\n"
       "  dump FILE            decode bank1.bin or bank2.bin into JSON\n"
       "  texts [LANGFILE]     write the whole text table as a language file\n"
       "run 'cadrix-cli <command> --help' for the arguments of a command\n";
