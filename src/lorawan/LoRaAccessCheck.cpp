@@ -14,7 +14,7 @@ namespace {
 
 int number(const TableData& table, int row, int column) { return ParGen::toInt(table.cell(row, column), -1); }
 
-bool within(int value, int low, int high) { return value >= low && value <= high; }
+bool within(qint64 value, qint64 low, qint64 high) { return value >= low && value <= high; }
 
 constexpr int HighestStartByte = 1536;
 constexpr int LowestTime = 30;
@@ -27,7 +27,7 @@ std::optional<LoRaRuleFailure> checkLoRaAccess(
     const LoRaAccessRules& rules, int MaxPayloadSize, bool fPortShown)
 {
     // A rule and its two bytes of header must fit in one payload.
-    const int maxBytes = MaxPayloadSize - 2;
+    const qint64 maxBytes = rulePayloadLimit(MaxPayloadSize);
     const QString maxBytesText = QString::number(maxBytes);
 
     const TableData& up = rules.uplink;

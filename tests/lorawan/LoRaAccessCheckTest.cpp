@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -54,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RulesCheck,
             "Error row 1!! [LoraWAN Uplink] Number Byte must be between 0 and 49" },
         CheckCase { "PayloadNotSetRejectsEveryEnabledRule", { "Y|0|0|N|N|N|||" }, {}, 0, false,
             "Error row 1!! [LoraWAN Uplink] Number Byte must be between 0 and -2" },
+        // The smallest stored payload size must not wrap round to a large limit.
+        CheckCase { "LowestPayloadSizeRejectsBigRules", { "Y|0|5000|N|N|N|||" }, {}, INT_MIN, false,
+            "Error row 1!! [LoraWAN Uplink] Number Byte must be between 0 and -2147483650" },
         CheckCase { "NumByteNotANumber", { "Y|0| 4|N|N|N|||" }, {}, 51, false,
             "Error row 1!! [LoraWAN Uplink] Number Byte must be between 0 and 49" },
         CheckCase { "StartByteLimits", { "Y|1536|1|N|N|N|||", "Y|1537|1|N|N|N|||" }, {}, 51, false,
