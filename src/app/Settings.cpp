@@ -47,7 +47,7 @@ void read(AppState &state)
     pugi::xml_document doc;
     if (!XmlFile::load(filePath(state), doc).ok)
         return;
-    const pugi::xml_node root = XmlFile::firstNode(doc);
+    const pugi::xml_node root = XmlFile::rootElement(doc);
     if (!root)
         return;
     readText(root, "lastproj", "projectname", state.Project_Name);

@@ -200,9 +200,7 @@ BACnetSlaveDocument::LoadResult BACnetSlaveDocument::load(
         return result;
     }
     result.parsed = true;
-    // The document element, so a declaration or comment in front of the root
-    // of a hand-edited file does no harm.
-    const pugi::xml_node root = xml.document_element();
+    const pugi::xml_node root = XmlFile::rootElement(xml);
     for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
         const pugi::xml_node section = root.child(sectionName(t));
         if (!section) {

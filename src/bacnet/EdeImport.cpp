@@ -1,12 +1,12 @@
 #include "bacnet/EdeImport.h"
 
 #include "bacnet/MasterAccessCheck.h"
+#include "core/ReadFile.h"
 #include "texts/LangTable.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -59,22 +59,56 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+// The separator of the file, taken from its column-title line (the first
+// comment line naming "keyname"): ';' unless that line uses ','.
+QChar separatorOf(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        const QString t = line.trimmed();
+        if (!t.startsWith(QLatin1Char('#')) || !t.contains(QLatin1String("keyname")))
+            continue;
+        for (const QChar c : t) {
+            if (c == QLatin1Char(';') || c == QLatin1Char(','))
+                return c;
+        }
+        break;
+    }
+    return QLatin1Char(';');
+}
+
 // The sixteen fields of a data line; the last one takes the rest of the line.
-QStringList splitFields(const QString& line)
+// A cell that starts with a double quote runs to the closing one and keeps
+// the separators inside; "" in it stands for one quote.
+QStringList splitFields(const QString& line, QChar separator)
 {
     QStringList fields;
-    qsizetype start = 0;
-    while (fields.size() < FieldCount - 1) {
-        const qsizetype semicolon = line.indexOf(QLatin1Char(';'), start);
-        if (semicolon < 0)
-            break;
-        fields.append(line.mid(start, semicolon - start).trimmed());
-        start = semicolon + 1;
+    QString cell;
+    bool quoted = false;
+    bool endsWithSeparator = false; // the last cell ends with a separator kept as text
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        endsWithSeparator = false;
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                cell += c;
+            else if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"'))
+                cell += line.at(++i);
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"') && cell.trimmed().isEmpty()) {
+            cell.clear();
+            quoted = true;
+        } else if (c == separator && fields.size() < FieldCount - 1) {
+            fields.append(cell.trimmed());
+            cell.clear();
+        } else {
+            cell += c;
+            endsWithSeparator = c == separator;
+        }
     }
-    QString rest = start <= line.size() ? line.mid(start) : QString();
-    if (fields.size() == FieldCount - 1 && rest.endsWith(QLatin1Char(';')))
-        rest.chop(1);
-    fields.append(rest.trimmed());
+    if (endsWithSeparator)
+        cell.chop(1);
+    fields.append(cell.trimmed());
     while (fields.size() < FieldCount)
         fields.append(QString());
     return fields;
@@ -91,9 +125,9 @@ constexpr const char* columnTitles[FieldCount]
 // device's own layout with unit-code seventh, reads right. A column without
 // a title keeps its template position unless a titled column stands there;
 // older files title only some of their columns. -1: the file has no such column.
-std::array<int, FieldCount> columnsOf(const QString& titleLine)
+std::array<int, FieldCount> columnsOf(const QString& titleLine, QChar separator)
 {
-    QStringList titles = splitFields(titleLine);
+    QStringList titles = splitFields(titleLine, separator);
     if (titles.first().startsWith(QLatin1Char('#')))
         titles.first() = titles.first().mid(1).trimmed();
     std::array<int, FieldCount> columns {};
@@ -161,6 +195,13 @@ int nextFreeRow(const TableData& table, int keyColumn, int from)
     return 0;
 }
 
+// A Position or NByte cell as a term of a sum: a number far beyond any data
+// area is cut down, so that adding two of them cannot overflow.
+qint64 byteCount(const QString& cell)
+{
+    return std::clamp<qint64>(numberOrMinus1(cell), -1, std::numeric_limits<quint32>::max());
+}
+
 // The byte after the last one used by any row in use.
 qint64 firstFreeByte(const TableData& table, int keyColumn, int positionColumn, int nbyteColumn)
 {
@@ -168,8 +209,7 @@ qint64 firstFreeByte(const TableData& table, int keyColumn, int positionColumn, 
     for (int r = 1; r <= table.rowCount(); ++r) {
         if (table.cell(r, keyColumn).trimmed().isEmpty())
             continue;
-        free = std::max(
-            free, numberOrMinus1(table.cell(r, positionColumn)) + numberOrMinus1(table.cell(r, nbyteColumn)));
+        free = std::max(free, byteCount(table.cell(r, positionColumn)) + byteCount(table.cell(r, nbyteColumn)));
     }
     return free;
 }
@@ -224,31 +264,35 @@ void fillWriteRow(TableData& table, int row, const TBACnet_Var& v, const QString
 
 QList<TBACnet_Var> parseEdeBytes(const QByteArray& bytes)
 {
-    // Text files without a byte-order mark are in the system's code page,
-    // like the language files.
+    // Text files without a byte-order mark are UTF-8 or Windows-1252, like
+    // the language files.
     const QStringList lines = splitLines(decodeLanguageFile(bytes));
     QList<TBACnet_Var> vars;
     const qsizetype first = firstDataLine(lines);
     if (first < 0 || first >= lines.size())
         return vars;
-    const auto columns = columnsOf(lines.at(first - 1).trimmed());
+    const QChar separator = separatorOf(lines);
+    const auto columns = columnsOf(lines.at(first - 1).trimmed(), separator);
     for (qsizetype i = first; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
             continue;
-        const TBACnet_Var v = toVariable(splitFields(line), columns);
+        const TBACnet_Var v = toVariable(splitFields(line, separator), columns);
         if (importableType(v.object_type))
             vars.append(v);
     }
     return vars;
 }
 
-QList<TBACnet_Var> Load_EDE_File(const QString& path)
+QList<TBACnet_Var> Load_EDE_File(const QString& path, QString* error)
 {
-    QFile f(path);
-    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+    const ReadFile::Result file = ReadFile::whole(path);
+    if (!file.ok) {
+        if (error)
+            *error = file.error;
         return {};
-    return parseEdeBytes(f.readAll());
+    }
+    return parseEdeBytes(file.bytes);
 }
 
 bool importableType(int objectType) { return !objectTypeName(objectType).isEmpty(); }
@@ -334,8 +378,9 @@ FillResult fillTables(
     TableData& read, TableData& write, const QList<TBACnet_Var>& vars, const QString& idOrIp, int keyColumn)
 {
     FillResult result;
-    qint64 freeByte = std::max(firstFreeByte(read, keyColumn, R_Position, R_NByte),
-        firstFreeByte(write, keyColumn, W_Position, W_NByte));
+    // Each table addresses the data area of its own direction.
+    qint64 readByte = firstFreeByte(read, keyColumn, R_Position, R_NByte);
+    qint64 writeByte = firstFreeByte(write, keyColumn, W_Position, W_NByte);
     int readRow = nextFreeRow(read, keyColumn, 1);
     int writeRow = nextFreeRow(write, keyColumn, 1);
     for (const TBACnet_Var& v : vars) {
@@ -346,8 +391,8 @@ FillResult fillTables(
             if (readRow == 0) {
                 complete = false;
             } else {
-                fillReadRow(read, readRow, v, idOrIp, freeByte);
-                freeByte += nByteOfType(v.object_type);
+                fillReadRow(read, readRow, v, idOrIp, readByte);
+                readByte += nByteOfType(v.object_type);
                 ++result.readRows;
                 readRow = nextFreeRow(read, keyColumn, readRow + 1);
             }
@@ -356,8 +401,8 @@ FillResult fillTables(
             if (writeRow == 0) {
                 complete = false;
             } else {
-                fillWriteRow(write, writeRow, v, idOrIp, freeByte);
-                freeByte += nByteOfType(v.object_type);
+                fillWriteRow(write, writeRow, v, idOrIp, writeByte);
+                writeByte += nByteOfType(v.object_type);
                 ++result.writeRows;
                 writeRow = nextFreeRow(write, keyColumn, writeRow + 1);
             }

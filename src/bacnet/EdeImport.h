@@ -32,8 +32,10 @@ struct TBACnet_Var {
 namespace EdeImport {
 
 // The importable objects of an EDE file, in file order. A file that cannot
-// be read, or has no column description line, gives an empty list.
-QList<TBACnet_Var> Load_EDE_File(const QString& path);
+// be read gives an empty list and the reason in error; a file without a
+// column description line gives an empty list. The cells are separated by
+// ';' or, when the column-title line uses it, by ','.
+QList<TBACnet_Var> Load_EDE_File(const QString& path, QString* error = nullptr);
 // The same on the file's bytes.
 QList<TBACnet_Var> parseEdeBytes(const QByteArray& bytes);
 
@@ -54,8 +56,9 @@ struct FillResult {
 
 // Adds a read and/or a write rule for every chosen variable, in list order,
 // into the free rows of the tables (a row is free when its key cell is
-// empty). Each rule takes the next free bytes of the data area, after the
-// last byte any rule of either table uses.
+// empty). Each rule takes the next free bytes of its own table's data area,
+// after the last byte any rule of that table uses: read and write rules
+// address the data areas of their two directions.
 FillResult fillTables(
     TableData& read, TableData& write, const QList<TBACnet_Var>& vars, const QString& idOrIp, int keyColumn);
 

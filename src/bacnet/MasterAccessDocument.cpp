@@ -132,8 +132,7 @@ LoadResult load(const QString& path, Document& doc)
         r.error = loaded.error;
         return r;
     }
-    // The first top-level node is the root, whatever its name.
-    const pugi::xml_node root = XmlFile::firstNode(xml);
+    const pugi::xml_node root = XmlFile::rootElement(xml);
     doc.read = loadSection(root, ReadSection, readStoredColumns(), ReadColumnCount);
     doc.write = loadSection(root, WriteSection, writeStoredColumns(), WriteColumnCount);
     r.ok = true;

@@ -129,6 +129,7 @@ std::span<const Entry> masterAccessTexts()
         { 1418, "!! The tables are full. Variables not imported: " },
         { 1420, "Select All" },
         { 1421, "Unselect All" },
+        { 2435, "No object of this EDE file can be imported: " },
     };
     return entries;
 }

@@ -419,7 +419,7 @@ void TFBACnetAccess::Btn_Import_CSVClick()
     if (file.isEmpty())
         return;
     m_importFolder = QFileInfo(file).absolutePath();
-    if (!QFileInfo(file).isFile())
+    if (!QFileInfo::exists(file))
         return;
     m_import->EDE_File = file;
     if (m_import->exec() != QDialog::Accepted)

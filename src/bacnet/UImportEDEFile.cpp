@@ -7,6 +7,7 @@
 #include "widgets/ColumnGrid.h"
 #include "widgets/HeaderStrip.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,15 @@ void TFImportEDEFile::Set_Lang()
 int TFImportEDEFile::exec()
 {
     FormShow();
+    // Rather a message than a dialog with nothing to choose.
+    if (!m_loadError.isEmpty()) {
+        m_services.dialogs->error(parentWidget(), m_loadError);
+        return Rejected;
+    }
+    if (List_EDE_Var.isEmpty()) {
+        m_services.dialogs->error(parentWidget(), m_state.text(2435) + QDir::toNativeSeparators(EDE_File));
+        return Rejected;
+    }
     return QDialog::exec();
 }
 
@@ -143,7 +153,11 @@ void TFImportEDEFile::FormShow()
 
 void TFImportEDEFile::Cancel_EDE_List_Vars() { List_EDE_Var.clear(); }
 
-void TFImportEDEFile::Load_EDE_File() { List_EDE_Var = EdeImport::Load_EDE_File(EDE_File); }
+void TFImportEDEFile::Load_EDE_File()
+{
+    m_loadError.clear();
+    List_EDE_Var = EdeImport::Load_EDE_File(EDE_File, &m_loadError);
+}
 
 void TFImportEDEFile::Show_Data_in_Grid()
 {

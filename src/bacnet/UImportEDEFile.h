@@ -22,7 +22,8 @@ public:
     TFImportEDEFile(AppState& state, Services& services, QWidget* parent = nullptr);
     void Set_Lang() override;
 
-    // Reads EDE_File and then runs the dialog.
+    // Reads EDE_File and then runs the dialog; a file that cannot be read or
+    // holds no importable object gives an error message instead.
     int exec() override;
 
     void FormShow();
@@ -62,6 +63,8 @@ public:
 
 private:
     void setAllImport(bool on);
+
+    QString m_loadError; // why EDE_File could not be read
 
     AppState& m_state;
     Services& m_services;

@@ -1,5 +1,7 @@
 #include "core/XmlFile.h"
 
+#include "core/ReadFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,18 +17,13 @@ LoadResult load(const QString &path, pugi::xml_document &doc)
 {
     LoadResult r;
     doc.reset();
-    QFileInfo info(path);
-    if (!info.exists()) {
-        r.missing = true;
-        r.error = QStringLiteral("File not found: %1").arg(path);
+    const ReadFile::Result file = ReadFile::whole(path);
+    if (!file.ok) {
+        r.missing = file.missing;
+        r.error = file.error;
         return r;
     }
-    QFile f(path);
-    if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("Cannot read %1: %2").arg(path, f.errorString());
-        return r;
-    }
-    const QByteArray bytes = f.readAll();
+    const QByteArray &bytes = file.bytes;
     const pugi::xml_parse_result parsed =
         doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi | pugi::parse_doctype);
     if (!parsed) {
@@ -40,9 +37,9 @@ LoadResult load(const QString &path, pugi::xml_document &doc)
     return r;
 }
 
-pugi::xml_node firstNode(const pugi::xml_document &doc)
+pugi::xml_node rootElement(const pugi::xml_document &doc)
 {
-    return doc.first_child();
+    return doc.document_element();
 }
 
 QByteArray toBytes(const pugi::xml_document &doc)

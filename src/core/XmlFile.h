@@ -13,11 +13,13 @@ struct LoadResult {
     QString error;        // the parser's or the file system's message, with the file name
 };
 
-// Reads the file into doc. A read never changes the file.
+// Reads the file into doc. A read never changes the file. A file without any
+// element is refused by the parser, with its position.
 LoadResult load(const QString &path, pugi::xml_document &doc);
 
-// The document's first top-level node, the root, whatever its name.
-pugi::xml_node firstNode(const pugi::xml_document &doc);
+// The root: the first element, whatever its name, after any declaration,
+// comment or processing instruction in front of it.
+pugi::xml_node rootElement(const pugi::xml_document &doc);
 
 // Serialises without an XML declaration, indented with tabs.
 QByteArray toBytes(const pugi::xml_document &doc);

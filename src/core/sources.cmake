@@ -1,5 +1,6 @@
 list(APPEND CORE_SOURCES
     core/XmlFile.cpp
+    core/ReadFile.cpp
     core/TableData.cpp
     core/RowCommands.cpp
 )

@@ -26,9 +26,8 @@ constexpr int HighestPort = 223;
 std::optional<LoRaRuleFailure> checkLoRaAccess(
     const LoRaAccessRules& rules, int MaxPayloadSize, bool fPortShown)
 {
-    // A rule and its two bytes of header must fit in one payload. The size is
-    // read from a file, so any int may come: subtract in 64 bits.
-    const qint64 maxBytes = qint64(MaxPayloadSize) - 2;
+    // A rule and its two bytes of header must fit in one payload.
+    const qint64 maxBytes = rulePayloadLimit(MaxPayloadSize);
     const QString maxBytesText = QString::number(maxBytes);
 
     const TableData& up = rules.uplink;

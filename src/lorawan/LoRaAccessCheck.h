@@ -19,6 +19,10 @@ struct LoRaRuleFailure {
     friend bool operator==(const LoRaRuleFailure&, const LoRaRuleFailure&) = default;
 };
 
+// The most bytes one rule may carry: the payload less its two header bytes,
+// in 64 bits, so that no stored payload size wraps round.
+inline qint64 rulePayloadLimit(int maxPayloadSize) { return qint64(maxPayloadSize) - 2; }
+
 // Checks the enabled rules of both tables, uplink first, each up to its end
 // of table. A cell that is not a decimal number counts as -1. The port cells
 // are checked only when the port column is shown (variable port).

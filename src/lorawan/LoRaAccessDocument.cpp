@@ -122,7 +122,7 @@ LoRaAccessLoad loadLoRaAccess(const QString& path, LoRaAccessRules& rules)
         result.error = loaded.error;
         return result;
     }
-    const pugi::xml_node root = XmlFile::firstNode(xml);
+    const pugi::xml_node root = XmlFile::rootElement(xml);
     const pugi::xml_node uplink = root.child(UplinkSection);
     const pugi::xml_node downlink = root.child(DownlinkSection);
     for (const auto& [section, name] :

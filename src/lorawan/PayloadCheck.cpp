@@ -1,6 +1,7 @@
 #include "lorawan/PayloadCheck.h"
 
 #include "core/XmlFile.h"
+#include "lorawan/LoRaAccessCheck.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenDocument.h"
 
@@ -38,14 +39,13 @@ PayloadCheckResult Check_Config_LoraWAN(const QString& parGenPath, const QString
         result.error = loaded.error;
         return result;
     }
-    const pugi::xml_node uplink = XmlFile::firstNode(xml).child(LoRaAccess::UplinkSection);
+    const pugi::xml_node uplink = XmlFile::rootElement(xml).child(LoRaAccess::UplinkSection);
     if (!uplink) {
         result.error = QStringLiteral("%1: the element %2 is missing")
                            .arg(rulesPath, QString::fromLatin1(LoRaAccess::UplinkSection));
         return result;
     }
-    // Any int may be stored as the size: subtract in 64 bits.
-    const qint64 maxBytes = qint64(limits.MaxPayloadSize) - 2;
+    const qint64 maxBytes = rulePayloadLimit(limits.MaxPayloadSize);
     for (pugi::xml_node row = uplink.child("row"); row; row = row.next_sibling("row")) {
         if (XmlFile::text(row.attribute("Enable")) != QLatin1String("Y"))
             continue;

@@ -268,9 +268,7 @@ ParGenLoad loadParGen(const QString &path)
         result.error = loaded.error;
         return result;
     }
-    // The first top-level node is the root whatever its name; if it is a
-    // comment or a declaration it has no elements and every value is a default.
-    const pugi::xml_node root = XmlFile::firstNode(xml);
+    const pugi::xml_node root = XmlFile::rootElement(xml);
     for (const pugi::xml_node child : root.children()) {
         if (child.type() != pugi::node_element)
             continue;

@@ -1,9 +1,9 @@
 #include "texts/LangTable.h"
 
+#include "core/ReadFile.h"
 #include "texts/DefaultTexts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -93,6 +93,29 @@ void LangTable::Load_Default_Texts()
     }
 }
 
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five codes it
+// leaves unassigned stay the control characters of the same number.
+QString fromWindows1252(const QByteArray &bytes)
+{
+    static const char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char c : bytes) {
+        const uchar b = uchar(c);
+        *out++ = QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+} // namespace
+
 QString decodeLanguageFile(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -105,8 +128,13 @@ QString decodeLanguageFile(const QByteArray &bytes)
         QStringDecoder d(QStringDecoder::Utf16BE);
         return d(bytes.mid(2));
     }
-    QStringDecoder d(QStringDecoder::System);
-    return d(bytes);
+    // Without a mark: UTF-8 when the bytes are valid UTF-8, otherwise the
+    // Windows code page most such files were saved in, whatever the system.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return fromWindows1252(bytes);
 }
 
 void forEachLangFileEntry(const QString &content, const std::function<void(int, QStringView)> &onEntry)
@@ -132,29 +160,43 @@ void LangTable::applyLangFileText(const QString &content)
     forEachLangFileEntry(content, [this](int number, QStringView text) { m_texts[number] = text.toString(); });
 }
 
-bool LangTable::Load_Lang_File(const QString &path)
+bool LangTable::Load_Lang_File(const QString &path, QString *error)
 {
-    QFile f(path);
-    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly))
+    const ReadFile::Result file = ReadFile::whole(path);
+    if (!file.ok) {
+        if (error)
+            *error = file.error;
         return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    applyLangFileText(decodeLanguageFile(bytes));
+    }
+    applyLangFileText(decodeLanguageFile(file.bytes));
     return true;
+}
+
+QString languageFilePath(const QString &languageDir, const QString &languageName)
+{
+    const QDir dir(languageDir);
+    const QString usual = languageName + QLatin1String(".lng");
+    if (QFileInfo(dir.filePath(usual)).isFile())
+        return dir.filePath(usual);
+    // A file saved as "Name.LNG" on a file system that tells case apart.
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if (name.startsWith(languageName) && name.compare(usual, Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    }
+    return {};
 }
 
 void Select_Language(LangTable &table, const QString &languageDir, QString &languageName)
 {
     table.Load_Default_Texts();
-    const QDir dir(languageDir);
-    const QString path = dir.filePath(languageName + QLatin1String(".lng"));
-    if (QFileInfo::exists(path)) {
+    const QString path = languageFilePath(languageDir, languageName);
+    if (!path.isEmpty()) {
         table.Load_Lang_File(path);
         return;
     }
     languageName = QStringLiteral("English");
-    const QString english = dir.filePath(QStringLiteral("English.lng"));
-    if (QFileInfo::exists(english))
+    const QString english = languageFilePath(languageDir, languageName);
+    if (!english.isEmpty())
         table.Load_Lang_File(english);
 }

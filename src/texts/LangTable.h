@@ -19,8 +19,9 @@ public:
     // Empties the table, then fills the 6400 English defaults in number order.
     void Load_Default_Texts();
     // Lays the entry lines of one language file over the table.
-    // Returns false when the file cannot be read (the table is then unchanged).
-    bool Load_Lang_File(const QString &path);
+    // Returns false when the file cannot be read (the table is then unchanged);
+    // error then holds the reason.
+    bool Load_Lang_File(const QString &path, QString *error = nullptr);
     // Same rules on text already in memory (used by the loader and by tools).
     void applyLangFileText(const QString &content);
     void set(int n, const QString &text);
@@ -34,9 +35,13 @@ private:
 // in file order, with the same rules as the loader (a number may come twice).
 void forEachLangFileEntry(const QString &content, const std::function<void(int, QStringView)> &onEntry);
 
-// Decodes a language file's bytes: UTF-8 or UTF-16 by byte-order mark,
-// otherwise the system's code page.
+// Decodes a language file's bytes: UTF-8 or UTF-16 by byte-order mark;
+// without one UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252.
 QString decodeLanguageFile(const QByteArray &bytes);
+
+// The language file of languageName in languageDir, its extension ".lng" in
+// any case; empty when there is none.
+QString languageFilePath(const QString &languageDir, const QString &languageName);
 
 // Rebuilds the table for languageName, falling back to English (and then
 // languageName becomes "English") when that language has no file.

@@ -111,6 +111,7 @@ TEST(Options, LanguageListSkipsFoldersReadOnlyFilesAndOtherNamesAndSortsIgnoring
     app.writeFile(QStringLiteral("LANGUAGE/deutsch.lng"), "");
     app.writeFile(QStringLiteral("LANGUAGE/English.lng"), "");
     app.writeFile(QStringLiteral("LANGUAGE/Castellano.lng"), "");
+    app.writeFile(QStringLiteral("LANGUAGE/Francais.LNG"), ""); // saved by a Windows tool
     app.writeFile(QStringLiteral("LANGUAGE/Locked.lng"), "");
     app.writeFile(QStringLiteral("LANGUAGE/readme.txt"), "");
     app.writeFile(QStringLiteral("LANGUAGE/Notes.lng.bak"), "");
@@ -122,9 +123,10 @@ TEST(Options, LanguageListSkipsFoldersReadOnlyFilesAndOtherNamesAndSortsIgnoring
     options->FormShow();
     EXPECT_EQ(options->SL_Languages,
               QStringList({QStringLiteral("Castellano.lng"), QStringLiteral("deutsch.lng"),
-                           QStringLiteral("English.lng")}));
+                           QStringLiteral("English.lng"), QStringLiteral("Francais.LNG")}));
     EXPECT_EQ(options->L_L[1]->text(), QStringLiteral("deutsch"));
-    EXPECT_EQ(shownSlots(options), 3);
+    EXPECT_EQ(options->L_L[3]->text(), QStringLiteral("Francais"));
+    EXPECT_EQ(shownSlots(options), 4);
 }
 
 TEST(Options, FlagPictureFallsBackToTheDefaultFlagThenToTheNameAlone)

@@ -76,13 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"not XML", "this is \x01\x02 not xml <<<", "", "192.168.2.205", "English", false, false,
                      false, false},
         SettingsCase{"empty file", "", "", "192.168.2.205", "English", false, false, false, false},
-        SettingsCase{"declaration before the root is the first node",
+        SettingsCase{"declaration before the root is skipped",
                      "<?xml version=\"1.0\"?><Conf_Settings><lastlang><language>Deutsch</language></lastlang>"
                      "</Conf_Settings>",
-                     "", "192.168.2.205", "English", false, false, false, false},
-        SettingsCase{"comment before the root is the first node",
+                     "", "192.168.2.205", "Deutsch", false, false, false, false},
+        SettingsCase{"comment before the root is skipped",
                      "<!-- c --><Conf_Settings><lastlang><language>Deutsch</language></lastlang></Conf_Settings>",
-                     "", "192.168.2.205", "English", false, false, false, false}));
+                     "", "192.168.2.205", "Deutsch", false, false, false, false},
+        SettingsCase{"only a comment", "<?xml version=\"1.0\"?><!-- c -->", "", "192.168.2.205", "English",
+                     false, false, false, false}));
 
 TEST(SettingsWrite, ExactStructureAndOrder)
 {

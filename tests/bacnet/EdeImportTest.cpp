@@ -7,8 +7,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace MasterAccess;
 
@@ -179,6 +184,73 @@ TEST(EdeImport, BadFilesGiveAnEmptyOrPartialList)
     EXPECT_TRUE(EdeImport::Load_EDE_File(QDir(testDataDir()).filePath(QStringLiteral("bacnet"))).isEmpty());
 }
 
+TEST(EdeImport, SeparatorFromTheTitleLineQuotedCellsAndWindowsText)
+{
+    const auto file = [](const QByteArray& separator, const QByteArray& title, const QByteArray& data) {
+        QByteArray header = "PROJECT_NAME;P\nVERSION_OF_REFERENCEFILE;1\nTIMESTAMP_OF_LAST_CHANGE;x\n"
+                            "AUTHOR_OF_LAST_CHANGE;x\nVERSION_OF_LAYOUT;2.2\n# Engineering data\n"
+                            "#mandatory;mandatory;mandatory\n";
+        header.replace(';', separator);
+        return header + title + "\n" + data + "\n";
+    };
+    const QByteArray semicolonTitle = "#keyname;device obj.-instance;object-name;object-type;object-instance";
+    const QByteArray commaTitle = "# keyname,device obj.-instance,object-name,object-type,object-instance";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* object; // the one object listed, or none
+        const char* description;
+        const char* vendor;
+    } cases[] = {
+        { "semicolons", file(";", semicolonTitle, "k;1;Temp;0;1;Outside;;;;N;N;;;;62;DB1"), "Temp", "Outside",
+            "DB1" },
+        { "commas", file(",", commaTitle, "k,1,Temp,0,1,Outside,,,,N,N,,,,62,DB1,"), "Temp", "Outside", "DB1" },
+        { "quoted cells keep their separators",
+            file(",", commaTitle, "k,1,\"Temp, North\",0,1, \"say \"\"hi\"\", then ;\" ,,,,N,N,,,,62,\"a,b\""),
+            "Temp, North", "say \"hi\", then ;", "a,b" },
+        { "a quote inside a cell is text", file(";", semicolonTitle, "k;1;Pipe 12\" wide;0;1;d"), "Pipe 12\" wide",
+            "d", "" },
+        { "';' in the title, ',' in the data", file(";", semicolonTitle, "k,1,Temp,0,1,Outside"), nullptr, "",
+            "" },
+        { "Windows-1252", file(";", semicolonTitle, "k;1;Temp Au\xDF" "en;0;1;\xB0" "C \x80"),
+            "Temp Au\u00DFen", "\u00B0C \u20AC", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<TBACnet_Var> vars = EdeImport::parseEdeBytes(c.bytes);
+        if (!c.object) {
+            EXPECT_TRUE(vars.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(vars.size(), 1);
+        EXPECT_EQ(vars.first().object_name, QString::fromUtf8(c.object));
+        EXPECT_EQ(vars.first().object_type, 0);
+        EXPECT_EQ(vars.first().object_instance, 1);
+        EXPECT_EQ(vars.first().description, QString::fromUtf8(c.description));
+        EXPECT_EQ(vars.first().vendor_specific_address, QString::fromUtf8(c.vendor));
+    }
+}
+
+TEST(EdeImport, WhatIsNotAFileOfSaneSizeIsRefusedWithItsReason)
+{
+    QTemporaryDir dir;
+    QFile big(dir.filePath(QStringLiteral("big.csv")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(64 * 1024 * 1024 + 1)); // sparse: no disk space taken
+    big.close();
+    QStringList refused = { dir.path(), big.fileName() };
+#ifdef Q_OS_UNIX
+    const QString pipe = dir.filePath(QStringLiteral("pipe.csv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    refused << pipe << QStringLiteral("/dev/zero");
+#endif
+    for (const QString& path : refused) {
+        QString error;
+        EXPECT_TRUE(EdeImport::Load_EDE_File(path, &error).isEmpty());
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    }
+}
+
 TEST(EdeImport, PublicSampleFiles)
 {
     const QString dir = QDir(sharedDataDir()).filePath(QStringLiteral("ede"));
@@ -241,7 +313,7 @@ TBACnet_Var variable(int type, int instance, bool doRead, bool doWrite, bool doI
 
 } // namespace
 
-TEST(EdeImport, FillUsesTheNextFreeRowsAndTheRunningFreeByte)
+TEST(EdeImport, FillUsesTheNextFreeRowsAndEachTablesOwnFreeByte)
 {
     TableData read = emptyTable(7, ReadColumnCount);
     TableData write = emptyTable(3, WriteColumnCount);
@@ -263,25 +335,27 @@ TEST(EdeImport, FillUsesTheNextFreeRowsAndTheRunningFreeByte)
     EXPECT_EQ(result.writeRows, 2);
     EXPECT_EQ(result.notImported, 0);
 
-    // The first free byte follows the last byte of every row in use: write row 1 ends at 34.
+    // Each table's first free byte follows the last byte of its own rows in
+    // use: read row 4 ends at 19, write row 1 at 34.
     const QStringList expectedRead = { "Y", "192.168.1.7", "Analog Value", "100", "Present Value (85)", "4",
-        "N", "", "", "", "1000", "0", "34", "0", "N", "", "N", "", "Obj100 - Desc 100" };
+        "N", "", "", "", "1000", "0", "19", "0", "N", "", "N", "", "Obj100 - Desc 100" };
     EXPECT_EQ(read.row(3), expectedRead);
     const QStringList expectedWrite
         = { "Y", "192.168.1.7", "Analog Value", "Real", "100", "Present Value (85)", "0", "4", "N", "", "",
-              "", "N", "N", "1000", "0", "38", "0", "N", "", "N", "", "Obj100 - Desc 100" };
+              "", "N", "N", "1000", "0", "34", "0", "N", "", "N", "", "Obj100 - Desc 100" };
     EXPECT_EQ(write.row(2), expectedWrite);
 
-    // Rows in use are skipped; each rule advances the free byte by its size.
+    // Rows in use are skipped; a read rule advances only the read table's
+    // free byte, a write rule only the write table's.
     EXPECT_EQ(read.cell(4, R_Position), QStringLiteral("20"));
     EXPECT_EQ(read.cell(5, R_ObjectType), QStringLiteral("Multi-State Value"));
-    EXPECT_EQ(read.cell(5, R_Position), QStringLiteral("42"));
+    EXPECT_EQ(read.cell(5, R_Position), QStringLiteral("23"));
     EXPECT_EQ(write.cell(3, W_ObjectType), QStringLiteral("Binary Output"));
     EXPECT_EQ(write.cell(3, W_DataType), QStringLiteral("Enumerated"));
-    EXPECT_EQ(write.cell(3, W_Position), QStringLiteral("46"));
+    EXPECT_EQ(write.cell(3, W_Position), QStringLiteral("38"));
     EXPECT_EQ(write.cell(3, W_NByte), QStringLiteral("1"));
     EXPECT_EQ(read.cell(6, R_ObjectType), QStringLiteral("Life Safety Point"));
-    EXPECT_EQ(read.cell(6, R_Position), QStringLiteral("47"));
+    EXPECT_EQ(read.cell(6, R_Position), QStringLiteral("27"));
     EXPECT_EQ(read.cell(6, R_NByte), QStringLiteral("2"));
     EXPECT_TRUE(read.cell(7, R_Address).isEmpty());
 }
@@ -301,7 +375,7 @@ TEST(EdeImport, FillWhenTheTablesAreFullOrHaveNoAddressColumn)
     EXPECT_EQ(full.writeRows, 0);
     EXPECT_EQ(full.notImported, 2);
     EXPECT_EQ(read.cell(2, R_Instance), QStringLiteral("1"));
-    EXPECT_EQ(read.cell(2, R_Position), QStringLiteral("8"));
+    EXPECT_EQ(read.cell(2, R_Position), QStringLiteral("4"));
     EXPECT_EQ(write, writeBefore);
 
     // Without an address column a row is in use when it names an object type,
@@ -313,6 +387,12 @@ TEST(EdeImport, FillWhenTheTablesAreFullOrHaveNoAddressColumn)
     EXPECT_EQ(noAddress.cell(1, R_Position), QStringLiteral("100"));
     EXPECT_EQ(noAddress.cell(2, R_ObjectType), QStringLiteral("Integer Value"));
     EXPECT_EQ(noAddress.cell(2, R_Position), QStringLiteral("104"));
+
+    // Hand-typed numbers far beyond any data area do not overflow the sum.
+    TableData huge = emptyTable(2, ReadColumnCount);
+    useReadRow(huge, 1, "1", "Analog Input", "9223372036854775807", "9223372036854775807");
+    EdeImport::fillTables(huge, noWrite, { variable(0, 1, true, false) }, QStringLiteral("1"), 2);
+    EXPECT_EQ(huge.cell(2, R_Position), QStringLiteral("8589934590"));
 }
 
 TEST(EdeImport, NamesSizesAndDataTypesOfTheImportableTypes)

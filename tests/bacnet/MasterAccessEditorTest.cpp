@@ -7,10 +7,12 @@
 #include "support/TestApp.h"
 #include "widgets/ColumnGrid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -249,15 +251,16 @@ TEST_F(MasterEditor, ImportFillsTheNextFreeRowsFromTheChosenFile)
             import->ACG->model()->index(1, TFImportEDEFile::C_Import - 1), Qt::Unchecked, Qt::CheckStateRole);
         import->Btn_OK->click();
     });
-    // The rows follow the two rows of the document; the free byte follows write row 1 (8 + 4).
+    // The rows follow the two rows of the document; the free byte follows read
+    // row 1 (0 + 4): the write table's rows address the other data area.
     EXPECT_EQ(editor->ACG1->cell(3, R_Address), QStringLiteral("10.0.0.7"));
     EXPECT_EQ(editor->ACG1->cell(3, R_ObjectType), QStringLiteral("Analog Value"));
-    EXPECT_EQ(editor->ACG1->cell(3, R_Position), QStringLiteral("12"));
+    EXPECT_EQ(editor->ACG1->cell(3, R_Position), QStringLiteral("4"));
     EXPECT_EQ(editor->ACG1->cell(3, R_Mnemonic), QStringLiteral("Temperature_Room - Temperature_Room"));
     EXPECT_EQ(editor->ACG1->cell(4, R_ObjectType), QStringLiteral("Binary Value"));
-    EXPECT_EQ(editor->ACG1->cell(4, R_Position), QStringLiteral("16"));
+    EXPECT_EQ(editor->ACG1->cell(4, R_Position), QStringLiteral("8"));
     EXPECT_EQ(editor->ACG1->cell(6, R_ObjectType), QStringLiteral("Multi-State Value"));
-    EXPECT_EQ(editor->ACG1->cell(6, R_Position), QStringLiteral("21"));
+    EXPECT_EQ(editor->ACG1->cell(6, R_Position), QStringLiteral("13"));
     EXPECT_EQ(editor->ACG1->cell(7, R_Address), QString());
     EXPECT_EQ(editor->ACG2->cell(2, W_Address), QString()); // nothing in the file is settable
     EXPECT_TRUE(app.dialogs.warnings().isEmpty());
@@ -302,6 +305,37 @@ TEST_F(MasterEditor, ImportIntoFullTablesTellsHowManyDidNotFit)
     EXPECT_EQ(editor->ACG2->cell(2, W_Mnemonic), QStringLiteral("AHU1_Mode - Operating mode"));
     EXPECT_EQ(editor->ACG2->cell(2, W_Address), QStringLiteral("12"));
     EXPECT_EQ(app.dialogs.warnings(), QStringList { app.state.text(1418) + QStringLiteral("1") });
+}
+
+// Rather a message than an empty dialog, and the tables stay as they were.
+TEST_F(MasterEditor, ImportOfAFileWithoutObjectsOrThatCannotBeReadSaysSo)
+{
+    writeDocument("ParGen.xml", parGenWithMasterType("0"));
+    ASSERT_TRUE(editor->FormShow());
+    QTemporaryDir dir;
+    const QString noObjects = dir.filePath(QStringLiteral("ahu.csv"));
+    QFile f(noObjects);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PROJECT_NAME,P\n#mandatory,mandatory\n#keyname,device obj.-instance\nk,1,Door,30,1\n");
+    f.close();
+    const TableData before = editor->ACG1->table();
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        { noObjects, app.state.text(2435) + QDir::toNativeSeparators(noObjects) },
+        { dir.path(), QStringLiteral("Not a regular file: ") + dir.path() },
+    };
+    for (const auto& c : cases) {
+        app.dialogs.clear();
+        app.dialogs.fileNames = { c.path };
+        bool opened = false;
+        importWith([this, &opened]() { opened = import->isVisible(); });
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(app.dialogs.errors(), QStringList { c.message });
+        EXPECT_EQ(editor->ACG1->table(), before);
+    }
 }
 
 TEST_F(MasterEditor, ImportDialogChoices)

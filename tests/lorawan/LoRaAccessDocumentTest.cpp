@@ -109,10 +109,8 @@ TEST_F(DocumentFixture, UnreadableDocumentsAreRefusedWithTheirReason)
         { "<LoRaWAN_Set_Access><LoRaWAN_Uplink>", "end" }, // not well-formed: the parser's message
         { "<LoRaWAN_Set_Access><LoRaWAN_Uplink/></LoRaWAN_Set_Access>", "LoRaWAN_Downlink" },
         { "<LoRaWAN_Set_Access><LoRaWAN_Downlink/></LoRaWAN_Set_Access>", "LoRaWAN_Uplink" },
-        // The first node is the root: a comment before the element has no sections.
-        { "<!--x--><LoRaWAN_Set_Access><LoRaWAN_Uplink/><LoRaWAN_Downlink/></LoRaWAN_Set_Access>",
-            "LoRaWAN_Uplink" },
         { "", "document element" },
+        { "<?xml version=\"1.0\"?><!--x-->", "document element" },
     };
     for (const auto& c : cases) {
         write(c.content);

@@ -56,7 +56,7 @@ TEST_F(PayloadFixture, EnabledUplinkRulesMustFitThePayloadStoredNow)
         { "51", "Enable=\"Y\" NumByte=\"-1\"", false },
         // A payload size that is not a number counts as 0.
         { "abc", "Enable=\"Y\" NumByte=\"0\"", false },
-        // The smallest int as the size: "size minus 2" must not wrap to a large limit.
+        // The smallest whole number does not wrap round when 2 is taken off.
         { "-2147483648", "Enable=\"Y\" NumByte=\"5000\"", false },
     };
     for (const auto& c : cases) {

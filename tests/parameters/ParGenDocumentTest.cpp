@@ -220,23 +220,31 @@ TEST(ParGenDocument, elementsAreFoundByNameUnderWhateverRoot)
     EXPECT_EQ(loadParGen(folder.path()).document, doc);
 }
 
-TEST(ParGenDocument, somethingBeforeTheRootHidesEveryElement)
+TEST(ParGenDocument, theRootIsTheFirstElementWhateverStandsBeforeIt)
 {
     const QByteArray elements = "<BACnet_Type>1</BACnet_Type><LoRa_RF_Band>EU868</LoRa_RF_Band>";
+    Folder plainFolder;
+    const ParGenDocument plain = loadFrom(plainFolder, table("Par_Gen", elements));
+    EXPECT_EQ(plain.BACnet_Type, 1);
+    EXPECT_EQ(plain.LoRa_RF_Band, QStringLiteral("EU868"));
     const QByteArray cases[] = {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + table("Par_Gen", elements),
-        "<!--SW_VERSION = 1.001-->" + table("Par_Gen", elements),
+        "<?xml version=\"1.0\"?>\n<!--SW_VERSION = 1.001-->\n<?tool x?>\n" + table("Par_Gen", elements),
     };
     for (const QByteArray &content : cases) {
         SCOPED_TRACE(content.toStdString());
         Folder folder;
-        const ParGenDocument doc = loadFrom(folder, content);
-        ParGenDocument expected;
-        // The file exists, so a missing data rate is the band's first item.
-        expected.LoRa_DataRate = QStringLiteral("0\t- LoRa: SF12/125kHz 250 [bit/s]");
-        expected.LoRa_Payload_Size = QStringLiteral("59");
-        EXPECT_EQ(doc, expected);
+        EXPECT_EQ(loadFrom(folder, content), plain);
     }
+
+    // No element at all: refused with the parser's position, the file untouched.
+    Folder folder;
+    const QByteArray onlyComment = "<?xml version=\"1.0\"?>\n<!-- c -->\n";
+    folder.write(onlyComment);
+    const ParGenLoad load = loadParGen(folder.path());
+    EXPECT_FALSE(load.ok);
+    EXPECT_TRUE(load.error.contains(QLatin1String("No document element found at offset"))) << load.error.toStdString();
+    EXPECT_EQ(folder.read(), onlyComment);
 }
 
 TEST(ParGenDocument, storedTextsAreInterpretedByEncoding)

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QString defaultText(int n)
@@ -84,26 +88,42 @@ TEST(LangTable, LineEndsAndLastLineWins)
     EXPECT_EQ(t.text(4), QStringLiteral("d"));
 }
 
-TEST(LangTable, EncodingsByByteOrderMark)
+// Language and EDE files share this decoder.
+TEST(LangTable, EncodingsByByteOrderMarkThenUtf8ThenWindows1252)
 {
-    const QString text = QStringLiteral("STR18 = Gr\u00FC\u00DFe \u00B6x\r\n");
+    // 0x80 to 0x9F are where Windows-1252 and Latin-1 differ; 0x81 is unassigned.
+    const QString text = QStringLiteral("STR18 = Gr\u00FC\u00DFe \u20AC\u2026\u0160\u2019\u2122\u0178\u0081 \u00B6x\r\n");
     QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
     for (QChar ch : text) {
         const ushort u = ch.unicode();
         le.append(char(u & 0xFF)).append(char(u >> 8));
         be.append(char(u >> 8)).append(char(u & 0xFF));
     }
-    const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    for (const QByteArray &bytes : {utf8, le, be}) {
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+        {"UTF-8 without mark", text.toUtf8()},
+        {"UTF-16LE with mark", le},
+        {"UTF-16BE with mark", be},
+        {"Windows-1252", QByteArray("STR18 = Gr\xFC\xDF" "e \x80\x85\x8A\x92\x99\x9F\x81 \xB6x\r\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodeLanguageFile(c.bytes), text);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Deutsch.lng"));
-        writeBytes(path, bytes);
+        writeBytes(path, c.bytes);
         LangTable t;
         t.Load_Default_Texts();
         ASSERT_TRUE(t.Load_Lang_File(path));
         // The text stops at the pilcrow.
-        EXPECT_EQ(t.text(18), QStringLiteral("Gr\u00FC\u00DFe "));
+        EXPECT_EQ(t.text(18), text.mid(8, text.indexOf(QChar(0x00B6)) - 8));
     }
+    // Pure ASCII is the same either way; a lone byte 0x80 is not UTF-8.
+    EXPECT_EQ(decodeLanguageFile("STR1 = a"), QStringLiteral("STR1 = a"));
+    EXPECT_EQ(decodeLanguageFile("\x80"), QStringLiteral("\u20AC"));
 }
 
 TEST(LangTable, BadFilesNeverCrashAndKeepDefaults)
@@ -129,11 +149,35 @@ TEST(LangTable, BadFilesNeverCrashAndKeepDefaults)
     EXPECT_TRUE(t.Load_Lang_File(dir.filePath(QStringLiteral("many.lng"))));
     EXPECT_EQ(t.size(), 6400);
     EXPECT_EQ(t.text(1), QStringLiteral("t98001")); // the last line for an entry wins
-    // A folder named like a language file cannot be read.
-    QDir(dir.path()).mkdir(QStringLiteral("Folder.lng"));
+    // 20 MB without a line break is one line, read without trouble.
+    writeBytes(dir.filePath(QStringLiteral("long.lng")), "STR18 = " + QByteArray(20 * 1000 * 1000, 'x'));
     t.Load_Default_Texts();
-    EXPECT_FALSE(t.Load_Lang_File(dir.filePath(QStringLiteral("Folder.lng"))));
-    EXPECT_EQ(t.text(18), defaultText(18));
+    EXPECT_TRUE(t.Load_Lang_File(dir.filePath(QStringLiteral("long.lng"))));
+    EXPECT_EQ(t.text(18).size(), 20 * 1000 * 1000);
+
+    // What is not a regular file of sane size is refused with the reason,
+    // before anything is read: a folder, a file over 64 MiB, and where the
+    // system has them a device and a named pipe (which would hang a reader).
+    QDir(dir.path()).mkdir(QStringLiteral("Folder.lng"));
+    QFile big(dir.filePath(QStringLiteral("big.lng")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(64 * 1024 * 1024 + 1)); // sparse: no disk space taken
+    big.close();
+    QStringList refused = {dir.filePath(QStringLiteral("Folder.lng")), big.fileName()};
+#ifdef Q_OS_UNIX
+    refused.append(QStringLiteral("/dev/zero"));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.lng"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    refused.append(pipe);
+#endif
+    for (const QString &path : refused) {
+        SCOPED_TRACE(path.toStdString());
+        t.Load_Default_Texts();
+        QString error;
+        EXPECT_FALSE(t.Load_Lang_File(path, &error));
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_EQ(t.text(18), defaultText(18));
+    }
 }
 
 TEST(SelectLanguage, FallsBackToEnglishAndRebuildsEveryTime)
@@ -159,4 +203,14 @@ TEST(SelectLanguage, FallsBackToEnglishAndRebuildsEveryTime)
     name = QStringLiteral("Gone");
     Select_Language(t, dir.path(), name);
     EXPECT_EQ(t.text(1), QStringLiteral("English file"));
+
+    // The extension in any case, also where the file system tells case apart.
+    writeBytes(dir.filePath(QStringLiteral("Upper.LNG")), "STR1 = upper\n");
+    writeBytes(dir.filePath(QStringLiteral("Mixed.Lng")), "STR1 = mixed\n");
+    for (const char *language : {"Upper", "Mixed"}) {
+        name = QString::fromLatin1(language);
+        Select_Language(t, dir.path(), name);
+        EXPECT_EQ(name, QString::fromLatin1(language));
+        EXPECT_EQ(t.text(1), name.toLower());
+    }
 }

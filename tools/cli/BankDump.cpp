@@ -180,7 +180,8 @@ std::optional<int> slotCount(const QByteArray& image)
 std::vector<QString> slotTypes(const QString& bank1Path)
 {
     QFile file(bank1Path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != BankImage::Bank1Size)
+    // Not opened unless a regular file: a pipe would wait for a writer.
+    if (!QFileInfo(bank1Path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() != BankImage::Bank1Size)
         return {};
     const QByteArray bank1 = file.readAll();
     std::vector<QString> types;

@@ -92,7 +92,9 @@ int runCheck(const QStringList& args)
     int checked = 0;
     bool allPass = true;
     for (const auto& d : documents) {
-        if (!QFileInfo(d.path).isFile())
+        // Whatever stands under a document's name is checked: a folder or a
+        // pipe there gets its line with the reason, not a silent pass.
+        if (!QFileInfo::exists(d.path))
             continue;
         ++checked;
         QString message = d.check(state);

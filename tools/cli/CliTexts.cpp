@@ -4,8 +4,6 @@
 
 #include "texts/LangTable.h"
 
-#include <QFileInfo>
-
 #include <cstdio>
 
 int runTexts(const QStringList& args)
@@ -23,8 +21,9 @@ int runTexts(const QStringList& args)
     LangTable table;
     table.Load_Default_Texts();
     if (args.size() == 1) {
-        if (!QFileInfo(args.first()).isFile() || !table.Load_Lang_File(args.first())) {
-            Cli::err() << "Cannot read the language file " << args.first() << "\n";
+        QString error;
+        if (!table.Load_Lang_File(args.first(), &error)) {
+            Cli::err() << error << "\n";
             return Cli::Refused;
         }
     }
