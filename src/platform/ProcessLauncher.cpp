@@ -1,47 +1,166 @@
 #include "platform/ProcessLauncher.h"
 
+#include <QByteArrayList>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+
+#include <string>
 #else
 #include <cerrno>
 #include <csignal>
-#include <sys/types.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+extern char **environ;
 #endif
 
-bool SystemProcessLauncher::start(const QString &program, const QString &parameters, bool hidden,
-                                  qint64 *pid)
+#ifdef Q_OS_WIN
+
+SystemProcessLauncher::~SystemProcessLauncher()
 {
-    Q_UNUSED(hidden) // a detached process opens its own window, if it has one
-    if (!QFileInfo(program).isFile())
+    // Closing a handle leaves its process running.
+    for (const auto &[id, child] : m_children) {
+        if (!child.ended)
+            CloseHandle(reinterpret_cast<HANDLE>(child.handle));
+    }
+}
+
+bool SystemProcessLauncher::start(const QString &program, const QString &parameters, bool hidden, qint64 *id)
+{
+    const QFileInfo file(program);
+    if (!file.isFile())
         return false;
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(QProcess::splitCommand(parameters));
-    process.setWorkingDirectory(QFileInfo(program).absolutePath());
-    process.setStandardInputFile(QProcess::nullDevice());
-    qint64 started = 0;
-    if (!process.startDetached(&started))
+    for (const auto &[earlier, child] : m_children) {
+        if (!child.ended)
+            state(earlier); // lets go of the handles of programs that ended since
+    }
+    const std::wstring path = QDir::toNativeSeparators(file.absoluteFilePath()).toStdWString();
+    const std::wstring folder = QDir::toNativeSeparators(file.absolutePath()).toStdWString();
+    // Windows hands a program its command line whole; the program splits it.
+    std::wstring commandLine = L"\"" + path + L"\"";
+    if (!parameters.isEmpty())
+        commandLine += L" " + parameters.toStdWString();
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    if (hidden) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_HIDE;
+    }
+    PROCESS_INFORMATION started = {};
+    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &started))
         return false;
-    if (pid)
-        *pid = started;
+    CloseHandle(started.hThread);
+    Child child;
+    child.handle = reinterpret_cast<quintptr>(started.hProcess);
+    m_children[qint64(started.dwProcessId)] = child;
+    if (id)
+        *id = qint64(started.dwProcessId);
     return true;
 }
 
-bool SystemProcessLauncher::isRunning(qint64 pid)
+ProcessLauncher::State SystemProcessLauncher::state(qint64 id)
 {
-#ifdef Q_OS_WIN
-    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
-    if (!h)
-        return false;
-    DWORD code = 0;
-    const bool running = GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
-    CloseHandle(h);
-    return running;
-#else
-    // A detached process is reaped by the system, so "exists" means "runs".
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-#endif
+    const auto found = m_children.find(id);
+    if (found == m_children.end())
+        return {};
+    Child &child = found->second;
+    if (!child.ended) {
+        const HANDLE process = reinterpret_cast<HANDLE>(child.handle);
+        if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT)
+            return {true, 0};
+        DWORD code = 0;
+        GetExitCodeProcess(process, &code);
+        CloseHandle(process);
+        child.handle = 0;
+        child.ended = true;
+        child.exitStatus = qint64(code);
+    }
+    return {false, child.exitStatus};
 }
+
+#else
+
+// A child still running when this program ends is handed to the system,
+// which lets it run to its end.
+SystemProcessLauncher::~SystemProcessLauncher() = default;
+
+bool SystemProcessLauncher::start(const QString &program, const QString &parameters, bool hidden, qint64 *id)
+{
+    Q_UNUSED(hidden) // the program opens its own window, if it has one
+    const QFileInfo file(program);
+    if (!file.isFile())
+        return false;
+    for (const auto &[earlier, child] : m_children) {
+        if (!child.ended)
+            state(earlier); // collects the exit of programs that ended since
+    }
+    QByteArray path = QFile::encodeName(file.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(file.absolutePath());
+    QByteArrayList arguments;
+    for (const QString &argument : QProcess::splitCommand(parameters))
+        arguments.append(argument.toLocal8Bit());
+    std::vector<char *> argv{path.data()};
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+    // Signals this program blocks or leaves to their default must reach the
+    // tool as a freshly started program would have them.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &noSignals);
+    posix_spawnattr_setsigdefault(&attributes, &brokenPipe);
+    posix_spawnattr_setflags(&attributes, short(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF));
+    pid_t pid = 0;
+    const int failure = posix_spawn(&pid, path.constData(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0)
+        return false;
+    m_children[qint64(pid)] = Child{};
+    if (id)
+        *id = qint64(pid);
+    return true;
+}
+
+ProcessLauncher::State SystemProcessLauncher::state(qint64 id)
+{
+    const auto found = m_children.find(id);
+    if (found == m_children.end())
+        return {};
+    Child &child = found->second;
+    if (!child.ended) {
+        int status = 0;
+        const pid_t reaped = ::waitpid(pid_t(id), &status, WNOHANG);
+        if (reaped == 0 || (reaped < 0 && errno == EINTR))
+            return {true, 0};
+        child.ended = true;
+        // A program ended by a signal reports it the way a shell does.
+        if (reaped > 0)
+            child.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        // Otherwise the exit was collected elsewhere (children ignored by the
+        // system's signal setting) and its status is gone: nothing to report.
+    }
+    return {false, child.exitStatus};
+}
+
+#endif
