@@ -20,7 +20,7 @@
 
 #include <vector>
 
-extern char **environ;
+extern char** environ;
 #endif
 
 #ifdef Q_OS_WIN
@@ -28,18 +28,18 @@ extern char **environ;
 SystemProcessLauncher::~SystemProcessLauncher()
 {
     // Closing a handle leaves its process running.
-    for (const auto &[id, child] : m_children) {
+    for (const auto& [id, child] : m_children) {
         if (!child.ended)
             CloseHandle(reinterpret_cast<HANDLE>(child.handle));
     }
 }
 
-bool SystemProcessLauncher::start(const QString &program, const QString &parameters, bool hidden, qint64 *id)
+bool SystemProcessLauncher::start(const QString& program, const QString& parameters, bool hidden, qint64* id)
 {
     const QFileInfo file(program);
     if (!file.isFile())
         return false;
-    for (const auto &[earlier, child] : m_children) {
+    for (const auto& [earlier, child] : m_children) {
         if (!child.ended)
             state(earlier); // lets go of the handles of programs that ended since
     }
@@ -57,7 +57,7 @@ bool SystemProcessLauncher::start(const QString &program, const QString &paramet
     }
     PROCESS_INFORMATION started = {};
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &started))
+            &startup, &started))
         return false;
     CloseHandle(started.hThread);
     Child child;
@@ -73,11 +73,11 @@ ProcessLauncher::State SystemProcessLauncher::state(qint64 id)
     const auto found = m_children.find(id);
     if (found == m_children.end())
         return {};
-    Child &child = found->second;
+    Child& child = found->second;
     if (!child.ended) {
         const HANDLE process = reinterpret_cast<HANDLE>(child.handle);
         if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT)
-            return {true, 0};
+            return { true, 0 };
         DWORD code = 0;
         GetExitCodeProcess(process, &code);
         CloseHandle(process);
@@ -85,7 +85,7 @@ ProcessLauncher::State SystemProcessLauncher::state(qint64 id)
         child.ended = true;
         child.exitStatus = qint64(code);
     }
-    return {false, child.exitStatus};
+    return { false, child.exitStatus };
 }
 
 #else
@@ -94,23 +94,23 @@ ProcessLauncher::State SystemProcessLauncher::state(qint64 id)
 // which lets it run to its end.
 SystemProcessLauncher::~SystemProcessLauncher() = default;
 
-bool SystemProcessLauncher::start(const QString &program, const QString &parameters, bool hidden, qint64 *id)
+bool SystemProcessLauncher::start(const QString& program, const QString& parameters, bool hidden, qint64* id)
 {
     Q_UNUSED(hidden) // the program opens its own window, if it has one
     const QFileInfo file(program);
     if (!file.isFile())
         return false;
-    for (const auto &[earlier, child] : m_children) {
+    for (const auto& [earlier, child] : m_children) {
         if (!child.ended)
             state(earlier); // collects the exit of programs that ended since
     }
     QByteArray path = QFile::encodeName(file.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(file.absolutePath());
     QByteArrayList arguments;
-    for (const QString &argument : QProcess::splitCommand(parameters))
+    for (const QString& argument : QProcess::splitCommand(parameters))
         arguments.append(argument.toLocal8Bit());
-    std::vector<char *> argv{path.data()};
-    for (QByteArray &argument : arguments)
+    std::vector<char*> argv { path.data() };
+    for (QByteArray& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
@@ -136,7 +136,7 @@ bool SystemProcessLauncher::start(const QString &program, const QString &paramet
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0)
         return false;
-    m_children[qint64(pid)] = Child{};
+    m_children[qint64(pid)] = Child {};
     if (id)
         *id = qint64(pid);
     return true;
@@ -147,12 +147,12 @@ ProcessLauncher::State SystemProcessLauncher::state(qint64 id)
     const auto found = m_children.find(id);
     if (found == m_children.end())
         return {};
-    Child &child = found->second;
+    Child& child = found->second;
     if (!child.ended) {
         int status = 0;
         const pid_t reaped = ::waitpid(pid_t(id), &status, WNOHANG);
         if (reaped == 0 || (reaped < 0 && errno == EINTR))
-            return {true, 0};
+            return { true, 0 };
         child.ended = true;
         // A program ended by a signal reports it the way a shell does.
         if (reaped > 0)
@@ -160,7 +160,7 @@ ProcessLauncher::State SystemProcessLauncher::state(qint64 id)
         // Otherwise the exit was collected elsewhere (children ignored by the
         // system's signal setting) and its status is gone: nothing to report.
     }
-    return {false, child.exitStatus};
+    return { false, child.exitStatus };
 }
 
 #endif

@@ -17,7 +17,7 @@ public:
     // parameters is a command-line text, split into arguments like a shell
     // would but never handed to one. Returns false when the start fails; on
     // success id names the program for state().
-    virtual bool start(const QString &program, const QString &parameters, bool hidden, qint64 *id) = 0;
+    virtual bool start(const QString& program, const QString& parameters, bool hidden, qint64* id) = 0;
     // The state of a program this launcher started. It asks the system about
     // this very child, so a number reused by another process cannot fool it.
     virtual State state(qint64 id) = 0;
@@ -26,12 +26,12 @@ public:
 class SystemProcessLauncher : public ProcessLauncher {
 public:
     SystemProcessLauncher() = default;
-    SystemProcessLauncher(const SystemProcessLauncher &) = delete;
-    SystemProcessLauncher &operator=(const SystemProcessLauncher &) = delete;
+    SystemProcessLauncher(const SystemProcessLauncher&) = delete;
+    SystemProcessLauncher& operator=(const SystemProcessLauncher&) = delete;
     // Lets go of the children; those still running go on running.
     ~SystemProcessLauncher() override;
 
-    bool start(const QString &program, const QString &parameters, bool hidden, qint64 *id) override;
+    bool start(const QString& program, const QString& parameters, bool hidden, qint64* id) override;
     State state(qint64 id) override;
 
 private:

@@ -3,8 +3,9 @@
 #include "platform/Clock.h"
 #include "platform/ProcessLauncher.h"
 
-ProgramRun Start_Program(ProcessLauncher &launcher, Clock &clock, const QString &NomeSW, const QString &Parameter,
-                         bool tipo, qint64 waitLimitMs, const std::function<void(qint64 waitedMs)> &whileWaiting)
+ProgramRun Start_Program(ProcessLauncher& launcher, Clock& clock, const QString& NomeSW,
+    const QString& Parameter, bool tipo, qint64 waitLimitMs,
+    const std::function<void(qint64 waitedMs)>& whileWaiting)
 {
     ProgramRun run;
     qint64 id = 0;

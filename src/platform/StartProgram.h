@@ -17,6 +17,6 @@ struct ProgramRun {
 // or waitLimitMs have passed, whichever comes first. A program still running
 // at the limit is left running. Between two looks at the program whileWaiting
 // gets the milliseconds waited so far: the caller keeps its windows alive there.
-ProgramRun Start_Program(ProcessLauncher &launcher, Clock &clock, const QString &NomeSW, const QString &Parameter,
-                         bool tipo, qint64 waitLimitMs = 150000,
-                         const std::function<void(qint64 waitedMs)> &whileWaiting = {});
+ProgramRun Start_Program(ProcessLauncher& launcher, Clock& clock, const QString& NomeSW,
+    const QString& Parameter, bool tipo, qint64 waitLimitMs = 150000,
+    const std::function<void(qint64 waitedMs)>& whileWaiting = {});

@@ -23,6 +23,9 @@ ToolWaitDialog::ToolWaitDialog(const AppState& state, QWidget* parent)
     L_Elapsed = new QLabel(this);
     L_Elapsed->setObjectName(QStringLiteral("L_Elapsed"));
     L_Elapsed->setWordWrap(true);
+    L_Hint = new QLabel(this);
+    L_Hint->setObjectName(QStringLiteral("L_Hint"));
+    L_Hint->setWordWrap(true);
     PB_Elapsed = new QProgressBar(this);
     PB_Elapsed->setObjectName(QStringLiteral("PB_Elapsed"));
     PB_Elapsed->setTextVisible(false);
@@ -33,6 +36,7 @@ ToolWaitDialog::ToolWaitDialog(const AppState& state, QWidget* parent)
     layout->addWidget(L_Tool);
     layout->addWidget(L_Elapsed);
     layout->addWidget(PB_Elapsed);
+    layout->addWidget(L_Hint);
     setMinimumWidth(400);
 }
 
@@ -40,6 +44,7 @@ void ToolWaitDialog::begin(const QString& toolName, qint64 limitMs)
 {
     setWindowTitle(m_state.text(2450));
     L_Tool->setText(m_state.text(2451) + toolName);
+    L_Hint->setText(m_state.text(2459));
     m_limitSeconds = limitMs / 1000;
     PB_Elapsed->setRange(0, int(m_limitSeconds));
     m_shownSeconds = -1;
@@ -53,7 +58,7 @@ void ToolWaitDialog::setElapsed(qint64 elapsedMs)
     if (seconds == m_shownSeconds)
         return;
     m_shownSeconds = seconds;
-    L_Elapsed->setText(m_state.text(2452) + QString::number(seconds) + m_state.text(2453)
-                       + QString::number(m_limitSeconds));
+    L_Elapsed->setText(
+        m_state.text(2452) + QString::number(seconds) + m_state.text(2453) + QString::number(m_limitSeconds));
     PB_Elapsed->setValue(int(qMin(seconds, m_limitSeconds)));
 }

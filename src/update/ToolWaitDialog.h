@@ -22,6 +22,7 @@ public:
 
     QLabel* L_Tool;
     QLabel* L_Elapsed;
+    QLabel* L_Hint;
     QProgressBar* PB_Elapsed;
 
 private:

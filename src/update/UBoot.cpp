@@ -318,8 +318,8 @@ ProgramRun TFBoot::Run_Update_Tool(const QString& tool)
 {
     const qint64 limitMs = m_services.programWaitLimitMs;
     m_waitingForTool = true;
-    const ProgramRun run = Start_Program(*m_services.launcher, *m_services.clock, tool, QString(), false, limitMs,
-        [&](qint64 waitedMs) {
+    const ProgramRun run = Start_Program(
+        *m_services.launcher, *m_services.clock, tool, QString(), false, limitMs, [&](qint64 waitedMs) {
             if (!W_Tool_Wait->isVisible())
                 W_Tool_Wait->begin(QFileInfo(tool).fileName(), limitMs);
             W_Tool_Wait->setElapsed(waitedMs);

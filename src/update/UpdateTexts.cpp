@@ -35,6 +35,7 @@ std::span<const Entry> updateTexts()
         {2456, "The firmware file of the chosen update option is missing: "},
         {2457, "The update tool ended with exit status "},
         {2458, ". Its own window holds the details."},
+        {2459, "The update tool shows the transfer in its own window."},
     };
     return entries;
 }

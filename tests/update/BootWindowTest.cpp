@@ -211,7 +211,8 @@ TEST_F(BootFixture, WindowsStayAliveWhileTheToolRunsUntilTheLimit)
                 EXPECT_EQ(wait->parentWidget(), boot);
                 EXPECT_EQ(wait->windowTitle(), "Device Update");
                 EXPECT_EQ(wait->L_Tool->text(),
-                    "Waiting for the update tool: " + QFileInfo(UpdateScript::toolPath(app.programDir())).fileName());
+                    "Waiting for the update tool: "
+                        + QFileInfo(UpdateScript::toolPath(app.programDir())).fileName());
                 // Neither window can be closed, and no second update starts.
                 boot->close();
                 QTest::keyClick(boot, Qt::Key_Escape);
@@ -259,8 +260,8 @@ TEST_F(BootFixture, EveryFailureOfTheUpdateStepIsSaidAndEndsIt)
     };
     const Case cases[] = {
         { "tool missing", 0, true, false, true, 0, { "The update tool was not found: " + tool }, true },
-        { "tool cannot be started", 0, true, true, true, 0, { "The update tool could not be started: " + tool },
-            true },
+        { "tool cannot be started", 0, true, true, true, 0,
+            { "The update tool could not be started: " + tool }, true },
         { "firmware missing for Firmware + Configuration", 0, false, true, false, 0,
             { "The firmware file of the chosen update option is missing: " + firmware }, false },
         { "firmware missing for Firmware", 1, false, true, false, 0,

@@ -9,25 +9,25 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 
 TEST(StartProgram, WaitsForTheEndButNeverBeyondTheLimit)
 {
     using Outcome = ProgramRun::Outcome;
     struct Case {
-        const char *name;
+        const char* name;
         qint64 runsMs;
         Outcome outcome;
         qint64 waitedAtLeast;
         qint64 waitedAtMost;
     };
     const Case cases[] = {
-        {"ends at once", 0, Outcome::Ended, 0, 0},
-        {"ends after half a second", 500, Outcome::Ended, 500, 510},
-        {"runs past the limit", 200000, Outcome::StillRunning, 150000, 150010},
+        { "ends at once", 0, Outcome::Ended, 0, 0 },
+        { "ends after half a second", 500, Outcome::Ended, 500, 510 },
+        { "runs past the limit", 200000, Outcome::StillRunning, 150000, 150010 },
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeClock clock;
         FakeLauncher launcher(clock);
@@ -35,12 +35,12 @@ TEST(StartProgram, WaitsForTheEndButNeverBeyondTheLimit)
         launcher.exitStatus = 3;
         qint64 lastWaited = -1;
         int looks = 0;
-        const ProgramRun run = Start_Program(launcher, clock, "/bin/tool", QString(), false, 150000,
-                                             [&](qint64 waitedMs) {
-                                                 EXPECT_GT(waitedMs, lastWaited);
-                                                 lastWaited = waitedMs;
-                                                 ++looks;
-                                             });
+        const ProgramRun run
+            = Start_Program(launcher, clock, "/bin/tool", QString(), false, 150000, [&](qint64 waitedMs) {
+                  EXPECT_GT(waitedMs, lastWaited);
+                  lastWaited = waitedMs;
+                  ++looks;
+              });
         EXPECT_EQ(run.outcome, c.outcome);
         EXPECT_GE(clock.ms, c.waitedAtLeast);
         EXPECT_LE(clock.ms, c.waitedAtMost);
@@ -67,7 +67,7 @@ namespace {
 struct RecordingLauncher : ProcessLauncher {
     SystemProcessLauncher system;
     qint64 lastId = 0;
-    bool start(const QString &program, const QString &parameters, bool hidden, qint64 *id) override
+    bool start(const QString& program, const QString& parameters, bool hidden, qint64* id) override
     {
         const bool started = system.start(program, parameters, hidden, &lastId);
         if (id)
@@ -78,7 +78,7 @@ struct RecordingLauncher : ProcessLauncher {
 };
 
 // Polls a real child until it ends, for at most five seconds.
-ProcessLauncher::State waitForEnd(ProcessLauncher &launcher, qint64 id)
+ProcessLauncher::State waitForEnd(ProcessLauncher& launcher, qint64 id)
 {
     QElapsedTimer timer;
     timer.start();
@@ -122,6 +122,7 @@ TEST(StartProgram, RealChildIsFollowedToItsEndAndNeverEnded)
     EXPECT_FALSE(later.running);
     EXPECT_EQ(later.exitStatus, 4);
 
-    EXPECT_EQ(Start_Program(launcher, clock, "/no/such/program", QString(), false).outcome, Outcome::NotStarted);
+    EXPECT_EQ(
+        Start_Program(launcher, clock, "/no/such/program", QString(), false).outcome, Outcome::NotStarted);
 }
 #endif
