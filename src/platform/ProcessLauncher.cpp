@@ -23,26 +23,12 @@
 extern char** environ;
 #endif
 
+namespace {
+
 #ifdef Q_OS_WIN
 
-SystemProcessLauncher::~SystemProcessLauncher()
+bool launch(const QFileInfo& file, const QString& parameters, bool hidden, qint64* id, quintptr* handle)
 {
-    // Closing a handle leaves its process running.
-    for (const auto& [id, child] : m_children) {
-        if (!child.ended)
-            CloseHandle(reinterpret_cast<HANDLE>(child.handle));
-    }
-}
-
-bool SystemProcessLauncher::start(const QString& program, const QString& parameters, bool hidden, qint64* id)
-{
-    const QFileInfo file(program);
-    if (!file.isFile())
-        return false;
-    for (const auto& [earlier, child] : m_children) {
-        if (!child.ended)
-            state(earlier); // lets go of the handles of programs that ended since
-    }
     const std::wstring path = QDir::toNativeSeparators(file.absoluteFilePath()).toStdWString();
     const std::wstring folder = QDir::toNativeSeparators(file.absolutePath()).toStdWString();
     // Windows hands a program its command line whole; the program splits it.
@@ -60,50 +46,34 @@ bool SystemProcessLauncher::start(const QString& program, const QString& paramet
             &startup, &started))
         return false;
     CloseHandle(started.hThread);
-    Child child;
-    child.handle = reinterpret_cast<quintptr>(started.hProcess);
-    m_children[qint64(started.dwProcessId)] = child;
-    if (id)
-        *id = qint64(started.dwProcessId);
+    *id = qint64(started.dwProcessId);
+    *handle = reinterpret_cast<quintptr>(started.hProcess);
     return true;
 }
 
-ProcessLauncher::State SystemProcessLauncher::state(qint64 id)
+// True once the child has ended; then exitStatus holds its exit code and the
+// handle is let go.
+bool collectExit(qint64, quintptr& handle, qint64* exitStatus)
 {
-    const auto found = m_children.find(id);
-    if (found == m_children.end())
-        return {};
-    Child& child = found->second;
-    if (!child.ended) {
-        const HANDLE process = reinterpret_cast<HANDLE>(child.handle);
-        if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT)
-            return { true, 0 };
-        DWORD code = 0;
-        GetExitCodeProcess(process, &code);
-        CloseHandle(process);
-        child.handle = 0;
-        child.ended = true;
-        child.exitStatus = qint64(code);
-    }
-    return { false, child.exitStatus };
+    const HANDLE process = reinterpret_cast<HANDLE>(handle);
+    if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT)
+        return false;
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
+    handle = 0;
+    *exitStatus = qint64(code);
+    return true;
 }
+
+// Closing a handle leaves its process running.
+void letGo(quintptr handle) { CloseHandle(reinterpret_cast<HANDLE>(handle)); }
 
 #else
 
-// A child still running when this program ends is handed to the system,
-// which lets it run to its end.
-SystemProcessLauncher::~SystemProcessLauncher() = default;
-
-bool SystemProcessLauncher::start(const QString& program, const QString& parameters, bool hidden, qint64* id)
+bool launch(const QFileInfo& file, const QString& parameters, bool hidden, qint64* id, quintptr*)
 {
     Q_UNUSED(hidden) // the program opens its own window, if it has one
-    const QFileInfo file(program);
-    if (!file.isFile())
-        return false;
-    for (const auto& [earlier, child] : m_children) {
-        if (!child.ended)
-            state(earlier); // collects the exit of programs that ended since
-    }
     QByteArray path = QFile::encodeName(file.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(file.absolutePath());
     QByteArrayList arguments;
@@ -136,9 +106,57 @@ bool SystemProcessLauncher::start(const QString& program, const QString& paramet
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0)
         return false;
-    m_children[qint64(pid)] = Child {};
+    *id = qint64(pid);
+    return true;
+}
+
+// True once the child has ended; then exitStatus holds its exit status and
+// the child is gone from the process table.
+bool collectExit(qint64 id, quintptr&, qint64* exitStatus)
+{
+    int status = 0;
+    const pid_t reaped = ::waitpid(pid_t(id), &status, WNOHANG);
+    if (reaped == 0 || (reaped < 0 && errno == EINTR))
+        return false;
+    // A program ended by a signal reports it the way a shell does. Without
+    // a child to collect (the system was told to discard ended children) the
+    // status is gone: nothing to report.
+    *exitStatus = reaped > 0 ? (WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) : 0;
+    return true;
+}
+
+// A child still running when this program ends is handed to the system,
+// which lets it run to its end.
+void letGo(quintptr) { }
+
+#endif
+
+} // namespace
+
+SystemProcessLauncher::~SystemProcessLauncher()
+{
+    for (const auto& [id, child] : m_children) {
+        if (!child.ended)
+            letGo(child.handle);
+    }
+}
+
+bool SystemProcessLauncher::start(const QString& program, const QString& parameters, bool hidden, qint64* id)
+{
+    const QFileInfo file(program);
+    if (!file.isFile())
+        return false;
+    for (const auto& [earlier, child] : m_children) {
+        if (!child.ended)
+            state(earlier); // collects the programs that ended since
+    }
+    qint64 started = 0;
+    Child child;
+    if (!launch(file, parameters, hidden, &started, &child.handle))
+        return false;
+    m_children[started] = child;
     if (id)
-        *id = qint64(pid);
+        *id = started;
     return true;
 }
 
@@ -149,18 +167,9 @@ ProcessLauncher::State SystemProcessLauncher::state(qint64 id)
         return {};
     Child& child = found->second;
     if (!child.ended) {
-        int status = 0;
-        const pid_t reaped = ::waitpid(pid_t(id), &status, WNOHANG);
-        if (reaped == 0 || (reaped < 0 && errno == EINTR))
+        if (!collectExit(id, child.handle, &child.exitStatus))
             return { true, 0 };
         child.ended = true;
-        // A program ended by a signal reports it the way a shell does.
-        if (reaped > 0)
-            child.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        // Otherwise the exit was collected elsewhere (children ignored by the
-        // system's signal setting) and its status is gone: nothing to report.
     }
     return { false, child.exitStatus };
 }
-
-#endif
