@@ -4,7 +4,7 @@
 #include "app/Identity.h"
 #include "app/MakerSite.h"
 #include "app/Settings.h"
-#include "app/StartProgram.h"
+#include "platform/StartProgram.h"
 #include "app/UAbout.h"
 #include "app/USoftOptions.h"
 #include "bacnet/UBACnetSlaveSetAccess.h"

@@ -1,7 +1,6 @@
 list(APPEND CORE_SOURCES
     app/AppState.cpp
     app/Settings.cpp
-    app/StartProgram.cpp
     app/MainWindowTexts.cpp
     app/OptionsTexts.cpp
     app/RowCommandTexts.cpp

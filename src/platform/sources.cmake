@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
     platform/Clock.cpp
     platform/IcmpEcho.cpp
     platform/ProcessLauncher.cpp
+    platform/StartProgram.cpp
 )
 list(APPEND UI_SOURCES
     platform/Dialogs.cpp

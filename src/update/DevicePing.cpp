@@ -14,7 +14,7 @@ QByteArray payload()
 }
 
 bool Send_Ping(IcmpEcho& icmp, Clock& clock, const QString& host, int& ping_res,
-    const std::function<void()>& processEvents)
+    const std::function<bool()>& betweenAttempts)
 {
     const QByteArray data = payload();
     ping_res = NoneYet;
@@ -29,9 +29,9 @@ bool Send_Ping(IcmpEcho& icmp, Clock& clock, const QString& host, int& ping_res,
         ping_res = reply.kind == IcmpEcho::Result::Kind::Reply && reply.dataBytes > 0 ? ReplyWithData
                                                                                       : ReplyWithoutData;
         // The echo blocks for up to its time limit; let the window repaint
-        // between attempts.
-        if (processEvents)
-            processEvents();
+        // between attempts, and stop once the user has left it.
+        if (betweenAttempts && !betweenAttempts())
+            return false;
         if (ping_res == ReplyWithData && ++successes >= 2)
             break;
         if (clock.monotonicMs() - start > OverallLimitMs)

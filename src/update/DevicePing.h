@@ -23,8 +23,9 @@ QByteArray payload();
 // Send_Ping. Sets ping_res to 0, then pings host (sent as given, unchecked).
 // Returns true when the last reply carried data. A request that cannot be
 // made ends the check at once with false and leaves ping_res as it was.
-// processEvents lets the window repaint between attempts; it may be empty.
+// betweenAttempts lets the window repaint between attempts; when it answers
+// false (the user left) the check ends at once with false. It may be empty.
 bool Send_Ping(IcmpEcho& icmp, Clock& clock, const QString& host, int& ping_res,
-    const std::function<void()>& processEvents = {});
+    const std::function<bool()>& betweenAttempts = {});
 
 } // namespace DevicePing

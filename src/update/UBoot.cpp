@@ -2,16 +2,18 @@
 
 #include "app/AppState.h"
 #include "app/Identity.h"
-#include "app/StartProgram.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "update/DevicePing.h"
+#include "update/ToolWaitDialog.h"
 #include "update/UpdateScript.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -146,6 +148,8 @@ TFBoot::TFBoot(AppState& state, Services& services, QWidget* parent)
     setTabOrder(CB_Update_Option_Read_Back, Btn_Cancel);
     setTabOrder(Btn_Cancel, Btn_Update);
 
+    W_Tool_Wait = new ToolWaitDialog(m_state, this);
+
     Set_Lang();
 }
 
@@ -222,8 +226,10 @@ bool TFBoot::Send_Ping()
         ping_res = DevicePing::NoneYet;
         return false;
     }
-    return DevicePing::Send_Ping(*m_services.icmp, *m_services.clock, typedAddress(), ping_res,
-        [] { QCoreApplication::processEvents(); });
+    return DevicePing::Send_Ping(*m_services.icmp, *m_services.clock, typedAddress(), ping_res, [this] {
+        QCoreApplication::processEvents();
+        return !m_left;
+    });
 }
 
 bool TFBoot::Compile_XML_Parameter_New_Boot(QString* error)
@@ -238,30 +244,88 @@ bool TFBoot::Compile_XML_Parameter_New_Boot(QString* error)
     return UpdateScript::write(m_state.Program_Dir, in, error);
 }
 
+void TFBoot::reject()
+{
+    if (m_waitingForTool)
+        return;
+    if (m_updating)
+        m_left = true;
+    QDialog::reject();
+}
+
 void TFBoot::Btn_UpdateClick()
 {
-    // The ping lets the window process its messages; a second click meanwhile
-    // must not start a second update.
+    // The ping and the wait for the tool let the window process its messages;
+    // a second click meanwhile must not start a second update.
     if (m_updating)
         return;
     m_updating = true;
-    if (Send_Ping()) {
-        m_state.Device_IP = typedAddress();
-        m_state.Update_Option_Index = CB_Update_Options->currentIndex();
-        m_state.Update_Read_Back = CB_Update_Option_Read_Back->isChecked();
-        QString error;
-        // A script that cannot be written would leave the tool an old one,
-        // which may name another device or project: stop instead.
-        if (Compile_XML_Parameter_New_Boot(&error)) {
-            Start_Program(*m_services.launcher, *m_services.clock,
-                UpdateScript::toolPath(m_state.Program_Dir), QString(), false, m_services.programWaitLimitMs);
-        } else {
-            m_services.dialogs->error(this, error);
-        }
-    } else if (ping_res == DevicePing::ReplyWithoutData) {
-        m_services.dialogs->warning(this, m_state.text(1036));
-    } else {
-        m_services.dialogs->error(this, m_state.text(1037));
-    }
+    m_left = false;
+    Run_Update();
     m_updating = false;
+}
+
+void TFBoot::Run_Update()
+{
+    // Said before the ping, so that nothing is written for an update the tool could not do.
+    if (UpdateScript::transfersFirmware(CB_Update_Options->currentIndex())) {
+        const QString firmware = UpdateScript::firmwarePath(m_state.Master_Dir);
+        if (!QFileInfo(firmware).isFile()) {
+            m_services.dialogs->error(this, m_state.text(2456) + firmware);
+            return;
+        }
+    }
+    const bool answered = Send_Ping();
+    if (m_left)
+        return; // the user has gone: no script, no tool, no message
+    if (!answered) {
+        if (ping_res == DevicePing::ReplyWithoutData)
+            m_services.dialogs->warning(this, m_state.text(1036));
+        else
+            m_services.dialogs->error(this, m_state.text(1037));
+        return;
+    }
+    m_state.Device_IP = typedAddress();
+    m_state.Update_Option_Index = CB_Update_Options->currentIndex();
+    m_state.Update_Read_Back = CB_Update_Option_Read_Back->isChecked();
+    QString error;
+    // A script that cannot be written would leave the tool an old one,
+    // which may name another device or project: stop instead.
+    if (!Compile_XML_Parameter_New_Boot(&error)) {
+        m_services.dialogs->error(this, error);
+        return;
+    }
+    const QString tool = UpdateScript::toolPath(m_state.Program_Dir);
+    const ProgramRun run = Run_Update_Tool(tool);
+    const QString toolFile = QDir::toNativeSeparators(tool);
+    switch (run.outcome) {
+    case ProgramRun::Outcome::NotStarted:
+        m_services.dialogs->error(this, m_state.text(QFileInfo::exists(tool) ? 2455 : 2454) + toolFile);
+        break;
+    case ProgramRun::Outcome::Ended:
+        // Status 0 needs no word: the tool's own window reports the transfer.
+        if (run.exitStatus != 0) {
+            m_services.dialogs->error(
+                this, m_state.text(2457) + QString::number(run.exitStatus) + m_state.text(2458));
+        }
+        break;
+    case ProgramRun::Outcome::StillRunning:
+        break; // the tool goes on in its own window; the configurator stops waiting
+    }
+}
+
+ProgramRun TFBoot::Run_Update_Tool(const QString& tool)
+{
+    const qint64 limitMs = m_services.programWaitLimitMs;
+    m_waitingForTool = true;
+    const ProgramRun run = Start_Program(
+        *m_services.launcher, *m_services.clock, tool, QString(), false, limitMs, [&](qint64 waitedMs) {
+            if (!W_Tool_Wait->isVisible())
+                W_Tool_Wait->begin(QFileInfo(tool).fileName(), limitMs);
+            W_Tool_Wait->setElapsed(waitedMs);
+            QCoreApplication::processEvents();
+        });
+    W_Tool_Wait->hide();
+    m_waitingForTool = false;
+    return run;
 }

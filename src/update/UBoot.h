@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/StartProgram.h"
 #include "widgets/LangWindow.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ToolWaitDialog;
 struct AppState;
 struct Services;
 
@@ -25,6 +27,7 @@ public:
     // Pings the device and, when it answers, writes the script and runs the tool.
     void Btn_UpdateClick();
     // True when the device answered; ping_res tells how the last request ended.
+    // Leaving the window ends it at once with false.
     bool Send_Ping();
     // Writes the update script from the window's current values.
     bool Compile_XML_Parameter_New_Boot(QString* error);
@@ -49,6 +52,12 @@ public:
     QWidget* P_Button;
     QPushButton* Btn_Cancel;
     QPushButton* Btn_Update;
+    // Over this window while the update tool runs.
+    ToolWaitDialog* W_Tool_Wait;
+
+    // Cancel, Escape and the close box. While the ping runs they end the
+    // update there; while the tool runs the window stays.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,8 +65,13 @@ protected:
 
 private:
     QLineEdit* addressBox(int index) const;
+    void Run_Update();
+    // Starts the tool and waits for it with W_Tool_Wait shown, the windows painting.
+    ProgramRun Run_Update_Tool(const QString& tool);
 
     AppState& m_state;
     Services& m_services;
     bool m_updating = false;
+    bool m_left = false; // the user left the window during the update
+    bool m_waitingForTool = false;
 };

@@ -40,7 +40,7 @@ void addOperation(pugi::xml_node operations, Memory memory, const Input& in, boo
     const char* startAddress = "";
     switch (memory) {
     case Memory::Firmware:
-        fileName = nativeFile(in.masterDir, QStringLiteral("SimQ488.sim"));
+        fileName = firmwarePath(in.masterDir);
         startAddress = "0x8000";
         break;
     case Memory::Bank1:
@@ -92,7 +92,7 @@ QByteArray build(const Input& in)
     addText(root.append_child("Protections"), "Protection", in.bacnetType == 1 ? "0x304" : "0x303");
     pugi::xml_node operations = root.append_child("Operations");
     // The device starts its application after the last operation only.
-    if (in.optionIndex == FirmwareAndConfiguration || in.optionIndex == FirmwareOnly)
+    if (transfersFirmware(in.optionIndex))
         addOperation(operations, Memory::Firmware, in, in.optionIndex == FirmwareOnly);
     if (in.optionIndex == FirmwareAndConfiguration || in.optionIndex == ConfigurationOnly) {
         addOperation(operations, Memory::Bank1, in, false);
@@ -104,6 +104,16 @@ QByteArray build(const Input& in)
 QString scriptPath(const QString& programDir)
 {
     return QDir(programDir).filePath(QStringLiteral("Net_Flasher.xml"));
+}
+
+QString firmwarePath(const QString& masterDir)
+{
+    return nativeFile(masterDir, QStringLiteral("SimQ488.sim"));
+}
+
+bool transfersFirmware(int optionIndex)
+{
+    return optionIndex == FirmwareAndConfiguration || optionIndex == FirmwareOnly;
 }
 
 QString toolPath(const QString& programDir)

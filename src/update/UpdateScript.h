@@ -26,6 +26,10 @@ QByteArray build(const Input& in);
 bool write(const QString& programDir, const Input& in, QString* error);
 
 QString scriptPath(const QString& programDir);
+// The device firmware that comes with the program, in the master folder.
+QString firmwarePath(const QString& masterDir);
+// Whether the option writes the firmware into the device.
+bool transfersFirmware(int optionIndex);
 // The update tool beside the executable, with the platform's program suffix.
 QString toolPath(const QString& programDir);
 

@@ -26,6 +26,16 @@ std::span<const Entry> updateTexts()
         {1035, "Start the update of Device"},
         {1036, "Device Not Found!"},
         {1037, "Error!!! Check the Ip Address"},
+        {2450, "Device Update"},
+        {2451, "Waiting for the update tool: "},
+        {2452, "Seconds elapsed: "},
+        {2453, " of "},
+        {2454, "The update tool was not found: "},
+        {2455, "The update tool could not be started: "},
+        {2456, "The firmware file of the chosen update option is missing: "},
+        {2457, "The update tool ended with exit status "},
+        {2458, ". Its own window holds the details."},
+        {2459, "The update tool shows the transfer in its own window."},
     };
     return entries;
 }

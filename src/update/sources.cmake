@@ -5,4 +5,5 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND UI_SOURCES
     update/UBoot.cpp
+    update/ToolWaitDialog.cpp
 )

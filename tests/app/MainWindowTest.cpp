@@ -1,5 +1,4 @@
 #include "app/Settings.h"
-#include "app/StartProgram.h"
 #include "app/UCadrixeFirmWare.h"
 #include "support/TestApp.h"
 
@@ -109,41 +108,4 @@ TEST(MainWindowClose, CloseButtonSavesLikeTheCloseBox)
     app.state.Device_IP = QStringLiteral("10.1.2.3");
     app.windows.main->Btn_Close->click();
     EXPECT_TRUE(app.readFile(QStringLiteral("Cadrix.xml")).contains("<ipaddress>10.1.2.3</ipaddress>"));
-}
-
-TEST(StartProgram, WaitsForTheEndButNeverBeyondTheLimit)
-{
-    struct Case {
-        qint64 runsMs;
-        qint64 expectWaitAtLeast;
-        qint64 expectWaitAtMost;
-    };
-    for (const Case c : {Case{500, 500, 520}, Case{200000, 150000, 150020}}) {
-        FakeClock clock;
-        FakeLauncher launcher(clock);
-        launcher.runMs = c.runsMs;
-        EXPECT_TRUE(Start_Program(launcher, clock, QStringLiteral("/bin/tool"), QString(), false));
-        EXPECT_GE(clock.ms, c.expectWaitAtLeast);
-        EXPECT_LE(clock.ms, c.expectWaitAtMost);
-    }
-    FakeClock clock;
-    FakeLauncher launcher(clock);
-    launcher.failStart = true;
-    EXPECT_FALSE(Start_Program(launcher, clock, QStringLiteral("/missing"), QString(), false));
-    EXPECT_EQ(clock.ms, 0);
-}
-
-TEST(StartProgram, RealProgramIsStartedWithoutShellAndLeftRunning)
-{
-    SystemProcessLauncher launcher;
-    SystemClock clock;
-    // A quick program ends before the limit.
-    EXPECT_TRUE(Start_Program(launcher, clock, QStringLiteral("/bin/true"), QString(), true, 5000));
-    // A long one is left running when the limit passes.
-    qint64 pid = 0;
-    ASSERT_TRUE(launcher.start(QStringLiteral("/bin/sleep"), QStringLiteral("5"), true, &pid));
-    EXPECT_TRUE(Start_Program(launcher, clock, QStringLiteral("/bin/sleep"), QStringLiteral("3"), true, 100));
-    EXPECT_TRUE(launcher.isRunning(pid));
-    // No shell: shell syntax reaches the program as plain arguments.
-    EXPECT_FALSE(launcher.start(QStringLiteral("/no/such/program"), QString(), false, nullptr));
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // Records every message and answers questions and file dialogs from a script.
 class FakeDialogs : public Dialogs {
@@ -115,24 +116,27 @@ public:
     QList<QUrl> opened;
 };
 
-// Pretends to start programs; each "runs" for runMs of the fake clock.
+// Pretends to start programs; each "runs" for runMs of the fake clock and
+// then ends with exitStatus. onStart, when set, runs as a program starts.
 class FakeLauncher : public ProcessLauncher {
 public:
     explicit FakeLauncher(FakeClock &clock)
         : m_clock(clock)
     {
     }
-    bool start(const QString &program, const QString &parameters, bool hidden, qint64 *pid) override
+    bool start(const QString &program, const QString &parameters, bool hidden, qint64 *id) override
     {
         started.append({program, parameters, hidden});
         if (failStart)
             return false;
         m_endsAt = m_clock.ms + runMs;
-        if (pid)
-            *pid = 4242;
+        if (id)
+            *id = 4242;
+        if (onStart)
+            onStart();
         return true;
     }
-    bool isRunning(qint64) override { return m_clock.ms < m_endsAt; }
+    State state(qint64) override { return {m_clock.ms < m_endsAt, exitStatus}; }
 
     struct Start {
         QString program;
@@ -142,6 +146,8 @@ public:
     QList<Start> started;
     bool failStart = false;
     qint64 runMs = 0;
+    qint64 exitStatus = 0;
+    std::function<void()> onStart;
 
 private:
     FakeClock &m_clock;

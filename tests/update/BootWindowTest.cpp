@@ -4,19 +4,25 @@
 
 #include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
+#include "update/ToolWaitDialog.h"
 #include "update/UpdateScript.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -34,6 +40,14 @@ struct BootFixture : ::testing::Test {
         app.state.Project_Path = QDir(app.state.Projects_Dir).filePath("Plant");
         ProjectFolders::Set_Files(app.state);
         boot = app.windows.boot;
+        writeFirmware();
+    }
+
+    void writeFirmware() const
+    {
+        QFile firmware(UpdateScript::firmwarePath(app.state.Master_Dir));
+        ASSERT_TRUE(firmware.open(QIODevice::WriteOnly));
+        firmware.write("firmware");
     }
 
     void typeAddress(const QStringList& parts)
@@ -179,27 +193,141 @@ TEST_F(BootFixture, DeviceThatDoesNotAnswerStopsTheUpdate)
     }
 }
 
-TEST_F(BootFixture, WaitForTheToolEndsAtTheLimitAndAStartFailureIsNotReported)
+TEST_F(BootFixture, WindowsStayAliveWhileTheToolRunsUntilTheLimit)
 {
-    boot->FormShow();
+    boot->show();
     typeAddress({ "127", "0", "0", "1" });
-
-    // A tool that runs for ten minutes: the wait ends at the limit, the tool is left alone.
-    app.launcher.runMs = 600000;
     app.icmp.script = { Echo::reply(89), Echo::reply(89) };
+    app.launcher.runMs = 600000; // ten minutes, far beyond the limit
+    ToolWaitDialog* wait = boot->W_Tool_Wait;
+    QStringList elapsedShown; // each entry: the event loop came round during the wait
+    app.launcher.onStart = [&] {
+        QMetaObject::invokeMethod(
+            boot,
+            [&] {
+                elapsedShown << wait->L_Elapsed->text();
+                EXPECT_TRUE(wait->isVisible());
+                EXPECT_TRUE(wait->isModal());
+                EXPECT_EQ(wait->parentWidget(), boot);
+                EXPECT_EQ(wait->windowTitle(), "Device Update");
+                EXPECT_EQ(wait->L_Tool->text(),
+                    "Waiting for the update tool: "
+                        + QFileInfo(UpdateScript::toolPath(app.programDir())).fileName());
+                // Neither window can be closed, and no second update starts.
+                boot->close();
+                QTest::keyClick(boot, Qt::Key_Escape);
+                wait->close();
+                QTest::keyClick(wait, Qt::Key_Escape);
+                boot->Btn_Update->click();
+                EXPECT_TRUE(boot->isVisible());
+                EXPECT_TRUE(wait->isVisible());
+                app.clock.ms += 42000;
+                QMetaObject::invokeMethod(
+                    boot, [&] { elapsedShown << wait->L_Elapsed->text(); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    };
     const qint64 before = app.clock.ms;
     boot->Btn_UpdateClick();
-    ASSERT_EQ(app.launcher.started.size(), 1);
+
+    EXPECT_EQ(elapsedShown, (QStringList { "Seconds elapsed: 0 of 150", "Seconds elapsed: 42 of 150" }));
+    EXPECT_EQ(app.launcher.started.size(), 1);
+    // The wait ends at the limit, the tool is left alone and nothing is said.
     EXPECT_GE(app.clock.ms - before, 150000);
     EXPECT_LT(app.clock.ms - before, 150100);
-    EXPECT_TRUE(app.launcher.isRunning(0));
-
-    // A tool that cannot be started (missing): nothing is said.
-    app.launcher.failStart = true;
-    app.icmp.script = { Echo::reply(89), Echo::reply(89) };
-    boot->Btn_UpdateClick();
-    EXPECT_EQ(app.launcher.started.size(), 2);
+    EXPECT_TRUE(app.launcher.state(0).running);
     EXPECT_TRUE(app.dialogs.shown.isEmpty());
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_TRUE(boot->isVisible());
+    // Afterwards the window closes again.
+    boot->close();
+    EXPECT_FALSE(boot->isVisible());
+}
+
+TEST_F(BootFixture, EveryFailureOfTheUpdateStepIsSaidAndEndsIt)
+{
+    const QString tool = QDir::toNativeSeparators(UpdateScript::toolPath(app.programDir()));
+    const QString firmware = UpdateScript::firmwarePath(app.state.Master_Dir);
+    struct Case {
+        const char* name;
+        int option;
+        bool firmwareThere;
+        bool toolFileThere;
+        bool startFails;
+        qint64 exitStatus;
+        QStringList errors;
+        bool goesOn; // pings, writes the script and starts the tool
+    };
+    const Case cases[] = {
+        { "tool missing", 0, true, false, true, 0, { "The update tool was not found: " + tool }, true },
+        { "tool cannot be started", 0, true, true, true, 0,
+            { "The update tool could not be started: " + tool }, true },
+        { "firmware missing for Firmware + Configuration", 0, false, true, false, 0,
+            { "The firmware file of the chosen update option is missing: " + firmware }, false },
+        { "firmware missing for Firmware", 1, false, true, false, 0,
+            { "The firmware file of the chosen update option is missing: " + firmware }, false },
+        { "firmware missing, Configuration needs none", 2, false, true, false, 0, {}, true },
+        { "tool ends with status 3", 0, true, true, false, 3,
+            { "The update tool ended with exit status 3. Its own window holds the details." }, true },
+        { "tool ends with status 0", 0, true, true, false, 0, {}, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.dialogs.clear();
+        app.icmp.requests.clear();
+        app.launcher.started.clear();
+        QFile::remove(scriptPath());
+        QFile::remove(firmware);
+        QFile::remove(tool);
+        if (c.firmwareThere)
+            writeFirmware();
+        if (c.toolFileThere)
+            app.writeFile(QFileInfo(tool).fileName(), "tool");
+        app.launcher.failStart = c.startFails;
+        app.launcher.exitStatus = c.exitStatus;
+        app.state.Device_IP = "127.0.0.9";
+        boot->FormShow();
+        typeAddress({ "127", "0", "0", "1" });
+        boot->CB_Update_Options->setCurrentIndex(c.option);
+        app.icmp.script = { Echo::reply(89), Echo::reply(89) };
+
+        boot->Btn_UpdateClick();
+
+        EXPECT_EQ(app.dialogs.errors(), c.errors);
+        EXPECT_EQ(app.dialogs.shown.size(), c.errors.size());
+        EXPECT_EQ(app.icmp.requests.size(), c.goesOn ? 2 : 0);
+        EXPECT_EQ(app.state.Device_IP, c.goesOn ? "127.0.0.1" : "127.0.0.9");
+        EXPECT_EQ(QFile::exists(scriptPath()), c.goesOn);
+        EXPECT_EQ(app.launcher.started.size(), c.goesOn ? 1 : 0);
+    }
+}
+
+TEST_F(BootFixture, LeavingDuringThePingEndsTheUpdateSilently)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        { "Cancel", [&] { boot->Btn_Cancel->click(); } },
+        { "close box", [&] { boot->close(); } },
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        app.icmp.requests.clear();
+        app.state.Device_IP = "127.0.0.9";
+        boot->show();
+        typeAddress({ "127", "0", "0", "1" });
+        // A device that answers, slowly: left alone the update would go on.
+        app.icmp.script = { Echo::reply(89, 390), Echo::reply(89, 390) };
+        QMetaObject::invokeMethod(boot, leave, Qt::QueuedConnection);
+
+        boot->Btn_UpdateClick();
+        QCoreApplication::processEvents();
+
+        EXPECT_FALSE(boot->isVisible());
+        EXPECT_EQ(app.icmp.requests.size(), 1);
+        EXPECT_FALSE(QFile::exists(scriptPath()));
+        EXPECT_TRUE(app.launcher.started.isEmpty());
+        EXPECT_TRUE(app.dialogs.shown.isEmpty());
+        EXPECT_EQ(app.state.Device_IP, "127.0.0.9");
+    }
 }
 
 TEST_F(BootFixture, ScriptThatCannotBeWrittenStopsBeforeTheTool)

@@ -24,7 +24,7 @@ public:
 class NoLauncher : public ProcessLauncher {
 public:
     bool start(const QString &, const QString &, bool, qint64 *) override { return false; }
-    bool isRunning(qint64) override { return false; }
+    State state(qint64) override { return {}; }
 };
 
 class NoUrls : public UrlOpener {

@@ -2,7 +2,11 @@
 #include "Gallery.h"
 #include "GalleryContext.h"
 
+#include "update/ToolWaitDialog.h"
 #include "update/UBoot.h"
+#include "update/UpdateScript.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -12,5 +16,17 @@ GalleryRegistrar updateWindow({ QStringLiteral("update_device.png"), [](GalleryC
                                    ctx.windows.boot->BACnetType = 1;
                                    return ctx.windows.boot;
                                } });
+
+// The wait for the update tool, 37 seconds in, over the update window.
+GalleryRegistrar toolWait(
+    { QStringLiteral("update_device_tool_wait.png"), [](GalleryContext& ctx) -> QWidget* {
+         ctx.openConfiguration(QStringLiteral("Office_Building_North"));
+         TFBoot* boot = ctx.windows.boot;
+         boot->show();
+         const QString tool = UpdateScript::toolPath(ctx.state.Program_Dir);
+         boot->W_Tool_Wait->begin(QFileInfo(tool).fileName(), 150000);
+         boot->W_Tool_Wait->setElapsed(37000);
+         return boot->W_Tool_Wait;
+     } });
 
 } // namespace

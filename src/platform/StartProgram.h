@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+
+class Clock;
+class ProcessLauncher;
+
+// How a program run by Start_Program went.
+struct ProgramRun {
+    enum class Outcome { NotStarted, Ended, StillRunning };
+    Outcome outcome = Outcome::NotStarted;
+    qint64 exitStatus = 0; // when Ended
+};
+
+// Starts NomeSW with the command-line text Parameter and waits until it ends
+// or waitLimitMs have passed, whichever comes first. A program still running
+// at the limit is left running. Between two looks at the program whileWaiting
+// gets the milliseconds waited so far: the caller keeps its windows alive there.
+ProgramRun Start_Program(ProcessLauncher& launcher, Clock& clock, const QString& NomeSW,
+    const QString& Parameter, bool tipo, qint64 waitLimitMs = 150000,
+    const std::function<void(qint64 waitedMs)>& whileWaiting = {});
