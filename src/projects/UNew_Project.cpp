@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TFNew_Project::TFNew_Project(AppState &state, Services &services, QWidget *parent)
@@ -75,9 +76,16 @@ void TFNew_Project::Set_Lang()
 
 void TFNew_Project::showEvent(QShowEvent *event)
 {
+    // Restoring the dialog from the task bar keeps the typed name.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFNew_Project::FormShow()
+{
     E_New_Proj->clear();
     E_New_Proj->setFocus();
-    QDialog::showEvent(event);
 }
 
 void TFNew_Project::Btn_OKClick()
