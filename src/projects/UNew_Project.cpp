@@ -50,6 +50,8 @@ TFNew_Project::TFNew_Project(AppState &state, Services &services, QWidget *paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_header);
     layout->addLayout(body);
+    // Fixed size that still follows the length of the texts after a language change.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Enter in the edit does what OK does.
     connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::Btn_OKClick);
@@ -59,7 +61,6 @@ TFNew_Project::TFNew_Project(AppState &state, Services &services, QWidget *paren
     setTabOrder(Btn_OK, Btn_Cancel);
 
     Set_Lang();
-    setFixedSize(sizeHint());
 }
 
 void TFNew_Project::Set_Lang()
