@@ -94,8 +94,6 @@ void TFCadrixeFirmWare::FormCreate(const QString &programDir)
     ProjectFolders::Set_Files(m_state);
     // 12.
     m_state.Row_Clipboard.clear();
-
-    setFixedSize(sizeHint());
 }
 
 void TFCadrixeFirmWare::buildLayout()
@@ -241,6 +239,9 @@ void TFCadrixeFirmWare::buildLayout()
     ruleRow->setContentsMargins(20, 4, 20, 0);
     ruleRow->addWidget(rule);
     layout->addLayout(ruleRow);
+    // Fixed size that follows the texts: longer captions after a language
+    // change widen the window instead of squeezing the rows into each other.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
              Btn_Info, Btn_Opz, Btn_Close, Btn_New, Btn_Open, Btn_Prm_Gen, Btn_LoRaWAN_Access,

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -237,7 +238,10 @@ void TFSoftOptions::Set_Lang()
 
 void TFSoftOptions::showEvent(QShowEvent *event)
 {
-    FormShow();
+    // Only an opening fills the dialog. Restoring it from the task bar is a
+    // spontaneous show and keeps the ticks, the page and the chosen language.
+    if (!event->spontaneous())
+        FormShow();
     QDialog::showEvent(event);
 }
 
@@ -266,6 +270,11 @@ void TFSoftOptions::Create_Lang_List()
         if (entry.isFile() && (entry.permissions() & QFileDevice::WriteOwner))
             SL_Languages.append(entry.fileName());
     }
+    // English is always a choice, as the way back to the built-in wording; an
+    // English.lng, when present, is listed as itself and still overrides it.
+    const QString english = QStringLiteral("English.lng");
+    if (!SL_Languages.contains(english, Qt::CaseInsensitive))
+        SL_Languages.append(english);
     std::stable_sort(SL_Languages.begin(), SL_Languages.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
@@ -275,7 +284,7 @@ void TFSoftOptions::Create_Lang_List()
 
 int TFSoftOptions::pageCount() const
 {
-    // An empty folder still reads "1 / 1" rather than "1 / 0".
+    // Before the list is first built it is empty, and that still reads "1 / 1".
     return qMax(1, int((SL_Languages.size() + SlotCount - 1) / SlotCount));
 }
 

@@ -29,7 +29,8 @@ public:
     std::function<void()> Change_Language;
 
     void Set_Lang() override;
-    // Reloads the language list and the check boxes from the shared state.
+    // Reloads the language list and the check boxes from the shared state;
+    // runs when the dialog is opened.
     void FormShow();
     void Create_Lang_List();
     void Update_Lang_Page(int Num_Page);
@@ -45,6 +46,7 @@ public:
     // True when the maker's server offers a newer version.
     bool Check_Version();
 
+    // The language files found, sorted; "English.lng" is always among them.
     QStringList SL_Languages;
     QString Language_In_Use;
     int Current_Lang_Page = 1;

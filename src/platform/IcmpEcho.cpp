@@ -6,11 +6,12 @@
 #include <QStringList>
 
 #ifdef Q_OS_WIN
-#include <icmpapi.h>
-#include <iphlpapi.h>
-#include <vector>
+// winsock2.h and iphlpapi.h declare the types icmpapi.h builds on.
 #include <winsock2.h>
 #include <ws2tcpip.h>
+#include <iphlpapi.h>
+#include <icmpapi.h>
+#include <vector>
 #else
 #include <arpa/inet.h>
 #include <cerrno>

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TFNew_Project::TFNew_Project(AppState &state, Services &services, QWidget *parent)
@@ -49,6 +50,8 @@ TFNew_Project::TFNew_Project(AppState &state, Services &services, QWidget *paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_header);
     layout->addLayout(body);
+    // Fixed size that still follows the length of the texts after a language change.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Enter in the edit does what OK does.
     connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::Btn_OKClick);
@@ -58,7 +61,6 @@ TFNew_Project::TFNew_Project(AppState &state, Services &services, QWidget *paren
     setTabOrder(Btn_OK, Btn_Cancel);
 
     Set_Lang();
-    setFixedSize(sizeHint());
 }
 
 void TFNew_Project::Set_Lang()
@@ -75,9 +77,16 @@ void TFNew_Project::Set_Lang()
 
 void TFNew_Project::showEvent(QShowEvent *event)
 {
+    // Restoring the dialog from the task bar keeps the typed name.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFNew_Project::FormShow()
+{
     E_New_Proj->clear();
     E_New_Proj->setFocus();
-    QDialog::showEvent(event);
 }
 
 void TFNew_Project::Btn_OKClick()

@@ -16,6 +16,8 @@ class TFNew_Project : public QDialog, public LangWindow {
 public:
     TFNew_Project(AppState &state, Services &services, QWidget *parent = nullptr);
     void Set_Lang() override;
+    // Empties the name box; runs when the dialog is opened.
+    void FormShow();
     void Btn_OKClick();
 
     QLineEdit *E_New_Proj;

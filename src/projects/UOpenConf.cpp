@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TFOpenConf::TFOpenConf(AppState &state, Services &services, QWidget *parent)
@@ -80,6 +81,14 @@ int TFOpenConf::Search_Open_Conf(const QString &name) const
 
 void TFOpenConf::showEvent(QShowEvent *event)
 {
+    // Restoring the dialog from the task bar keeps the user's pick.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFOpenConf::FormShow()
+{
     Load_Existing_Configuration();
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
@@ -99,7 +108,6 @@ void TFOpenConf::showEvent(QShowEvent *event)
         Name_Conf.clear();
     }
     ListBox1->setFocus();
-    QDialog::showEvent(event);
 }
 
 void TFOpenConf::ListBox1Click()

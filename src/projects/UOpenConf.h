@@ -17,6 +17,9 @@ class TFOpenConf : public QDialog, public LangWindow {
 public:
     TFOpenConf(AppState &state, Services &services, QWidget *parent = nullptr);
     void Set_Lang() override;
+    // Lists the configurations and preselects the open one; runs when the
+    // dialog is opened.
+    void FormShow();
     void Load_Existing_Configuration();
     int Search_Open_Conf(const QString &name) const;
 

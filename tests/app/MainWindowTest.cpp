@@ -2,6 +2,7 @@
 #include "app/UCadrixeFirmWare.h"
 #include "support/TestApp.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -108,4 +109,35 @@ TEST(MainWindowClose, CloseButtonSavesLikeTheCloseBox)
     app.state.Device_IP = QStringLiteral("10.1.2.3");
     app.windows.main->Btn_Close->click();
     EXPECT_TRUE(app.readFile(QStringLiteral("Cadrix.xml")).contains("<ipaddress>10.1.2.3</ipaddress>"));
+}
+
+TEST(MainWindow, StepRowsDoNotOverlapWithLongTexts)
+{
+    TestApp app;
+    app.start();
+    TFCadrixeFirmWare *main = app.windows.main;
+    main->show();
+    // As a language chosen in the options does it: after start-up in English.
+    app.state.Lang_Table.Load_Lang_File(testDataDir() + QStringLiteral("/languages/LongTexts.lng"));
+    ASSERT_EQ(app.state.text(15), QStringLiteral("New Configuration New Configuration"));
+    main->Change_Language();
+    QCoreApplication::processEvents();
+
+    const QList<QWidget *> widgets = {main->L_Begin,
+                                      main->L_Name_Conf->parentWidget(),
+                                      main->L_Step[0], main->L_Step[1], main->L_Step[2],
+                                      main->L_Step[3], main->L_Step[4], main->L_Step[5],
+                                      main->Btn_New, main->Btn_Open, main->Btn_Prm_Gen,
+                                      main->Btn_LoRaWAN_Access, main->Btn_BACnet_SetAccess,
+                                      main->Btn_BACnet_EDE_File, main->Btn_CreateBin, main->L_Velmora};
+    for (QWidget *w : widgets) {
+        EXPECT_TRUE(main->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+        for (QWidget *other : widgets) {
+            if (w == other)
+                continue;
+            EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                << w->objectName().toStdString() << " / " << other->objectName().toStdString();
+        }
+    }
 }

@@ -67,15 +67,16 @@ void withOptionsOpen(TestApp &app, const std::function<void(TFSoftOptions *)> &i
 
 TEST(Options, LanguagePagesHoldSixSlotsEach)
 {
+    // English is listed besides the files, first in the sorted list.
     const struct {
         int files;
         QString firstPage;
         QString lastPage;
         int slotsOnLastPage;
     } cases[] = {
-        {13, QStringLiteral("Page 1 / 3"), QStringLiteral("Page 3 / 3"), 1},
-        {300, QStringLiteral("Page 1 / 50"), QStringLiteral("Page 50 / 50"), 6},
-        {0, QStringLiteral("Page 1 / 1"), QStringLiteral("Page 1 / 1"), 0},
+        {12, QStringLiteral("Page 1 / 3"), QStringLiteral("Page 3 / 3"), 1},
+        {299, QStringLiteral("Page 1 / 50"), QStringLiteral("Page 50 / 50"), 6},
+        {0, QStringLiteral("Page 1 / 1"), QStringLiteral("Page 1 / 1"), 1},
     };
     for (const auto &c : cases) {
         TestApp app;
@@ -85,22 +86,24 @@ TEST(Options, LanguagePagesHoldSixSlotsEach)
                           "STR0 = x\n");
         TFSoftOptions *options = app.windows.options;
         options->FormShow();
+        const int languages = c.files + 1;
 
         EXPECT_EQ(options->L_Page_Lang->text(), c.firstPage) << c.files;
-        EXPECT_EQ(shownSlots(options), qMin(6, c.files)) << c.files;
+        EXPECT_EQ(shownSlots(options), qMin(6, languages)) << c.files;
         EXPECT_TRUE(options->Btn_Prev->isHidden()) << c.files;
-        EXPECT_EQ(options->Btn_Next->isHidden(), c.files <= 6) << c.files;
+        EXPECT_EQ(options->Btn_Next->isHidden(), languages <= 6) << c.files;
 
         for (int i = 0; i < 60; ++i)
             options->Btn_NextClick(options->Btn_Next); // runs past the end on purpose
         EXPECT_EQ(options->L_Page_Lang->text(), c.lastPage) << c.files;
         EXPECT_EQ(shownSlots(options), c.slotsOnLastPage) << c.files;
         EXPECT_TRUE(options->Btn_Next->isHidden()) << c.files;
-        EXPECT_EQ(options->Btn_Prev->isHidden(), c.files <= 6) << c.files;
-        if (c.files > 0) {
-            EXPECT_EQ(options->L_L[0]->text(),
-                      QStringLiteral("Lang%1").arg((c.files - 1) / 6 * 6 + 1, 3, 10, QLatin1Char('0')));
-        }
+        EXPECT_EQ(options->Btn_Prev->isHidden(), languages <= 6) << c.files;
+        const int firstOnLastPage = (languages - 1) / 6 * 6; // English is entry 0, LangN entry N
+        EXPECT_EQ(options->L_L[0]->text(), firstOnLastPage == 0
+                      ? QStringLiteral("English")
+                      : QStringLiteral("Lang%1").arg(firstOnLastPage, 3, 10, QLatin1Char('0')))
+            << c.files;
     }
 }
 
@@ -326,4 +329,77 @@ TEST(Options, ManualCheckShowsTheDownloadLinkOrNoUpdate)
         }
     }
     EXPECT_TRUE(app.dialogs.shown.isEmpty());
+}
+
+TEST(Options, EnglishIsAlwaysAChoiceAndLeadsBackToItsWording)
+{
+    const struct {
+        const char *what;
+        QByteArray englishFile; // empty: no English.lng
+        QString englishHint;    // the Options button's hint once English is chosen again
+    } cases[] = {
+        {"built-in English", {}, QStringLiteral("Options")},
+        {"English.lng overrides", "STR13 = Settings\n", QStringLiteral("Settings")},
+    };
+    for (const auto &c : cases) {
+        TestApp app;
+        app.writeFile(QStringLiteral("LANGUAGE/Deutsch.lng"), "STR13 = Optionen\n");
+        if (!c.englishFile.isEmpty())
+            app.writeFile(QStringLiteral("LANGUAGE/English.lng"), c.englishFile);
+        app.start();
+        app.dialogs.yesNoAnswers = {true, true};
+
+        withOptionsOpen(app, [&](TFSoftOptions *options) {
+            EXPECT_EQ(options->SL_Languages,
+                      QStringList({QStringLiteral("Deutsch.lng"), QStringLiteral("English.lng")}))
+                << c.what;
+            EXPECT_EQ(options->L_L[1]->text(), QStringLiteral("English")) << c.what;
+            QTest::mouseClick(options->L_L[0], Qt::LeftButton);
+            EXPECT_EQ(app.windows.main->Btn_Opz->toolTip(), QStringLiteral("Optionen")) << c.what;
+            QTest::mouseClick(options->L_L[1], Qt::LeftButton);
+            options->Btn_OK->click();
+        });
+
+        EXPECT_EQ(app.windows.main->Btn_Opz->toolTip(), c.englishHint) << c.what;
+        EXPECT_EQ(app.state.Language_Name, QStringLiteral("English")) << c.what;
+    }
+}
+
+TEST(Options, RestoringTheMinimisedDialogKeepsTheEdits)
+{
+    TestApp app;
+    for (int i = 1; i <= 7; ++i)
+        app.writeFile(QStringLiteral("LANGUAGE/Lang%1.lng").arg(i), "STR13 = x\n");
+    app.start();
+    app.dialogs.yesNoAnswers = {true};
+
+    withOptionsOpen(app, [&](TFSoftOptions *options) {
+        options->CB_En_Con->setChecked(true);
+        options->CB_DoubleClick_Auto_Size->setChecked(true);
+        options->Btn_Next->click();
+        QTest::mouseClick(options->L_L[1], Qt::LeftButton); // page 1: English, Lang1..5; page 2: Lang6, Lang7
+        options->PC_Options->setCurrentWidget(options->TS_Soft_Settings);
+
+        minimiseAndRestore(options);
+
+        EXPECT_TRUE(options->CB_En_Con->isChecked());
+        EXPECT_TRUE(options->CB_DoubleClick_Auto_Size->isChecked());
+        EXPECT_TRUE(options->CB_Update->isEnabled());
+        EXPECT_EQ(options->PC_Options->currentWidget(), options->TS_Soft_Settings);
+        EXPECT_EQ(options->Current_Lang_Page, 2);
+        EXPECT_EQ(options->L_Page_Lang->text(), QStringLiteral("Page 2 / 2"));
+        EXPECT_EQ(options->Language_In_Use, QStringLiteral("Lang7"));
+        EXPECT_EQ(options->L_Sel_Lang->text(), QStringLiteral("Selected Language : Lang7"));
+        options->Btn_Cancel->click();
+    });
+
+    // The next opening starts again from the stored values.
+    withOptionsOpen(app, [&](TFSoftOptions *options) {
+        EXPECT_FALSE(options->CB_En_Con->isChecked());
+        EXPECT_FALSE(options->CB_DoubleClick_Auto_Size->isChecked());
+        EXPECT_EQ(options->PC_Options->currentWidget(), options->TS_Language);
+        EXPECT_EQ(options->Current_Lang_Page, 1);
+        EXPECT_EQ(options->Language_In_Use, QStringLiteral("English"));
+        options->Btn_Cancel->click();
+    });
 }

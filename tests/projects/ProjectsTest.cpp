@@ -130,3 +130,38 @@ TEST(ProjectFolders, SearchComparesOnlyAsciiLettersWithoutCase)
     EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QStringLiteral("\u00E4rger")), -1);
     EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QString()), -1);
 }
+
+TEST(ConfigurationDialogs, RestoringTheMinimisedDialogKeepsTheUsersInput)
+{
+    TestApp app;
+    app.start();
+    for (const char *n : {"Alpha", "Beta", "Gamma"})
+        QDir(app.state.Projects_Dir).mkdir(QString::fromLatin1(n));
+
+    TFNew_Project *create = app.windows.newProject;
+    QTimer::singleShot(0, create, [create] {
+        create->E_New_Proj->setText(QStringLiteral("Half typed"));
+        minimiseAndRestore(create);
+        EXPECT_EQ(create->E_New_Proj->text(), QStringLiteral("Half typed"));
+        create->reject();
+    });
+    create->exec();
+
+    TFOpenConf *open = app.windows.openConf;
+    QTimer::singleShot(0, open, [open] {
+        open->ListBox1->setCurrentRow(2);
+        const QString picked = open->SL.at(2);
+        minimiseAndRestore(open);
+        EXPECT_EQ(open->ListBox1->currentRow(), 2);
+        EXPECT_EQ(open->Name_Conf, picked);
+        open->reject();
+    });
+    open->exec();
+
+    // A new opening starts afresh.
+    QTimer::singleShot(0, create, [create] {
+        EXPECT_TRUE(create->E_New_Proj->text().isEmpty());
+        create->reject();
+    });
+    create->exec();
+}

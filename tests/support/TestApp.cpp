@@ -2,9 +2,11 @@
 
 #include "app/UCadrixeFirmWare.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 
 TestApp::TestApp()
 {
@@ -34,6 +36,14 @@ QByteArray TestApp::readFile(const QString &relativePath) const
 {
     QFile f(QDir(dir.path()).filePath(relativePath));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void minimiseAndRestore(QWidget *window)
+{
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    window->showNormal();
+    QCoreApplication::processEvents();
 }
 
 QString testDataDir() { return QStringLiteral(CADRIX_TEST_DATA_DIR); }

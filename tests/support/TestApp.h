@@ -34,6 +34,10 @@ struct TestApp {
     QByteArray readFile(const QString &relativePath) const;
 };
 
+class QWidget;
+// Minimises a shown window and restores it, as the user does from the task bar.
+void minimiseAndRestore(QWidget *window);
+
 // Where tests/data lives, and ../shared/data beside the checkout (may be absent).
 QString testDataDir();
 QString sharedDataDir();

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -24,8 +25,12 @@ public:
 };
 
 // Flags drawn here as plain stripes, 3:2, saved as the BMP files the dialog reads.
+// A flag already there, brought with the language of the gallery's command
+// line, is kept.
 void saveFlag(const QString &path, const std::function<void(QPainter &, const QRect &)> &draw)
 {
+    if (QFileInfo::exists(path))
+        return;
     QImage image(60, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -54,7 +59,7 @@ void writeLanguages(GalleryContext &ctx, bool withDefaultFlag)
                            "Nederlands", "Polski",  "Svenska",  "Suomi"};
     for (const char *name : names) {
         QFile f(dir.filePath(QString::fromUtf8(name) + QStringLiteral(".lng")));
-        if (f.open(QIODevice::WriteOnly))
+        if (!f.exists() && f.open(QIODevice::WriteOnly))
             f.write("STR0 = Begin\n");
     }
     auto flag = [&](const char *name, Qt::Orientation o, const QList<QColor> &colours) {

@@ -1,14 +1,18 @@
 // Renders every window offscreen into PNG files, so anyone can look at them
-// without a display: gallery <output folder>
+// without a display: gallery <output folder> [--language <file.lng>]
+// With a language file, every window is shown in that language, as after a
+// start-up with it chosen in the options.
 #include "Gallery.h"
 #include "GalleryContext.h"
 
+#include "app/Settings.h"
 #include "app/UCadrixeFirmWare.h"
 #include "projects/ProjectFolders.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QWidget>
 
@@ -20,6 +24,22 @@ std::vector<GalleryShot> &shots()
     static std::vector<GalleryShot> list;
     return list;
 }
+// Puts the language file, and its flag picture when one lies beside it, into
+// the program folder's language folder and stores it as the chosen language.
+void chooseLanguage(const QString &programDir, const QFileInfo &languageFile)
+{
+    AppState settings;
+    settings.setProgramDir(programDir);
+    QDir().mkpath(settings.Language_Dir);
+    const QString name = languageFile.completeBaseName();
+    const QDir languageDir(settings.Language_Dir);
+    QFile::copy(languageFile.filePath(), languageDir.filePath(name + QStringLiteral(".lng")));
+    QFile::copy(languageFile.dir().filePath(name + QStringLiteral(".bmp")),
+                languageDir.filePath(name + QStringLiteral(".bmp")));
+    settings.Language_Name = name;
+    Settings::Save_Setting(settings);
+}
+
 } // namespace
 
 void addGalleryShot(const GalleryShot &shot) { shots().push_back(shot); }
@@ -44,11 +64,21 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: gallery <output folder>\n";
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const bool withLanguage = args.size() == 3 && args[1] == QStringLiteral("--language");
+    if (args.size() != 1 && !withLanguage) {
+        QTextStream(stderr) << "usage: gallery <output folder> [--language <file.lng>]\n";
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QFileInfo languageFile;
+    if (withLanguage) {
+        languageFile.setFile(args[2]);
+        if (!languageFile.isFile()) {
+            QTextStream(stderr) << "no such language file: " << args[2] << "\n";
+            return 2;
+        }
+    }
+    const QDir out(args[0]);
     QDir().mkpath(out.path());
 
     int failures = 0;
@@ -58,6 +88,8 @@ int main(int argc, char *argv[])
         ctx.services.launcher = &ctx.launcher;
         ctx.services.clock = &ctx.clock;
         ctx.services.urls = &ctx.urls;
+        if (withLanguage)
+            chooseLanguage(ctx.dir.path(), languageFile);
         ctx.windows = createWindows(ctx.state, ctx.services, ctx.dir.path());
         QWidget *w = shot.prepare(ctx);
         if (!w) {
