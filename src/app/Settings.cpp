@@ -59,7 +59,7 @@ void read(AppState &state)
     readFlag(root, "lastinternet", "Double_Click_Auto_Size", state.Double_Click_Auto_Size);
 }
 
-bool Save_Setting(const AppState &state)
+bool Save_Setting(const AppState &state, QString *error)
 {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Conf_Settings");
@@ -75,7 +75,7 @@ bool Save_Setting(const AppState &state)
     add(internet, "enable_update", flag(state.Enable_Update));
     add(internet, "enable_jump_field_tables", flag(state.Enable_Jump_Field_Tables));
     add(internet, "Double_Click_Auto_Size", flag(state.Double_Click_Auto_Size));
-    return XmlFile::save(filePath(state), doc);
+    return XmlFile::save(filePath(state), doc, error);
 }
 
 } // namespace Settings

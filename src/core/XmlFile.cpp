@@ -50,23 +50,6 @@ QByteArray toBytes(const pugi::xml_document &doc)
     return QByteArray(s.data(), qsizetype(s.size()));
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(path, f.errorString());
-        return false;
-    }
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(path, f.errorString());
-        f.cancelWriting();
-        return false;
-    }
-    return true;
-}
-
 bool save(const QString &path, const pugi::xml_document &doc, QString *error)
 {
     return writeFileAtomically(path, toBytes(doc), error);

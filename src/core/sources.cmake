@@ -1,5 +1,6 @@
 list(APPEND CORE_SOURCES
     core/XmlFile.cpp
+    core/FileWrite.cpp
     core/TableData.cpp
     core/RowCommands.cpp
 )

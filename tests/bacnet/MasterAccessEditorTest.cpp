@@ -405,5 +405,7 @@ TEST_F(MasterEditor, DocumentLongerThanTheTablesWarnsWithTheCount)
     ASSERT_TRUE(editor->FormShow());
     EXPECT_EQ(editor->ACG1->cell(TableRows, R_Mnemonic), QStringLiteral("r511"));
     ASSERT_EQ(app.dialogs.warnings().size(), 1);
-    EXPECT_TRUE(app.dialogs.warnings().first().contains(QStringLiteral("The last 3 rows are not loaded")));
+    EXPECT_EQ(app.dialogs.warnings().first(),
+        app.state.text(2426) + app.state.text(1306) + app.state.text(2427) + QString::number(TableRows)
+            + app.state.text(2428) + QStringLiteral("3"));
 }
