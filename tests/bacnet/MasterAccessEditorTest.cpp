@@ -166,10 +166,10 @@ TEST_F(MasterEditor, SavesOnlyAfterTheChecksPass)
     EXPECT_EQ(savedDocument(), masterDocument);
     EXPECT_NE(editor->result(), QDialog::Accepted);
 
-    // Fixed: the disabled row with its bad address is saved too; a row after the
-    // first one without an address is not part of the table.
+    // Fixed: the disabled row with its bad address is saved too; a row without
+    // an address after the first one without is not part of the table.
     editor->ACG2->setCell(1, W_DataType, QStringLiteral("Real"));
-    editor->ACG1->setCell(4, R_Address, QStringLiteral("10.0.0.9"));
+    editor->ACG1->setCell(4, R_Mnemonic, QStringLiteral("after the end"));
     editor->Btn_OKClick();
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     Document saved;

@@ -25,8 +25,8 @@ std::optional<QString> loRaMessage(bool uplink, const std::set<int>& keyed, cons
 {
     LoRaAccessRules rules = emptyLoRaAccessRules(true);
     TableData& table = uplink ? rules.uplink : rules.downlink;
-    const int startByte = uplink ? LoRaAccess::Up_StartByte : LoRaAccess::Down_StartByte;
-    const int mnemonic = uplink ? LoRaAccess::Up_Mnemonic : LoRaAccess::Down_Mnemonic;
+    const int startByte = uplink ? int(LoRaAccess::Up_StartByte) : int(LoRaAccess::Down_StartByte);
+    const int mnemonic = uplink ? int(LoRaAccess::Up_Mnemonic) : int(LoRaAccess::Down_Mnemonic);
     for (int r = 1; r <= table.rowCount(); ++r) {
         table.setCell(r, LoRaAccess::Up_Enable, QStringLiteral("N"));
         // A row is empty by its key alone: other cells do not keep it in the table.
