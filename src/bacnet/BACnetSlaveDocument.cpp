@@ -116,7 +116,8 @@ qint64 toNumber(const QString& text, qint64 fallback)
                                              : std::numeric_limits<qint64>::max();
 }
 
-QString capacityWarning(const LangTable& texts, const QString& tableName, qsizetype capacity, qsizetype notLoaded)
+QString capacityWarning(
+    const LangTable& texts, const QString& tableName, qsizetype capacity, qsizetype notLoaded)
 {
     return texts.text(2426) + tableName + texts.text(2427) + QString::number(capacity) + texts.text(2428)
         + QString::number(notLoaded);

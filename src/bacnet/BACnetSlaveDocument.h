@@ -115,7 +115,8 @@ std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument& doc, bool des
 QString failureMessage(const BACnetCheckFailure& failure, const LangTable& texts);
 
 // The warning of an editor whose document holds more rows than its table.
-QString capacityWarning(const LangTable& texts, const QString& tableName, qsizetype capacity, qsizetype notLoaded);
+QString capacityWarning(
+    const LangTable& texts, const QString& tableName, qsizetype capacity, qsizetype notLoaded);
 
 // The rows of a table that are checked and saved: those before its first row
 // with an empty Data_Type.

@@ -343,7 +343,8 @@ bool TFBACnetAccess::FormShow()
     for (auto [rows, page] : {std::pair{doc.read.rowCount(), 1306}, std::pair{doc.write.rowCount(), 1307}}) {
         if (rows > TableRows)
             m_services.dialogs->warning(this,
-                BACnetSlave::capacityWarning(m_state.Lang_Table, m_state.text(page), TableRows, rows - TableRows));
+                BACnetSlave::capacityWarning(
+                    m_state.Lang_Table, m_state.text(page), TableRows, rows - TableRows));
     }
     ACG1->setCurrentCell(1, R_Enable);
     ACG2->setCurrentCell(1, W_Enable);

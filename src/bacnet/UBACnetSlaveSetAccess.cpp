@@ -224,7 +224,8 @@ bool TFBACnetSlaveSetAccess::FormShow()
     for (auto [rows, page] : { std::pair { doc.read.size(), 1508 }, std::pair { doc.write.size(), 1509 } }) {
         if (rows > capacity)
             m_services.dialogs->warning(this,
-                BACnetSlave::capacityWarning(m_state.Lang_Table, m_state.text(page), capacity, rows - capacity));
+                BACnetSlave::capacityWarning(
+                    m_state.Lang_Table, m_state.text(page), capacity, rows - capacity));
     }
     return loaded.ok || loaded.parsed;
 }

@@ -19,14 +19,11 @@ namespace XmlFile {
 
 namespace {
 
-QString systemReason(int code)
-{
-    return QString::fromLocal8Bit(std::system_category().message(code));
-}
+QString systemReason(int code) { return QString::fromLocal8Bit(std::system_category().message(code)); }
 
 // Puts the written bytes on the disk. QSaveFile::commit() asks for this too
 // but ignores the answer, so a failing sync would pass for a saved file.
-bool syncToDisk(int fd, QString *reason)
+bool syncToDisk(int fd, QString* reason)
 {
 #ifdef Q_OS_WIN
     const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
@@ -48,10 +45,10 @@ bool syncToDisk(int fd, QString *reason)
 
 } // namespace
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile f(path);
-    const auto fail = [&](const QString &reason) {
+    const auto fail = [&](const QString& reason) {
         if (error)
             *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
         f.cancelWriting();

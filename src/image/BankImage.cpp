@@ -513,7 +513,8 @@ QString shown(const std::filesystem::path& path)
     return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
 }
 
-bool failed(QString* error, const QString& what, const std::filesystem::path& path, const std::error_code& code)
+bool failed(
+    QString* error, const QString& what, const std::filesystem::path& path, const std::error_code& code)
 {
     if (error)
         *error = what.arg(shown(path), QString::fromLocal8Bit(code.message()));
@@ -541,13 +542,15 @@ bool copyOtherFiles(const BinFolders& folders, QString* error)
     std::error_code code;
     if (!std::filesystem::is_directory(folders.bin, code))
         return true;
-    for (const auto& entry : std::filesystem::directory_iterator(folders.bin, code)) {
-        const std::filesystem::path name = entry.path().filename();
+    std::filesystem::directory_iterator entry(folders.bin, code);
+    for (; !code && entry != std::filesystem::directory_iterator(); entry.increment(code)) {
+        const std::filesystem::path name = entry->path().filename();
         if (name == "bank1.bin" || name == "bank2.bin")
             continue;
-        std::filesystem::copy(entry.path(), folders.fresh / name, std::filesystem::copy_options::recursive, code);
+        const auto recursive = std::filesystem::copy_options::recursive;
+        std::filesystem::copy(entry->path(), folders.fresh / name, recursive, code);
         if (code)
-            return failed(error, QStringLiteral("Cannot copy %1: %2"), entry.path(), code);
+            return failed(error, QStringLiteral("Cannot copy %1: %2"), entry->path(), code);
     }
     return !code || failed(error, QStringLiteral("Cannot read %1: %2"), folders.bin, code);
 }
@@ -583,9 +586,10 @@ bool BankCompiler::Write_Bank_Files(const QString& projectPath, QString* error) 
     std::filesystem::create_directory(folders.fresh, code);
     if (code)
         return failed(error, QStringLiteral("Cannot create %1: %2"), folders.fresh, code);
-    const QString fresh = shown(folders.fresh);
-    const bool written = XmlFile::writeFileAtomically(QDir(fresh).filePath(QStringLiteral("bank1.bin")), m_image1, error)
-        && XmlFile::writeFileAtomically(QDir(fresh).filePath(QStringLiteral("bank2.bin")), m_image2, error)
+    const QDir fresh(shown(folders.fresh));
+    const bool written
+        = XmlFile::writeFileAtomically(fresh.filePath(QStringLiteral("bank1.bin")), m_image1, error)
+        && XmlFile::writeFileAtomically(fresh.filePath(QStringLiteral("bank2.bin")), m_image2, error)
         && copyOtherFiles(folders, error);
     if (!written) {
         removeFolder(folders.fresh, nullptr);

@@ -97,12 +97,16 @@ struct Program {
         QDir().mkpath(QDir(state.Project_Path).filePath(QStringLiteral("bin")));
         ProjectFolders::Set_Files(state);
     }
-    QString inProject(const char* name) const { return QDir(state.Project_Path).filePath(QString::fromLatin1(name)); }
+    QString inProject(const char* name) const
+    {
+        return QDir(state.Project_Path).filePath(QString::fromLatin1(name));
+    }
     QStringList filesBelow() const
     {
         QStringList out;
         for (const QString& d : { state.Program_Dir, state.Project_Path, inProject("bin") })
-            for (const QString& name : QDir(d).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            for (const QString& name :
+                QDir(d).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
                 out << d + QLatin1Char('/') + name;
         return out;
     }
@@ -120,13 +124,17 @@ TEST(WriteFault, EveryWriteOnAFullDiskFailsWithTheReasonAndKeepsTheOldFile)
     };
     const Writer writers[] = {
         { "parameters", [](const Program& p) { return p.state.parGenPath(); },
-            [](const Program& p, QString* e) { return saveParGen(p.state.parGenPath(), ParGenDocument {}, e); } },
+            [](const Program& p, QString* e) {
+                return saveParGen(p.state.parGenPath(), ParGenDocument {}, e);
+            } },
         { "rules", [](const Program& p) { return p.state.loRaWANAccessPath(); },
             [](const Program& p, QString* e) {
                 return saveLoRaAccess(p.state.loRaWANAccessPath(), emptyLoRaAccessRules(true), e);
             } },
         { "objects", [](const Program& p) { return p.state.bacnetSlavePath(); },
-            [](const Program& p, QString* e) { return BACnetSlaveDocument {}.save(p.state.bacnetSlavePath(), e); } },
+            [](const Program& p, QString* e) {
+                return BACnetSlaveDocument {}.save(p.state.bacnetSlavePath(), e);
+            } },
         { "master", [](const Program& p) { return p.state.bacnetMasterPath(); },
             [](const Program& p, QString* e) {
                 const TableData read = MasterAccess::emptyTable(3, MasterAccess::ReadColumnCount);
@@ -177,7 +185,8 @@ TEST(WriteFault, BankFilesOnAFullDiskKeepTheOldPair)
     Program program;
     BankCompiler compiler;
     QString error;
-    ASSERT_TRUE(compiler.Build_Bank_Images(BankImage::Documents::inProject(program.state.Project_Path), &error))
+    ASSERT_TRUE(
+        compiler.Build_Bank_Images(BankImage::Documents::inProject(program.state.Project_Path), &error))
         << error.toStdString();
     const QString bank1 = BankImage::bank1Path(program.state.Project_Path);
     const QString bank2 = BankImage::bank2Path(program.state.Project_Path);
@@ -186,8 +195,8 @@ TEST(WriteFault, BankFilesOnAFullDiskKeepTheOldPair)
     put(program.inProject("bin/notes.txt"), "kept");
     for (rlim_t limit : { rlim_t(100), rlim_t(BankImage::Bank1Size + 100) }) {
         SCOPED_TRACE(limit);
-        const ChildResult r
-            = inChild([&](QString* e) { return compiler.Write_Bank_Files(program.state.Project_Path, e); }, limit);
+        const ChildResult r = inChild(
+            [&](QString* e) { return compiler.Write_Bank_Files(program.state.Project_Path, e); }, limit);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << r.error.toStdString();
         EXPECT_EQ(contents(bank1), "old bank 1");
@@ -206,12 +215,14 @@ TEST(WriteFault, BankFilesOnAFullDiskKeepTheOldPair)
 TEST(WriteFault, StoppingBetweenTheBankReplacementsNeverMixesThePairs)
 {
     using BankImage::SwapStep;
-    for (SwapStep stop : { SwapStep::NewPairWritten, SwapStep::OldPairMovedAside, SwapStep::NewPairInPlace }) {
+    for (SwapStep stop :
+        { SwapStep::NewPairWritten, SwapStep::OldPairMovedAside, SwapStep::NewPairInPlace }) {
         SCOPED_TRACE(int(stop));
         Program program;
         BankCompiler compiler;
         QString error;
-        ASSERT_TRUE(compiler.Build_Bank_Images(BankImage::Documents::inProject(program.state.Project_Path), &error));
+        ASSERT_TRUE(
+            compiler.Build_Bank_Images(BankImage::Documents::inProject(program.state.Project_Path), &error));
         const QString project = program.state.Project_Path;
         const QByteArray oldPair = "old bank 1|old bank 2";
         const QByteArray newPair = compiler.bank1() + '|' + compiler.bank2();
@@ -241,7 +252,8 @@ TEST(WriteFault, StoppingBetweenTheBankReplacementsNeverMixesThePairs)
 
         ASSERT_TRUE(BankImage::resolveInterruptedSwap(project, &error)) << error.toStdString();
         EXPECT_EQ(pairIn("bin"), stop == SwapStep::NewPairInPlace ? newPair : oldPair);
-        EXPECT_EQ(QDir(project).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList { QStringLiteral("bin") });
+        EXPECT_EQ(QDir(project).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList { QStringLiteral("bin") });
     }
 }
 #endif

@@ -185,8 +185,8 @@ TEST(BACnetSlaveEditor, LoadingFaultsAndSurplusRows)
         EXPECT_EQ(app.readTable()->cell(1000, 7), QStringLiteral("999"));
         ASSERT_EQ(app.dialogs.warnings().size(), 1);
         EXPECT_EQ(app.dialogs.warnings()[0],
-            app.state.text(2426) + QStringLiteral("BACnet in Read") + app.state.text(2427) + QStringLiteral("1000")
-                + app.state.text(2428) + QStringLiteral("500"));
+            app.state.text(2426) + QStringLiteral("BACnet in Read") + app.state.text(2427)
+                + QStringLiteral("1000") + app.state.text(2428) + QStringLiteral("500"));
     }
 }
 
@@ -243,8 +243,8 @@ TEST(BACnetSlaveEditor, OkChecksThenWritesTheUsedRows)
         app.editor->Btn_InsRow->click();
         app.editor->Btn_OK->click();
         EXPECT_EQ(app.dialogs.errors(),
-            QStringList { QStringLiteral("Error row 1!! [BACnet in Read] Data Type is empty but objects follow. "
-                                         "Fill the row or delete it") });
+            QStringList { QStringLiteral("Error row 1!! [BACnet in Read] Data Type is empty but objects "
+                                         "follow. Fill the row or delete it") });
         EXPECT_EQ(app.editor->result(), -1);
         EXPECT_EQ(app.savedDocument(), doc({}, {}));
     }

@@ -261,8 +261,8 @@ TEST(MasterAccessCheck, TablesEndAtTheFirstEmptyKeyAndReadComesFirst)
     badReadNoKey[R_Address] = QStringLiteral(" ");
     QStringList badWriteNoKey = badWrite;
     badWriteNoKey[W_Address] = QString();
-    EXPECT_FALSE(Controllo_dati(
-        readTable({ validReadRow(), emptyRead, badReadNoKey }), writeTable({ emptyWrite, badWriteNoKey }), 0));
+    EXPECT_FALSE(Controllo_dati(readTable({ validReadRow(), emptyRead, badReadNoKey }),
+        writeTable({ emptyWrite, badWriteNoKey }), 0));
 
     // Without an address column the object type ends the table; a blank address is fine.
     QStringList noAddress = badRead;

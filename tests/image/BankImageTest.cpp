@@ -672,7 +672,8 @@ TEST_F(ImageFixture, BankFilesReplaceTheWholeOldPair)
         ASSERT_TRUE(now.open(QIODevice::ReadOnly)) << name;
         EXPECT_EQ(now.readAll(), image);
     }
-    EXPECT_EQ(QDir(dir.path()).entryList({ QStringLiteral("bin*") }, QDir::Dirs), QStringList { QStringLiteral("bin") });
+    EXPECT_EQ(QDir(dir.path()).entryList({ QStringLiteral("bin*") }, QDir::Dirs),
+        QStringList { QStringLiteral("bin") });
 
     // A project folder that is gone: the reason is given.
     EXPECT_FALSE(compiler.Write_Bank_Files(file("gone"), &error));

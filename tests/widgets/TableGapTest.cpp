@@ -90,7 +90,8 @@ TEST(TableGap, EveryEditorTableRefusesARowInUseAfterAnEmptyKey)
         { "uplink", LoRaAccess::RowsFixedPort, std::bind(loRaMessage, true, _1, _2) },
         { "downlink", LoRaAccess::RowsFixedPort, std::bind(loRaMessage, false, _1, _2) },
         { "objects read", BACnetSlave::capacity(false), std::bind(objectMessage, BACnetTable::Read, _1, _2) },
-        { "objects write", BACnetSlave::capacity(false), std::bind(objectMessage, BACnetTable::Write, _1, _2) },
+        { "objects write", BACnetSlave::capacity(false),
+            std::bind(objectMessage, BACnetTable::Write, _1, _2) },
         { "master read", MasterAccess::TableRows, std::bind(masterMessage, true, _1, _2) },
         { "master write", MasterAccess::TableRows, std::bind(masterMessage, false, _1, _2) },
     };
