@@ -29,6 +29,8 @@
 #include <unistd.h>
 #endif
 
+// The faults come from POSIX: a file-size limit and fork().
+#ifndef Q_OS_WIN
 namespace {
 
 struct ChildResult {
@@ -36,7 +38,6 @@ struct ChildResult {
     QString error; // what the body reported
 };
 
-#ifndef Q_OS_WIN
 // Runs body in a child process that stops at `step` or whose files may not
 // grow past fileSizeLimit bytes, as on a full disk (SIGXFSZ ignored, so a
 // write past the limit fails with EFBIG). Exit code 0 when body returns true.
@@ -68,7 +69,6 @@ ChildResult inChild(const std::function<bool(QString*)>& body, rlim_t fileSizeLi
     ::waitpid(pid, &status, 0);
     return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(message) };
 }
-#endif
 
 QByteArray contents(const QString& path)
 {
@@ -114,7 +114,6 @@ struct Program {
 
 } // namespace
 
-#ifndef Q_OS_WIN
 TEST(WriteFault, EveryWriteOnAFullDiskFailsWithTheReasonAndKeepsTheOldFile)
 {
     struct Writer {
