@@ -62,7 +62,7 @@ void read(AppState &state)
         state.Ede_Layout = edeLayoutFromName(*layout).value_or(EdeLayout::Device);
 }
 
-bool Save_Setting(const AppState &state)
+bool Save_Setting(const AppState &state, QString *error)
 {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Conf_Settings");
@@ -79,7 +79,7 @@ bool Save_Setting(const AppState &state)
     add(internet, "enable_jump_field_tables", flag(state.Enable_Jump_Field_Tables));
     add(internet, "Double_Click_Auto_Size", flag(state.Double_Click_Auto_Size));
     add(root.append_child("lastede"), "layout", edeLayoutName(state.Ede_Layout));
-    return XmlFile::save(filePath(state), doc);
+    return XmlFile::save(filePath(state), doc, error);
 }
 
 } // namespace Settings

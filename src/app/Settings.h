@@ -13,7 +13,7 @@ QString filePath(const AppState &state);
 void read(AppState &state);
 
 // Save_Setting: writes the whole file, replacing the old one. Returns false
-// (the old file untouched) when it cannot be written.
-bool Save_Setting(const AppState &state);
+// (the old file untouched) with the reason in error when it cannot be written.
+bool Save_Setting(const AppState &state, QString *error = nullptr);
 
 } // namespace Settings

@@ -356,8 +356,11 @@ void TFCadrixeFirmWare::Open_Project()
 
 void TFCadrixeFirmWare::Save_Setting()
 {
-    // A file that cannot be written keeps its old content; closing goes on.
-    Settings::Save_Setting(m_state);
+    // A file that cannot be written keeps its old content and the user hears
+    // why; closing goes on.
+    QString error;
+    if (!Settings::Save_Setting(m_state, &error))
+        m_services.dialogs->error(this, error);
 }
 
 void TFCadrixeFirmWare::closeEvent(QCloseEvent *event)

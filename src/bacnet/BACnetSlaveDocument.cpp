@@ -2,6 +2,7 @@
 
 #include "app/Identity.h"
 #include "core/Numbers.h"
+#include "core/TableData.h"
 #include "core/XmlFile.h"
 #include "texts/LangTable.h"
 
@@ -113,6 +114,13 @@ qint64 toNumber(const QString& text, qint64 fallback)
     // Too many digits is still a number, and far out of every range.
     return text.startsWith(QLatin1Char('-')) ? std::numeric_limits<qint64>::min()
                                              : std::numeric_limits<qint64>::max();
+}
+
+QString capacityWarning(
+    const LangTable& texts, const QString& tableName, qsizetype capacity, qsizetype notLoaded)
+{
+    return texts.text(2426) + tableName + texts.text(2427) + QString::number(capacity) + texts.text(2428)
+        + QString::number(notLoaded);
 }
 
 QList<BACnetObjectRow> usedRows(const QList<BACnetObjectRow>& rows)
@@ -346,6 +354,9 @@ std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument& doc, bool des
             if (auto failure = checkRow(t, int(i + 1), rows.at(i)))
                 return failure;
         }
+        const int gap = gapRow(int(rows.size()), [&rows](int row) { return !rows.at(row - 1).endsTable(); });
+        if (gap)
+            return BACnetCheckFailure { gap, t == BACnetTable::Read ? 2422 : 2423, {} };
     }
     const int limit = capacity(descLength);
     if (total > limit)

@@ -105,13 +105,18 @@ struct BACnetCheckFailure {
 namespace BACnetSlave {
 
 // Checks the read table, then the write table, row by row; each table ends at
-// its first row with an empty Data_Type. Then the total of rows of both
+// its first row with an empty Data_Type, and no row with a Data_Type may
+// follow that row. Then the total of rows of both
 // tables must not exceed capacity(descLength).
 std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument& doc, bool descLength);
 
 // "Error row " + row + entry (+ appended) for a row check; the limit message
 // + appended for the total.
 QString failureMessage(const BACnetCheckFailure& failure, const LangTable& texts);
+
+// The warning of an editor whose document holds more rows than its table.
+QString capacityWarning(
+    const LangTable& texts, const QString& tableName, qsizetype capacity, qsizetype notLoaded);
 
 // The rows of a table that are checked and saved: those before its first row
 // with an empty Data_Type.

@@ -366,6 +366,8 @@ std::optional<CheckFailure> Controllo_dati(const TableData& read, const TableDat
         if (auto f = checkReadRow(read, r, bacnetType))
             return f;
     }
+    if (const int gap = gapRow(read, key))
+        return CheckFailure { 1337, gap, 2424, {} };
     const int writeEnd = tableEnd(write, key);
     for (int r = 1; r <= writeEnd; ++r) {
         if (write.cell(r, W_Enable) != QLatin1String("Y"))
@@ -373,6 +375,8 @@ std::optional<CheckFailure> Controllo_dati(const TableData& read, const TableDat
         if (auto f = checkWriteRow(write, r, bacnetType))
             return f;
     }
+    if (const int gap = gapRow(write, key))
+        return CheckFailure { 1346, gap, 2425, {} };
     return std::nullopt;
 }
 

@@ -20,7 +20,8 @@ struct CheckFailure {
 };
 
 // Checks the enabled rows of the read table, then of the write table, each up
-// to its end of table, and stops at the first fault.
+// to its end of table, and stops at the first fault. A table with a row in
+// use after its end fails at the row that ends it.
 std::optional<CheckFailure> Controllo_dati(const TableData& read, const TableData& write, int bacnetType);
 
 // The object type code of a name ("Analog Value" is 12, a proprietary type is

@@ -129,6 +129,9 @@ std::span<const Entry> masterAccessTexts()
         { 1418, "!! The tables are full. Variables not imported: " },
         { 1420, "Select All" },
         { 1421, "Unselect All" },
+        // The key column is empty: the table ends here and the rows below would be lost.
+        { 2424, "!! The row is empty but rows in use follow. Fill the row or delete it" },
+        { 2425, "!! The row is empty but rows in use follow. Fill the row or delete it" },
         { 2435, "No object of this EDE file can be imported: " },
     };
     return entries;

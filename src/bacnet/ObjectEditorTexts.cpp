@@ -66,6 +66,14 @@ std::span<const Entry> objectEditorTexts()
         {1558, "!! [BACnet in Write] Too many bytes to save starting from the Position indicate"},
         {1559, "Error!! Too many Requests. Max requests "},
         {1560, "Are you sure to delete the Row number "},
+        // An empty Data Type ends the table; the objects below it would be lost.
+        {2422, "!! [BACnet in Read] Data Type is empty but objects follow. Fill the row or delete it"},
+        {2423, "!! [BACnet in Write] Data Type is empty but objects follow. Fill the row or delete it"},
+        // A document longer than a table, in the object and the master editor:
+        // 2426 + table name + 2427 + rows of the table + 2428 + rows left out.
+        {2426, "Warning!! The document holds more rows than the table "},
+        {2427, " can show: "},
+        {2428, ". Rows not loaded, and dropped when the table is saved: "},
     };
     return entries;
 }

@@ -1,6 +1,7 @@
 #include "bacnet/UBACnetAccess.h"
 
 #include "app/AppState.h"
+#include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeImport.h"
 #include "bacnet/MasterAccessCheck.h"
 #include "bacnet/MasterAccessDocument.h"
@@ -341,14 +342,9 @@ bool TFBACnetAccess::FormShow()
     // since saving rewrites the document from the tables.
     for (auto [rows, page] : {std::pair{doc.read.rowCount(), 1306}, std::pair{doc.write.rowCount(), 1307}}) {
         if (rows > TableRows)
-            m_services.dialogs->warning(
-                this, QStringLiteral("%1 holds %2 rows in \"%3\"; the table holds %4. The last %5 rows are "
-                                     "not loaded and are dropped when the table is saved.")
-                          .arg(QStringLiteral("BACnet_Master_Access.xml"))
-                          .arg(rows)
-                          .arg(m_state.text(page))
-                          .arg(TableRows)
-                          .arg(rows - TableRows));
+            m_services.dialogs->warning(this,
+                BACnetSlave::capacityWarning(
+                    m_state.Lang_Table, m_state.text(page), TableRows, rows - TableRows));
     }
     ACG1->setCurrentCell(1, R_Enable);
     ACG2->setCurrentCell(1, W_Enable);

@@ -224,13 +224,8 @@ bool TFBACnetSlaveSetAccess::FormShow()
     for (auto [rows, page] : { std::pair { doc.read.size(), 1508 }, std::pair { doc.write.size(), 1509 } }) {
         if (rows > capacity)
             m_services.dialogs->warning(this,
-                QStringLiteral("%1 holds %2 rows in \"%3\"; the table holds %4. The last %5 rows are "
-                               "not loaded and are dropped when the table is saved.")
-                    .arg(QStringLiteral("BACnet_Slave_SetAccess.xml"))
-                    .arg(rows)
-                    .arg(m_state.text(page))
-                    .arg(capacity)
-                    .arg(rows - capacity));
+                BACnetSlave::capacityWarning(
+                    m_state.Lang_Table, m_state.text(page), capacity, rows - capacity));
     }
     return loaded.ok || loaded.parsed;
 }
@@ -240,13 +235,14 @@ BACnetSlaveDocument TFBACnetSlaveSetAccess::tablesDocument() const
     BACnetSlaveDocument doc;
     for (auto [table, grid] : { std::pair { BACnetTable::Read, ACG_BACnet_in_Read },
              std::pair { BACnetTable::Write, ACG_BACnet_in_Write } }) {
+        // Rows up to the last with a Data_Type: the check refuses an empty
+        // one among them, and empty rows after them end the table.
         const TableData& cells = grid->table();
-        for (int r = 1; r <= cells.rowCount(); ++r) {
-            const BACnetObjectRow row = BACnetObjectRow::fromCells(cells.row(r));
-            if (row.endsTable())
-                break;
-            doc.rows(table).append(row);
-        }
+        int last = cells.rowCount();
+        while (last > 0 && cells.cell(last, DataType).trimmed().isEmpty())
+            --last;
+        for (int r = 1; r <= last; ++r)
+            doc.rows(table).append(BACnetObjectRow::fromCells(cells.row(r)));
     }
     return doc;
 }

@@ -44,7 +44,7 @@ public:
     void ACG_BACnet_in_WriteDblClickCell(int row, int column);
     void ACG_BACnet_in_WriteComboChange(int row, int column, const QString& text);
 
-    // The rows of both tables up to the first empty "Data Type" of each.
+    // The rows of both tables up to the last with a "Data Type" in each.
     BACnetSlaveDocument tablesDocument() const;
     // The grid of the page shown.
     ColumnGrid* shownTable() const;

@@ -77,3 +77,20 @@ void TableData::setCheckBoxColumn(int column, bool checkBox)
     if (column >= 1 && column <= m_columns)
         m_checkBox[size_t(column - 1)] = checkBox;
 }
+
+int gapRow(int rowCount, const std::function<bool(int row)>& hasKey)
+{
+    int firstEmpty = 1;
+    while (firstEmpty <= rowCount && hasKey(firstEmpty))
+        ++firstEmpty;
+    for (int r = firstEmpty + 1; r <= rowCount; ++r) {
+        if (hasKey(r))
+            return firstEmpty;
+    }
+    return 0;
+}
+
+int gapRow(const TableData& table, int keyColumn)
+{
+    return gapRow(table.rowCount(), [&](int row) { return !table.cell(row, keyColumn).trimmed().isEmpty(); });
+}

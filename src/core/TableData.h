@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // The cell texts of one editor table, without any window.
@@ -56,3 +57,10 @@ private:
     std::vector<QString> m_cells; // row after row
     std::vector<bool> m_checkBox; // one per data column
 };
+
+// A table ends at its first row without a key. When a row with a key follows
+// that row, the rows after it would be lost on saving: this returns the
+// number of that first row without a key, else 0.
+int gapRow(int rowCount, const std::function<bool(int row)>& hasKey);
+// The same with the key in keyColumn, trimmed.
+int gapRow(const TableData& table, int keyColumn);

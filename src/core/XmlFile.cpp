@@ -50,54 +50,6 @@ QByteArray toBytes(const pugi::xml_document &doc)
     return QByteArray(s.data(), qsizetype(s.size()));
 }
 
-bool writeFilesAtomically(const QList<FileBytes> &files, QString *error)
-{
-    const auto fail = [&](const QString &path, const QString &reason) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(path, reason);
-        return false;
-    };
-    // Uncommitted save files are discarded when they go out of scope.
-    std::vector<std::unique_ptr<QSaveFile>> written;
-    for (const FileBytes &f : files) {
-        auto save = std::make_unique<QSaveFile>(f.path);
-        if (!save->open(QIODevice::WriteOnly) || save->write(f.bytes) != f.bytes.size())
-            return fail(f.path, save->errorString());
-        written.push_back(std::move(save));
-    }
-    // The old content of every file but the last, to undo a set replaced halfway.
-    std::vector<std::optional<QByteArray>> before;
-    for (qsizetype i = 0; i + 1 < files.size(); ++i) {
-        QFile old(files.at(i).path);
-        if (!old.exists()) {
-            before.emplace_back(std::nullopt);
-        } else if (old.open(QIODevice::ReadOnly)) {
-            before.emplace_back(old.readAll());
-        } else {
-            return fail(files.at(i).path, old.errorString());
-        }
-    }
-    for (size_t i = 0; i < written.size(); ++i) {
-        if (written[i]->commit())
-            continue;
-        const QString reason = written[i]->errorString();
-        for (size_t j = 0; j < i; ++j) {
-            const QString &path = files.at(qsizetype(j)).path;
-            if (before[j])
-                writeFileAtomically(path, *before[j]);
-            else
-                QFile::remove(path);
-        }
-        return fail(files.at(qsizetype(i)).path, reason);
-    }
-    return true;
-}
-
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
-{
-    return writeFilesAtomically({{path, bytes}}, error);
-}
-
 bool save(const QString &path, const pugi::xml_document &doc, QString *error)
 {
     return writeFileAtomically(path, toBytes(doc), error);

@@ -28,7 +28,10 @@ QByteArray toBytes(const pugi::xml_document &doc);
 // file stays as it was and error holds the reason.
 bool save(const QString &path, const pugi::xml_document &doc, QString *error = nullptr);
 
-// Writes bytes whole-then-replace.
+// Writes bytes whole-then-replace (core/FileWrite.cpp). Every step is
+// checked: the write, the flush, the sync to disk and the rename. On failure
+// the old file stays as it was and error names the file and the system's
+// reason ("No space left on device").
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 struct FileBytes {

@@ -6,12 +6,15 @@
 #include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenDocument.h"
 
+#include "core/XmlFile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cctype>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace BankImage {
 
@@ -477,6 +480,98 @@ void BankCompiler::finishImages()
     Q_ASSERT(m_image2.size() == Bank2Size);
 }
 
+namespace BankImage {
+
+namespace {
+
+std::function<void(SwapStep)>& swapStepHook()
+{
+    static std::function<void(SwapStep)> hook;
+    return hook;
+}
+
+void reached(SwapStep step)
+{
+    if (swapStepHook())
+        swapStepHook()(step);
+}
+
+// The three folders of a replacement, as file system paths.
+struct BinFolders {
+    std::filesystem::path bin, fresh, old;
+    explicit BinFolders(const QString& projectPath)
+    {
+        const std::filesystem::path project(QDir(projectPath).absolutePath().toStdU16String());
+        bin = project / "bin";
+        fresh = project / "bin.new";
+        old = project / "bin.old";
+    }
+};
+
+QString shown(const std::filesystem::path& path)
+{
+    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+}
+
+bool failed(
+    QString* error, const QString& what, const std::filesystem::path& path, const std::error_code& code)
+{
+    if (error)
+        *error = what.arg(shown(path), QString::fromLocal8Bit(code.message()));
+    return false;
+}
+
+bool removeFolder(const std::filesystem::path& folder, QString* error)
+{
+    std::error_code code;
+    std::filesystem::remove_all(folder, code);
+    return !code || failed(error, QStringLiteral("Cannot remove %1: %2"), folder, code);
+}
+
+bool renameFolder(const std::filesystem::path& from, const std::filesystem::path& to, QString* error)
+{
+    std::error_code code;
+    std::filesystem::rename(from, to, code);
+    return !code || failed(error, QStringLiteral("Cannot rename %1: %2"), from, code);
+}
+
+// Copies the files of "bin" other than the banks into the new folder, so
+// that the swap keeps them.
+bool copyOtherFiles(const BinFolders& folders, QString* error)
+{
+    std::error_code code;
+    if (!std::filesystem::is_directory(folders.bin, code))
+        return true;
+    std::filesystem::directory_iterator entry(folders.bin, code);
+    for (; !code && entry != std::filesystem::directory_iterator(); entry.increment(code)) {
+        const std::filesystem::path name = entry->path().filename();
+        if (name == "bank1.bin" || name == "bank2.bin")
+            continue;
+        const auto recursive = std::filesystem::copy_options::recursive;
+        std::filesystem::copy(entry->path(), folders.fresh / name, recursive, code);
+        if (code)
+            return failed(error, QStringLiteral("Cannot copy %1: %2"), entry->path(), code);
+    }
+    return !code || failed(error, QStringLiteral("Cannot read %1: %2"), folders.bin, code);
+}
+
+} // namespace
+
+void setSwapStepHook(std::function<void(SwapStep)> hook) { swapStepHook() = std::move(hook); }
+
+bool resolveInterruptedSwap(const QString& projectPath, QString* error)
+{
+    const BinFolders folders(projectPath);
+    std::error_code code;
+    // Stopped between the two renames: the old pair is whole in "bin.old".
+    if (!std::filesystem::exists(folders.bin, code) && std::filesystem::exists(folders.old, code)
+        && !renameFolder(folders.old, folders.bin, error))
+        return false;
+    return removeFolder(folders.fresh, error) && removeFolder(folders.old, error);
+}
+
+} // namespace BankImage
+
 bool BankCompiler::Write_Bank_Files(const QString& projectPath, QString* error) const
 {
     if (m_image1.size() != Bank1Size || m_image2.size() != Bank2Size) {
@@ -484,24 +579,38 @@ bool BankCompiler::Write_Bank_Files(const QString& projectPath, QString* error) 
             *error = QStringLiteral("No configuration image has been compiled.");
         return false;
     }
-    QDir().mkpath(QDir(projectPath).filePath(QStringLiteral("bin")));
-    // Both files are written in full before either replaces its old copy.
-    QSaveFile file1(bank1Path(projectPath));
-    QSaveFile file2(bank2Path(projectPath));
-    const auto failed = [error](const QSaveFile& f) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2")
-                         .arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
+    if (!resolveInterruptedSwap(projectPath, error))
         return false;
-    };
-    if (!file1.open(QIODevice::WriteOnly) || file1.write(m_image1) != m_image1.size())
-        return failed(file1);
-    if (!file2.open(QIODevice::WriteOnly) || file2.write(m_image2) != m_image2.size())
-        return failed(file2);
-    if (!file1.commit())
-        return failed(file1);
-    if (!file2.commit())
-        return failed(file2);
+    const BinFolders folders(projectPath);
+    std::error_code code;
+    std::filesystem::create_directory(folders.fresh, code);
+    if (code)
+        return failed(error, QStringLiteral("Cannot create %1: %2"), folders.fresh, code);
+    const QDir fresh(shown(folders.fresh));
+    const bool written
+        = XmlFile::writeFileAtomically(fresh.filePath(QStringLiteral("bank1.bin")), m_image1, error)
+        && XmlFile::writeFileAtomically(fresh.filePath(QStringLiteral("bank2.bin")), m_image2, error)
+        && copyOtherFiles(folders, error);
+    if (!written) {
+        removeFolder(folders.fresh, nullptr);
+        return false;
+    }
+    reached(SwapStep::NewPairWritten);
+    if (std::filesystem::exists(folders.bin, code)) {
+        if (!renameFolder(folders.bin, folders.old, error)) {
+            removeFolder(folders.fresh, nullptr);
+            return false;
+        }
+        reached(SwapStep::OldPairMovedAside);
+    }
+    if (!renameFolder(folders.fresh, folders.bin, error)) {
+        // Put the old pair back, as it was.
+        resolveInterruptedSwap(projectPath, nullptr);
+        return false;
+    }
+    reached(SwapStep::NewPairInPlace);
+    // The new pair is in place; a leftover "bin.old" is cleared by the next write.
+    removeFolder(folders.old, nullptr);
     return true;
 }
 

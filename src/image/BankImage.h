@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 // The device's configuration image: the project's three documents compiled
 // into the two memory banks the update tool writes into the device.
@@ -68,6 +69,18 @@ struct Documents {
 QString bank1Path(const QString& projectPath);
 QString bank2Path(const QString& projectPath);
 
+// The bank files are replaced as a pair: both are written into "bin.new"
+// beside "bin", then "bin" moves aside to "bin.old", "bin.new" becomes "bin"
+// and "bin.old" is removed. These are the points between the steps.
+enum class SwapStep { NewPairWritten, OldPairMovedAside, NewPairInPlace };
+// Called at each point; a test stops the program there as a crash would.
+void setSwapStepHook(std::function<void(SwapStep)> hook);
+
+// Clears what a replacement stopped half-way leaves behind: an old pair moved
+// aside with no "bin" in its place goes back, then "bin.new" and "bin.old"
+// are removed. Every write of the bank files starts with it.
+bool resolveInterruptedSwap(const QString& projectPath, QString* error);
+
 } // namespace BankImage
 
 // Build_Bank_Images and Write_Bank_Files. Every compilation starts from a
@@ -82,8 +95,10 @@ public:
     // position or length); error then says why and the images are empty.
     bool Build_Bank_Images(const BankImage::Documents& documents, QString* error);
 
-    // Writes bank1.bin and bank2.bin into the project's "bin" folder, each
-    // whole-then-replace. False with the reason when either cannot be written.
+    // Writes bank1.bin and bank2.bin into the project's "bin" folder as a
+    // pair: after a crash at any point the folder holds the old pair or the
+    // new one. Other files of "bin" are kept. False with the reason when
+    // either cannot be written; the old pair then stays.
     bool Write_Bank_Files(const QString& projectPath, QString* error) const;
 
     const QByteArray& bank1() const { return m_image1; }

@@ -44,6 +44,8 @@ std::optional<LoRaRuleFailure> checkLoRaAccess(
         if (fPortShown && !within(number(up, r, Up_FPort), 1, HighestPort))
             return LoRaRuleFailure { r, 1254, {} };
     }
+    if (const int gap = gapRow(up, Up_StartByte))
+        return LoRaRuleFailure { gap, 2420, {} };
 
     const TableData& down = rules.downlink;
     for (int r = 1, end = endOfTable(down); r <= end; ++r) {
@@ -56,5 +58,7 @@ std::optional<LoRaRuleFailure> checkLoRaAccess(
         if (fPortShown && !within(number(down, r, Down_FPort), 1, HighestPort))
             return LoRaRuleFailure { r, 1255, {} };
     }
+    if (const int gap = gapRow(down, Down_StartByte))
+        return LoRaRuleFailure { gap, 2421, {} };
     return std::nullopt;
 }

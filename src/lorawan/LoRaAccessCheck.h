@@ -24,7 +24,8 @@ struct LoRaRuleFailure {
 inline qint64 rulePayloadLimit(int maxPayloadSize) { return qint64(maxPayloadSize) - 2; }
 
 // Checks the enabled rules of both tables, uplink first, each up to its end
-// of table. A cell that is not a decimal number counts as -1. The port cells
-// are checked only when the port column is shown (variable port).
+// of table, and then that no rule with a Start Byte follows the end. A cell
+// that is not a decimal number counts as -1. The port cells are checked only
+// when the port column is shown (variable port).
 std::optional<LoRaRuleFailure> checkLoRaAccess(
     const LoRaAccessRules& rules, int MaxPayloadSize, bool fPortShown);

@@ -66,6 +66,9 @@ std::span<const Entry> loraAccessTexts()
         { 1255, "!! [LoraWAN Downlink] FPort must be between 1 and 223" },
         // The document holds more rules than the tables; followed by how many were left out.
         { 1256, "Warning!! The LoRaWAN Access List holds more rules than the table. Rules not loaded: " },
+        // An empty Start Byte ends the table; rules below it would be lost.
+        { 2420, "!! [LoraWAN Uplink] Start Byte is empty but rules follow. Fill the row or delete it" },
+        { 2421, "!! [LoraWAN Downlink] Start Byte is empty but rules follow. Fill the row or delete it" },
     };
     return entries;
 }

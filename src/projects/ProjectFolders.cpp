@@ -54,11 +54,12 @@ void Set_Files(AppState &state)
 
 namespace {
 
-// A name that would reach outside "PROJECTS" (a separator, "." or "..").
-bool leavesProjectsFolder(const QString &name)
+// A name that would reach outside "PROJECTS" (a separator, "." or ".."), or
+// a hidden folder that the open dialog would never list (a leading ".").
+bool unusableFolderName(const QString &name)
 {
-    return name == QLatin1String(".") || name == QLatin1String("..")
-        || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'));
+    return name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))
+        || name.contains(QLatin1Char('\\'));
 }
 
 } // namespace
@@ -67,12 +68,16 @@ int createConfiguration(const QString &projectsDir, const QString &name)
 {
     if (name.isEmpty())
         return 107;
-    if (leavesProjectsFolder(name) || name.contains(QChar(0)))
+    if (unusableFolderName(name) || name.contains(QChar(0)))
         return 105;
     const QDir projects(projectsDir);
     const QString path = projects.filePath(name);
-    if (QFileInfo::exists(path))
+    const QFileInfo existing(path);
+    if (existing.isDir())
         return 106;
+    // A file of that name leaves no room for the folder.
+    if (existing.exists() || existing.isSymLink())
+        return 105;
     if (!projects.mkdir(name))
         return 105;
     QDir(path).mkpath(QStringLiteral("bin"));
@@ -86,6 +91,9 @@ QStringList listConfigurations(const QString &projectsDir)
 
 int Search_Open_Conf(const QStringList &list, const QString &name)
 {
+    // The exact spelling wins over one that differs only in case.
+    if (const qsizetype exact = list.indexOf(name); exact >= 0)
+        return int(exact);
     // Only the letters a-z and A-Z are compared without regard to case.
     auto asciiLower = [](QChar c) {
         return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c;

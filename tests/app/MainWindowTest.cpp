@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +42,15 @@ TEST(MainWindowStartUp, EmptyProgramFolder)
     EXPECT_TRUE(saved.contains(QStringLiteral("<language>English</language>")));
     EXPECT_TRUE(saved.contains(QStringLiteral("<enable_internet>0</enable_internet>")));
     EXPECT_TRUE(saved.contains(QStringLiteral("<ipaddress>192.168.2.205</ipaddress>")));
+    EXPECT_TRUE(app.dialogs.errors().isEmpty());
+
+    // A settings file that cannot be written is reported, with its name.
+    QFile::remove(QDir(app.programDir()).filePath(QStringLiteral("Cadrix.xml")));
+    QDir(app.programDir()).mkdir(QStringLiteral("Cadrix.xml"));
+    w->show();
+    w->close();
+    ASSERT_EQ(app.dialogs.errors().size(), 1);
+    EXPECT_TRUE(app.dialogs.errors()[0].contains(QStringLiteral("Cadrix.xml")));
 }
 
 TEST(MainWindowStartUp, DeletedConfigurationAndLanguageFallBack)

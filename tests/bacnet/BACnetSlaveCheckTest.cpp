@@ -114,7 +114,7 @@ TEST(BACnetSlaveCheck, RowTotalOfBothTables)
 
 TEST(BACnetSlaveCheck, AnEmptyDataTypeEndsTheTable)
 {
-    const BACnetObjectRow broken = row("Analog Value", "", "", "", "");
+    const BACnetObjectRow broken = row("", "x", "99999", "9", "99");
     BACnetSlaveDocument doc;
     doc.read = { validRow, validRow, validRow, row("  ", "", "", "", ""), broken, broken };
     EXPECT_FALSE(BACnetSlave::check(doc, false).has_value());
@@ -123,6 +123,6 @@ TEST(BACnetSlaveCheck, AnEmptyDataTypeEndsTheTable)
     // Rows after the end do not count towards the total either.
     doc.read = QList<BACnetObjectRow>(1000, validRow);
     doc.read.append(BACnetObjectRow());
-    doc.read.append(validRow);
+    doc.read.append(broken);
     EXPECT_FALSE(BACnetSlave::check(doc, true).has_value());
 }

@@ -184,10 +184,9 @@ TEST(BACnetSlaveEditor, LoadingFaultsAndSurplusRows)
         EXPECT_EQ(app.readTable()->rowCount(), 1000);
         EXPECT_EQ(app.readTable()->cell(1000, 7), QStringLiteral("999"));
         ASSERT_EQ(app.dialogs.warnings().size(), 1);
-        const QString w = app.dialogs.warnings()[0];
-        EXPECT_TRUE(w.contains(QLatin1String("1500 rows")) && w.contains(QLatin1String("BACnet in Read"))
-            && w.contains(QLatin1String("500")))
-            << w.toStdString();
+        EXPECT_EQ(app.dialogs.warnings()[0],
+            app.state.text(2426) + QStringLiteral("BACnet in Read") + app.state.text(2427)
+                + QStringLiteral("1000") + app.state.text(2428) + QStringLiteral("500"));
     }
 }
 
@@ -203,13 +202,13 @@ TEST(BACnetSlaveEditor, OkChecksThenWritesTheUsedRows)
                        "</BACnet_to_Modbus>\n<!--SW_VERSION = 1.001-->\n"));
     }
     {
-        // Rows 1-3 filled, row 4 empty, rows 5-6 broken: only rows 1-3 count.
+        // Rows 1-3 filled, rows 5-6 without a Data Type: only rows 1-3 count.
         EditorApp app;
         ASSERT_TRUE(app.editor->FormShow());
         for (int r : { 1, 2, 3 })
             fillRow(app.readTable(), r, analogValue);
-        fillRow(app.readTable(), 5, { QStringLiteral("Analog Value") });
-        fillRow(app.readTable(), 6, { QStringLiteral("Analog Value") });
+        fillRow(app.readTable(), 5, { QString(), QStringLiteral("62"), QStringLiteral("1499") });
+        fillRow(app.readTable(), 6, { QStringLiteral("  ") });
         app.editor->bitbtn1Click();
         EXPECT_TRUE(app.dialogs.errors().isEmpty());
         EXPECT_EQ(app.savedDocument().count("<row "), 3);
@@ -231,6 +230,23 @@ TEST(BACnetSlaveEditor, OkChecksThenWritesTheUsedRows)
                                "the Position indicate") });
         EXPECT_EQ(app.editor->result(), -1);
         EXPECT_TRUE(app.savedDocument().isEmpty());
+    }
+    {
+        // An empty row inserted above filled rows would drop them: refused.
+        EditorApp app;
+        app.writeProject(QStringLiteral("BACnet_Slave_SetAccess.xml"), doc({}, {}));
+        ASSERT_TRUE(app.editor->FormShow());
+        app.editor->setResult(-1);
+        fillRow(app.readTable(), 1, analogValue);
+        fillRow(app.readTable(), 2, analogValue);
+        app.readTable()->setCurrentCell(1, 1);
+        app.editor->Btn_InsRow->click();
+        app.editor->Btn_OK->click();
+        EXPECT_EQ(app.dialogs.errors(),
+            QStringList { QStringLiteral("Error row 1!! [BACnet in Read] Data Type is empty but objects "
+                                         "follow. Fill the row or delete it") });
+        EXPECT_EQ(app.editor->result(), -1);
+        EXPECT_EQ(app.savedDocument(), doc({}, {}));
     }
 }
 

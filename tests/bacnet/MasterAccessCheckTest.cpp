@@ -255,9 +255,14 @@ TEST(MasterAccessCheck, TablesEndAtTheFirstEmptyKeyAndReadComesFirst)
                   writeTable({ validWriteRow(), validWriteRow(), badWrite }), 0)),
         describe(CheckFailure { W, 3, 1353, {} }));
 
-    // Rows after the first row with an empty address are not part of the table.
-    EXPECT_FALSE(Controllo_dati(
-        readTable({ validReadRow(), emptyRead, badRead }), writeTable({ emptyWrite, badWrite }), 0));
+    // Rows after the first row with an empty address, without an address
+    // themselves, are not part of the table.
+    QStringList badReadNoKey = badRead;
+    badReadNoKey[R_Address] = QStringLiteral(" ");
+    QStringList badWriteNoKey = badWrite;
+    badWriteNoKey[W_Address] = QString();
+    EXPECT_FALSE(Controllo_dati(readTable({ validReadRow(), emptyRead, badReadNoKey }),
+        writeTable({ emptyWrite, badWriteNoKey }), 0));
 
     // Without an address column the object type ends the table; a blank address is fine.
     QStringList noAddress = badRead;

@@ -168,10 +168,10 @@ TEST_F(MasterEditor, SavesOnlyAfterTheChecksPass)
     EXPECT_EQ(savedDocument(), masterDocument);
     EXPECT_NE(editor->result(), QDialog::Accepted);
 
-    // Fixed: the disabled row with its bad address is saved too; a row after the
-    // first one without an address is not part of the table.
+    // Fixed: the disabled row with its bad address is saved too; a row without
+    // an address after the first one without is not part of the table.
     editor->ACG2->setCell(1, W_DataType, QStringLiteral("Real"));
-    editor->ACG1->setCell(4, R_Address, QStringLiteral("10.0.0.9"));
+    editor->ACG1->setCell(4, R_Mnemonic, QStringLiteral("after the end"));
     editor->Btn_OKClick();
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     Document saved;
@@ -439,5 +439,7 @@ TEST_F(MasterEditor, DocumentLongerThanTheTablesWarnsWithTheCount)
     ASSERT_TRUE(editor->FormShow());
     EXPECT_EQ(editor->ACG1->cell(TableRows, R_Mnemonic), QStringLiteral("r511"));
     ASSERT_EQ(app.dialogs.warnings().size(), 1);
-    EXPECT_TRUE(app.dialogs.warnings().first().contains(QStringLiteral("The last 3 rows are not loaded")));
+    EXPECT_EQ(app.dialogs.warnings().first(),
+        app.state.text(2426) + app.state.text(1306) + app.state.text(2427) + QString::number(TableRows)
+            + app.state.text(2428) + QStringLiteral("3"));
 }

@@ -35,6 +35,14 @@ TEST(CliCheck, ReportsTheEditorsMessageForTheFailingDocument)
         // A binary object without its bit, in the write table.
         { "BACnet_Slave_SetAccess.xml", "Position=\"14\" Bit=\"2\"", "Position=\"14\" Bit=\"\"",
             "BACnet_Slave_SetAccess.xml: Error row 7!! [BACnet in Write] Bit must be between 0 and 7" },
+        // An empty key with rows after it: saving would lose those rows.
+        { "LoRaWAN_SetAccess.xml", "StartByte=\"14\"", "StartByte=\" \"",
+            "LoRaWAN_SetAccess.xml: Error row 2!! [LoraWAN Uplink] Start Byte is empty but rules follow. "
+            "Fill the row or delete it" },
+        { "BACnet_Slave_SetAccess.xml", "Data_Type=\"Analog Input\" Eng_Unit=\"62\" Position=\"0\"",
+            "Data_Type=\"\" Eng_Unit=\"62\" Position=\"0\"",
+            "BACnet_Slave_SetAccess.xml: Error row 1!! [BACnet in Read] Data Type is empty but objects "
+            "follow. Fill the row or delete it" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());

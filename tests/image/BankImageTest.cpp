@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <pugixml.hpp>
 
 #include <map>
@@ -651,24 +653,29 @@ TEST_F(ImageFixture, AbandonedCompilationWritesNothing)
     EXPECT_FALSE(compiler.Write_Bank_Files(dir.path(), &error));
 }
 
-TEST_F(ImageFixture, BankFileThatCannotBeWrittenIsReported)
+TEST_F(ImageFixture, BankFilesReplaceTheWholeOldPair)
 {
+    // The pair is written into a new folder that replaces "bin": what stood
+    // in a bank file's place cannot leave one old bank beside a new one.
     build();
     QString error;
     ASSERT_TRUE(compiler.Write_Bank_Files(dir.path(), &error));
     QFile::remove(file("bin/bank2.bin"));
     ASSERT_TRUE(QDir().mkpath(file("bin/bank2.bin"))); // a folder in the file's place
-    QFile old1(file("bin/bank1.bin"));
-    ASSERT_TRUE(old1.open(QIODevice::ReadOnly));
-    const QByteArray before = old1.readAll();
-    old1.close();
 
     parGen({ { "BACnet_Type", "1" } });
     build();
-    EXPECT_FALSE(compiler.Write_Bank_Files(dir.path(), &error));
-    EXPECT_TRUE(error.contains("bank2.bin")) << error.toStdString();
-    // Neither file was replaced: bank 1 still holds the earlier image.
-    QFile now(file("bin/bank1.bin"));
-    ASSERT_TRUE(now.open(QIODevice::ReadOnly));
-    EXPECT_EQ(now.readAll(), before);
+    ASSERT_TRUE(compiler.Write_Bank_Files(dir.path(), &error)) << error.toStdString();
+    for (const auto& [name, image] : { std::pair { "bin/bank1.bin", compiler.bank1() },
+             std::pair { "bin/bank2.bin", compiler.bank2() } }) {
+        QFile now(file(name));
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(now.readAll(), image);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({ QStringLiteral("bin*") }, QDir::Dirs),
+        QStringList { QStringLiteral("bin") });
+
+    // A project folder that is gone: the reason is given.
+    EXPECT_FALSE(compiler.Write_Bank_Files(file("gone"), &error));
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << error.toStdString();
 }

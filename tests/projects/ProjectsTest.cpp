@@ -42,12 +42,15 @@ TEST(NewConfiguration, NameRulesAndTheirMessages)
         {QStringLiteral("a\\b"), 105},
         {QStringLiteral(".."), 105},
         {QStringLiteral("."), 105},
+        {QStringLiteral(".site"), 105}, // hidden: never listed again
+        {QStringLiteral("AFile"), 105}, // a file, not a folder, holds the name
         {QStringLiteral(" Spaced name "), 0},
     };
     for (const Case &c : cases) {
         TestApp app;
         app.start();
         QDir(app.state.Projects_Dir).mkdir(QStringLiteral("Existing"));
+        app.writeFile(QStringLiteral("PROJECTS/AFile"), "a file");
         const QStringList before = everythingBelow(app.programDir());
         TFNew_Project *dlg = app.windows.newProject;
         dlg->E_New_Proj->setText(c.name);
@@ -123,10 +126,13 @@ TEST(OpenConfiguration, EmptyProjectsFolderLeavesNoneOpen)
     EXPECT_EQ(app.dialogs.errors(), QStringList{app.state.text(18)});
 }
 
-TEST(ProjectFolders, SearchComparesOnlyAsciiLettersWithoutCase)
+TEST(ProjectFolders, SearchPrefersTheExactSpellingThenIgnoresAsciiCase)
 {
-    const QStringList list = {QStringLiteral("\u00C4rger"), QStringLiteral("Alpha"), QStringLiteral("alpha")};
-    EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QStringLiteral("ALPHA")), 1);
+    const QStringList list = {QStringLiteral("\u00C4rger"), QStringLiteral("ALPHA"), QStringLiteral("Alpha"),
+        QStringLiteral("alpha")};
+    EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QStringLiteral("Alpha")), 2);
+    EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QStringLiteral("alpha")), 3);
+    EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QStringLiteral("aLPHA")), 1);
     EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QStringLiteral("\u00E4rger")), -1);
     EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QString()), -1);
 }

@@ -171,11 +171,19 @@ TEST_F(FlowFixture, AbandonedCompilationKeepsTheOldFilesAndOpensNoWindow)
 
 TEST_F(FlowFixture, BankFileThatCannotBeWrittenStopsTheUpdate)
 {
-    ASSERT_TRUE(QDir().mkpath(projectFile("bin/bank1.bin")));
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a dangling link as the bin folder";
+#else
+    // "bin" is a link to nowhere: the new bank folder cannot take its place.
+    ASSERT_TRUE(QDir(projectFile("bin")).removeRecursively());
+    ASSERT_TRUE(QFile::link(projectFile("nowhere"), projectFile("bin")));
     EXPECT_FALSE(pressUpdateDevice());
     ASSERT_EQ(app.dialogs.errors().size(), 1);
-    EXPECT_TRUE(app.dialogs.errors()[0].contains("bank1.bin"));
+    EXPECT_TRUE(app.dialogs.errors()[0].contains(QDir::toNativeSeparators(projectFile("bin"))))
+        << app.dialogs.errors()[0].toStdString();
     EXPECT_FALSE(QFile::exists(projectFile("bin/bank2.bin")));
+    EXPECT_FALSE(QFile::exists(projectFile("bin.new")));
+#endif
 }
 
 TEST_F(FlowFixture, BACnetTypeOfTheProject)
