@@ -2,6 +2,7 @@
 
 #include "app/Identity.h"
 #include "bacnet/BACnetSlaveDocument.h"
+#include "core/Numbers.h"
 #include "core/TableData.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenDocument.h"
@@ -92,14 +93,6 @@ QString asciiUpper(const QString& text)
             c = QChar(c.unicode() - 'a' + 'A');
     }
     return out;
-}
-
-// A decimal integer as the object document's readers take it.
-std::optional<qint64> decimal(const QString& text)
-{
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok, 10);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 bool isOne(const std::optional<QString>& text) { return text && *text == QLatin1String("1"); }
@@ -240,7 +233,7 @@ bool BankCompiler::compileParameters(const QString& path, QString* error)
     write(m_header, Header::AdaptiveDataRate, p.number("LoRa_Adaptive_DataRate", 0));
     int dataRate = 0;
     if (const std::optional<QString> rate = p.text("LoRa_DataRate"); rate && rate->contains(QLatin1Char('-')))
-        dataRate = ParGen::toInt(trimControls(rate->section(QLatin1Char('-'), 0, 0)), 0);
+        dataRate = ParGen::toInt(trimControls(rate->section(QLatin1Char('-'), 0, 0)), 0); // strict, as stored
     write(m_header, Header::DataRate, dataRate);
     write(m_header, Header::ConfirmedUplinks,
         p.text("LoRa_Transmission_Type") == QStringLiteral("Confirmed") ? 1 : 0);
@@ -344,6 +337,7 @@ bool BankCompiler::compileRules(const QString& path, QString* error)
         for (int r = 1; r <= table.rowCount(); ++r) {
             if (table.cell(r, t.enable).trimmed().toUpper() != QLatin1String("Y"))
                 continue;
+            // Strict, as the rules check reads the same cells.
             const auto number = [&table, r](int column, int fallback) {
                 return ParGen::toInt(table.cell(r, column), fallback);
             };
@@ -376,14 +370,16 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
             *error = loaded.error;
         return false;
     }
-    // Every row is checked before anything is placed.
+    // Every row is checked before anything is placed. Its numbers are read
+    // leniently, and must stay so to keep the bytes: rows with blanks around a
+    // number have always been compiled (the object check reads them alike).
     for (BACnetTable table : { BACnetTable::Read, BACnetTable::Write }) {
         const QList<BACnetObjectRow>& rows = doc.rows(table);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const BACnetObjectRow& r = rows.at(i);
             for (const auto& [name, value] : { std::pair { "Eng_Unit", &r.Eng_Unit },
                      { "Position", &r.Position }, { "Length", &r.Length } }) {
-                if (decimal(*value))
+                if (Numbers::readLenient(*value))
                     continue;
                 if (error) {
                     *error = QStringLiteral("%1: row %2 of %3: \"%4\" is not an integer: \"%5\"")
@@ -414,9 +410,9 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
                 if (placed == slotCount)
                     break; // the table is full; the device would not see more
                 const int at = placed * ObjectRecordSize;
-                write(m_slots, Object::Position, *decimal(r.Position), at);
-                write(m_slots, Object::EngUnit, *decimal(r.Eng_Unit), at);
-                write(m_slots, Object::Length, *decimal(r.Length), at);
+                write(m_slots, Object::Position, *Numbers::readLenient(r.Position), at);
+                write(m_slots, Object::EngUnit, *Numbers::readLenient(r.Eng_Unit), at);
+                write(m_slots, Object::Length, *Numbers::readLenient(r.Length), at);
                 write(m_slots, Object::Direction, table == BACnetTable::Read ? 0 : 1, at);
                 const QString name = r.Mnemonic.left(nameLimit);
                 if (name.isEmpty()) {
@@ -427,7 +423,7 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
                     m_nameCursor += int(name.size()) + 1;
                 }
                 write(m_slots, Object::Row, rowBase + i + 1, at);
-                write(m_slots, Object::Bit, decimal(r.Bit).value_or(0), at);
+                write(m_slots, Object::Bit, Numbers::readLenient(r.Bit).value_or(0), at);
                 ++placed;
                 ++m_counts[t];
             }
