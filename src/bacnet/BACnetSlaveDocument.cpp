@@ -103,17 +103,14 @@ QString writeLengthFor(const QString& objectType)
 
 qint64 toNumber(const QString& text, qint64 fallback)
 {
-    // An optional sign and decimal digits, nothing else: the same rule as
-    // every other number the program reads from a document.
-    if (!Numbers::isSignedDecimal(text))
+    // Lenient, as the compiler reads object rows: a row this check accepts is one the compiler places.
+    if (const std::optional<qint64> value = Numbers::readLenient(text))
+        return *value;
+    const QStringView number = Numbers::withoutBlanks(text);
+    if (!Numbers::isSignedDecimal(number))
         return fallback;
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok, 10);
-    if (ok)
-        return n;
     // Too many digits is still a number, and far out of every range.
-    return text.startsWith(QLatin1Char('-')) ? std::numeric_limits<qint64>::min()
-                                             : std::numeric_limits<qint64>::max();
+    return number.startsWith(u'-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
 }
 
 QString capacityWarning(

@@ -54,7 +54,8 @@ QString writeLengthFor(const QString& objectType);
 // 32-character description option, 2000 without.
 inline int capacity(bool descLength) { return descLength ? 1000 : 2000; }
 
-// Text as a decimal number, or fallback when it is not one.
+// Text read by Numbers::readLenient, or fallback when it is not a number; a
+// number too long for 64 bits gives the lowest or highest value.
 qint64 toNumber(const QString& text, qint64 fallback);
 
 } // namespace BACnetSlave

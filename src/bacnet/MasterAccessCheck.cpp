@@ -17,16 +17,6 @@ const int WritePrefix = 1346;
 
 QString upperTrimmed(const QString& s) { return s.trimmed().toUpper(); }
 
-std::optional<qint64> decimal(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.size() > 19 || !Numbers::isSignedDecimal(t, false))
-        return std::nullopt;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok, 10);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
-
 bool inRange(const QString& text, qint64 low, qint64 high)
 {
     const qint64 v = numberOrMinus1(text);
@@ -183,7 +173,7 @@ int checkDestination(
     if (len.size() == 2 && len.at(0) == QLatin1Char('M') && len.at(1) >= QLatin1Char('1')
         && len.at(1) <= QLatin1Char('8'))
         return checkByteList(address, len.at(1).digitValue(), t);
-    if (decimal(len))
+    if (Numbers::readLenient(len))
         return t.lengthNumber;
     return t.lengthText;
 }
@@ -272,7 +262,8 @@ std::optional<CheckFailure> checkWriteRow(const TableData& table, int rowNumber,
 
 } // namespace
 
-qint64 numberOrMinus1(const QString& text) { return decimal(text).value_or(-1); }
+// Lenient: the master check has always let blanks around a number pass.
+qint64 numberOrMinus1(const QString& text) { return Numbers::readLenient(text).value_or(-1); }
 
 bool isIPv4(const QString& text)
 {

@@ -2,6 +2,7 @@
 
 #include "app/Identity.h"
 #include "bacnet/BACnetSlaveDocument.h"
+#include "core/Numbers.h"
 #include "core/TableData.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenDocument.h"
@@ -40,58 +41,34 @@ QString bank2Path(const QString& projectPath)
 namespace {
 
 using namespace BankImage;
+using namespace BankLayout;
 
-// Device addresses inside the images.
-constexpr quint32 UplinkTableAddress = 0x80400;
-constexpr quint32 DownlinkTableAddress = 0x81000;
-constexpr quint32 ObjectTableAddress = 0x82000;
+// Device addresses of the tables inside the images.
+constexpr quint32 UplinkTableAddress = bank2Address(UplinkTableOffset);
+constexpr quint32 DownlinkTableAddress = bank2Address(DownlinkTableOffset);
+constexpr quint32 ObjectTableAddress = bank2Address(ObjectTableOffset);
 
-// Bank 2 layout (file offsets).
-constexpr int HeaderSize = 88;
-constexpr int UplinkOffset = BankImage::UplinkTableOffset;
-constexpr int DownlinkOffset = BankImage::DownlinkTableOffset;
-constexpr int MaxSlots = 2048;
+// Room for the most slots either name length allows.
+constexpr int MaxSlots = SlotsShortNames + 1;
 
-constexpr const auto& objectOrder = BankImage::ObjectOrder;
-
-void put8(QByteArray& b, int offset, qint64 v) { b[offset] = char(v & 0xFF); }
-
-void put16(QByteArray& b, int offset, qint64 v)
+void writeChars(QByteArray& b, const Field& field, const QString& text, int maxChars)
 {
-    put8(b, offset, v);
-    put8(b, offset + 1, v >> 8);
+    BankLayout::writeChars(b, field.offset, field.size, text, maxChars);
 }
 
-void put32(QByteArray& b, int offset, qint64 v)
+// Hex text into the field: padded with "0" in front to two digits per byte,
+// then read pair by pair from the left; a pair that is not hexadecimal gives
+// 0. Digits beyond the field are dropped.
+void writeHex(QByteArray& b, const Field& field, QString text)
 {
-    put16(b, offset, v);
-    put16(b, offset + 2, v >> 16);
-}
-
-// One byte per character, the low 8 bits of its UTF-16 code unit, at most
-// maxChars of them; the rest of the field is zero.
-void putChars(QByteArray& b, int offset, int fieldSize, const QString& text, int maxChars)
-{
-    for (int i = 0; i < fieldSize; ++i)
-        b[offset + i] = 0;
-    const qsizetype n = std::min<qsizetype>(text.size(), maxChars);
-    for (qsizetype i = 0; i < n; ++i)
-        b[offset + int(i)] = char(text.at(i).unicode() & 0xFF);
-}
-
-// Hex text into a field of size bytes: padded with "0" in front to two
-// digits per byte, then read pair by pair from the left; a pair that is not
-// hexadecimal gives 0. Digits beyond the field are dropped.
-void putHex(QByteArray& b, int offset, int size, QString text)
-{
-    while (text.size() < 2 * size)
+    while (text.size() < 2 * field.size)
         text.prepend(QLatin1Char('0'));
-    for (int i = 0; i < size; ++i) {
+    for (int i = 0; i < field.size; ++i) {
         const QString pair = text.mid(2 * i, 2);
         bool ok = pair.size() == 2;
         for (QChar c : pair)
             ok = ok && c.unicode() < 128 && std::isxdigit(c.unicode());
-        b[offset + i] = char(ok ? pair.toUInt(nullptr, 16) : 0);
+        writeByte(b, field, i, ok ? pair.toUInt(nullptr, 16) : 0);
     }
 }
 
@@ -118,23 +95,7 @@ QString asciiUpper(const QString& text)
     return out;
 }
 
-// A decimal integer as the object document's readers take it.
-std::optional<qint64> decimal(const QString& text)
-{
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok, 10);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
 bool isOne(const std::optional<QString>& text) { return text && *text == QLatin1String("1"); }
-
-quint32 checksum(const QByteArray& record)
-{
-    quint32 sum = 0;
-    for (int i = 0; i < ChecksumOffset; ++i)
-        sum += quint8(record[i]);
-    return sum;
-}
 
 } // namespace
 
@@ -164,12 +125,13 @@ public:
         return text(name).value_or(QString()).trimmed().toUpper();
     }
 
-    // Four octet elements prefix1..prefix4, each with its own default.
-    void putAddress(QByteArray& b, int offset, const char* prefix, std::array<int, 4> defaults) const
+    // Four octet elements prefix1..prefix4 into an address field, each with its own default.
+    void writeAddress(
+        QByteArray& b, const Field& field, const char* prefix, std::array<int, 4> defaults) const
     {
         for (int i = 0; i < 4; ++i) {
             const QByteArray name = QByteArray(prefix) + QByteArray::number(i + 1);
-            put8(b, offset + i, number(name.constData(), defaults[size_t(i)]));
+            writeByte(b, field, i, number(name.constData(), defaults[size_t(i)]));
         }
     }
 
@@ -182,28 +144,28 @@ BankCompiler::BankCompiler() { reset(); }
 void BankCompiler::reset()
 {
     m_bank1 = QByteArray(Bank1Size, '\0');
-    put32(m_bank1, 0x000, 250000);
-    put32(m_bank1, 0x004, 250000);
-    put32(m_bank1, 0x008, 0);
-    put32(m_bank1, 0x00C, 9600);
+    write(m_bank1, Bank1::FixedWord000, 250000);
+    write(m_bank1, Bank1::FixedWord004, 250000);
+    write(m_bank1, Bank1::FixedWord008, 0);
+    write(m_bank1, Bank1::FixedWord00C, 9600);
     for (int i = 0; i < 4; ++i) {
-        put8(m_bank1, 0x028 + i, std::array { 192, 168, 2, 205 }[size_t(i)]);
-        put8(m_bank1, 0x02C + i, i < 3 ? 255 : 0);
-        put8(m_bank1, 0x030 + i, 255);
+        writeByte(m_bank1, Bank1::DeviceIpAddress, i, std::array { 192, 168, 2, 205 }[size_t(i)]);
+        writeByte(m_bank1, Bank1::SubnetMask, i, i < 3 ? 255 : 0);
+        writeByte(m_bank1, Bank1::DefaultGateway, i, 255);
     }
-    put16(m_bank1, 0x034, 10000);
-    put16(m_bank1, 0x036, 10001);
-    put16(m_bank1, 0x038, 10001);
-    put32(m_bank1, 0x0F8, ObjectTableAddress);
-    for (int i = 0; i < 8; ++i)
-        put8(m_bank1, 0x1B4 + i, 8);
-    put32(m_bank1, 0x65C, Bank2LoadAddress);
+    write(m_bank1, Bank1::FixedPort034, 10000);
+    write(m_bank1, Bank1::FixedPort036, 10001);
+    write(m_bank1, Bank1::FixedPort038, 10001);
+    write(m_bank1, Bank1::ObjectTableAddress, ObjectTableAddress);
+    for (int i = 0; i < Bank1::FixedBytes1B4.size; ++i)
+        writeByte(m_bank1, Bank1::FixedBytes1B4, i, 8);
+    write(m_bank1, Bank1::LoRaWANBlockAddress, Bank2LoadAddress);
 
     m_header = QByteArray(HeaderSize, '\0');
-    put8(m_header, 0x03, 6); // data rate
-    put8(m_header, 0x42, 1); // payload size
-    put32(m_header, 0x44, 1); // transmit interval
-    put8(m_header, 0x55, 5); // link-check period
+    write(m_header, Header::DataRate, 6);
+    write(m_header, Header::MaxPayloadSize, 1);
+    write(m_header, Header::TransmitInterval, 1);
+    write(m_header, Header::LinkCheckPeriod, 5);
 
     m_uplink = QByteArray(RuleRecords * RuleRecordSize, '\0');
     m_downlink = QByteArray(RuleRecords * RuleRecordSize, '\0');
@@ -225,8 +187,8 @@ bool BankCompiler::Build_Bank_Images(const Documents& documents, QString* error)
         reset();
         return false;
     }
-    for (size_t t = 0; t < std::size(objectOrder); ++t)
-        put32(m_bank1, objectOrder[t].countOffset, m_counts[t]);
+    for (size_t t = 0; t < std::size(ObjectOrder); ++t)
+        writeNumber(m_bank1, ObjectOrder[t].countOffset, 4, m_counts[t]);
     finishImages();
     return true;
 }
@@ -239,15 +201,15 @@ bool BankCompiler::compileParameters(const QString& path, QString* error)
     if (!p.load(path, error))
         return false;
 
-    // Format stamp.
-    putChars(m_bank1, 0x66C, 8, QString::fromLatin1(Identity::SW_Version), 8);
+    writeChars(m_bank1, Bank1::FormatStamp, QString::fromLatin1(Identity::SW_Version), 8);
 
     // Host name, DHCP, DNS.
-    putChars(m_bank1, 0x514, 32, p.text("Eth_Conn_Device_Name").value_or(QString()), 31);
-    put16(m_bank1, 0x4E8, (p.flag("Eth_Conn_DHCP_Cable") ? 1 : 0) | (p.flag("Eth_Conn_DHCP_WiFi") ? 2 : 0));
+    writeChars(m_bank1, Bank1::HostName, p.text("Eth_Conn_Device_Name").value_or(QString()), 31);
+    write(m_bank1, Bank1::DhcpFlags,
+        (p.flag("Eth_Conn_DHCP_Cable") ? 1 : 0) | (p.flag("Eth_Conn_DHCP_WiFi") ? 2 : 0));
     if (p.flag("Eth_Conn_Enable_DNS")) {
-        p.putAddress(m_bank1, 0x58C, "Eth_Conn_Primary_DNS", { 8, 8, 8, 8 });
-        p.putAddress(m_bank1, 0x53C, "Eth_Conn_Secondary_DNS", { 8, 8, 4, 4 });
+        p.writeAddress(m_bank1, Bank1::PrimaryDns, "Eth_Conn_Primary_DNS", { 8, 8, 8, 8 });
+        p.writeAddress(m_bank1, Bank1::SecondaryDns, "Eth_Conn_Secondary_DNS", { 8, 8, 4, 4 });
     }
 
     // LoRaWAN radio settings.
@@ -265,43 +227,46 @@ bool BankCompiler::compileParameters(const QString& path, QString* error)
         if (p.upperTrimmed("LoRa_RF_Band") == name)
             band = code;
     }
-    put8(m_header, 0x00, band);
-    put8(m_header, 0x01, p.upperTrimmed("LoRa_Network_Type") == QLatin1String("PUBLIC") ? 1 : 0);
-    put8(m_header, 0x40, p.number("LoRa_Adaptive_DataRate", 0));
+    write(m_header, Header::BandCode, band);
+    write(m_header, Header::NetworkType,
+        p.upperTrimmed("LoRa_Network_Type") == QLatin1String("PUBLIC") ? 1 : 0);
+    write(m_header, Header::AdaptiveDataRate, p.number("LoRa_Adaptive_DataRate", 0));
     int dataRate = 0;
     if (const std::optional<QString> rate = p.text("LoRa_DataRate"); rate && rate->contains(QLatin1Char('-')))
-        dataRate = ParGen::toInt(trimControls(rate->section(QLatin1Char('-'), 0, 0)), 0);
-    put8(m_header, 0x03, dataRate);
-    put8(m_header, 0x41, p.text("LoRa_Transmission_Type") == QStringLiteral("Confirmed") ? 1 : 0);
-    put8(m_header, 0x42, p.number("LoRa_Payload_Size", 1));
-    putHex(m_header, 0x08, 8, p.text("LoRa_JoinEUI").value_or(QString()));
-    put32(m_header, 0x44, p.number("LoRa_Transmit_Interval", 1));
+        dataRate = ParGen::toInt(trimControls(rate->section(QLatin1Char('-'), 0, 0)), 0); // strict, as stored
+    write(m_header, Header::DataRate, dataRate);
+    write(m_header, Header::ConfirmedUplinks,
+        p.text("LoRa_Transmission_Type") == QStringLiteral("Confirmed") ? 1 : 0);
+    write(m_header, Header::MaxPayloadSize, p.number("LoRa_Payload_Size", 1));
+    writeHex(m_header, Header::JoinEui, p.text("LoRa_JoinEUI").value_or(QString()));
+    write(m_header, Header::TransmitInterval, p.number("LoRa_Transmit_Interval", 1));
     const int activation
         = p.upperTrimmed("LoRa_Activation_Method") == QLatin1String("OVER-THE-AIR ACTIVATION [OTAA]") ? 1 : 0;
-    put8(m_header, 0x02, activation);
+    write(m_header, Header::ActivationMethod, activation);
     // The keys of the method not in use stay zero.
     if (activation == 0) {
-        putHex(m_header, 0x04, 4, p.text("LoRa_Device_Address").value_or(QString()));
-        putHex(m_header, 0x10, 16, p.text("LoRa_Network_Session_Key").value_or(QString()));
-        putHex(m_header, 0x20, 16, p.text("LoRa_Application_Session_Key").value_or(QString()));
+        writeHex(m_header, Header::DeviceAddress, p.text("LoRa_Device_Address").value_or(QString()));
+        writeHex(m_header, Header::NetworkSessionKey, p.text("LoRa_Network_Session_Key").value_or(QString()));
+        writeHex(m_header, Header::ApplicationSessionKey,
+            p.text("LoRa_Application_Session_Key").value_or(QString()));
     } else {
-        putHex(m_header, 0x30, 16, p.text("LoRa_Application_Key").value_or(QString()));
+        writeHex(m_header, Header::ApplicationKey, p.text("LoRa_Application_Key").value_or(QString()));
     }
     m_variablePort = p.upperTrimmed("LoRa_FPort") == QLatin1String("VARIABLE");
-    put8(m_header, 0x43, m_variablePort ? 1 : 0);
-    put8(m_header, 0x54, p.number("LoRa_Frequency_SubBand", 1));
-    put8(m_header, 0x55, p.number("LoRa_LNCHECK", 5));
+    write(m_header, Header::VariablePort, m_variablePort ? 1 : 0);
+    write(m_header, Header::FrequencySubBand, p.number("LoRa_Frequency_SubBand", 1));
+    write(m_header, Header::LinkCheckPeriod, p.number("LoRa_LNCHECK", 5));
 
     // Fixed serial words.
-    put32(m_bank1, 0x1A4, 19200);
-    put8(m_bank1, 0x1B3, 1);
+    write(m_bank1, Bank1::FixedBaudWord, 19200);
+    write(m_bank1, Bank1::FixedByte1B3, 1);
 
     // The Ethernet set; with BACnet/IP the BACnet set replaces it below.
-    p.putAddress(m_bank1, 0x028, "Ethernet_IP", { 192, 168, 0, 10 });
-    p.putAddress(m_bank1, 0x02C, "Ethernet_SM", { 255, 255, 255, 0 });
-    p.putAddress(m_bank1, 0x030, "Ethernet_GAT", { 192, 168, 0, 1 });
+    p.writeAddress(m_bank1, Bank1::DeviceIpAddress, "Ethernet_IP", { 192, 168, 0, 10 });
+    p.writeAddress(m_bank1, Bank1::SubnetMask, "Ethernet_SM", { 255, 255, 255, 0 });
+    p.writeAddress(m_bank1, Bank1::DefaultGateway, "Ethernet_GAT", { 192, 168, 0, 1 });
     if (!p.flag("Ethernet_EN_GAT"))
-        put32(m_bank1, 0x030, 0xFFFFFFFF);
+        write(m_bank1, Bank1::DefaultGateway, 0xFFFFFFFF);
 
     const qint64 bacnetType = p.number("BACnet_Type", 0);
     m_names32 = p.flag("BACnet_Desc_Chars_Limit");
@@ -309,31 +274,31 @@ bool BankCompiler::compileParameters(const QString& path, QString* error)
     const auto deviceName
         = [&p](const char* name) { return p.text(name).value_or(QStringLiteral("devicename1")); };
     if (bacnetType == 0) {
-        p.putAddress(m_bank1, 0x028, "BACnet_IP", { 192, 168, 0, 5 });
-        p.putAddress(m_bank1, 0x02C, "BACnet_SM", { 255, 255, 255, 0 });
-        p.putAddress(m_bank1, 0x030, "BACnet_GAT", { 192, 168, 0, 1 });
+        p.writeAddress(m_bank1, Bank1::DeviceIpAddress, "BACnet_IP", { 192, 168, 0, 5 });
+        p.writeAddress(m_bank1, Bank1::SubnetMask, "BACnet_SM", { 255, 255, 255, 0 });
+        p.writeAddress(m_bank1, Bank1::DefaultGateway, "BACnet_GAT", { 192, 168, 0, 1 });
         if (!p.flag("BACnet_EN_GAT"))
-            put32(m_bank1, 0x030, 0xFFFFFFFF);
-        put16(m_bank1, 0x03A, p.number("BACnet_PORT", 47808));
-        putChars(m_bank1, 0x050, 16, deviceName("BACnet_NAME_STA"), 15);
-        put32(m_bank1, 0x134, p.number("BACnet_DEV_IDE", 1));
+            write(m_bank1, Bank1::DefaultGateway, 0xFFFFFFFF);
+        write(m_bank1, Bank1::BACnetIpUdpPort, p.number("BACnet_PORT", 47808));
+        writeChars(m_bank1, Bank1::BACnetDeviceName, deviceName("BACnet_NAME_STA"), 15);
+        write(m_bank1, Bank1::BACnetIpDeviceInstance, p.number("BACnet_DEV_IDE", 1));
     } else if (bacnetType == 1) {
         static const qint64 baudRates[] = { 9600, 19200, 38400, 57600, 76800, 115200 };
         const qint64 baudIndex = p.number("BACnet_Ser_Baudrate", 3);
         const qint64 baud = baudIndex >= 0 && baudIndex < 6 ? baudRates[baudIndex] : 9600;
-        put32(m_bank1, 0x19C, baud);
-        put32(m_bank1, 0x190, baud);
+        write(m_bank1, Bank1::MsTpBaudRate, baud);
+        write(m_bank1, Bank1::MsTpBaudRateCopy, baud);
         // NONE stays 0; ODD and EVEN both give 2; any other number is kept.
         const qint64 parityIndex = p.number("BACnet_Ser_Parity", 0);
         const qint64 parity = parityIndex == 1 || parityIndex == 2 ? 2 : parityIndex;
-        put8(m_bank1, 0x1AB, parity);
-        put8(m_bank1, 0x1A8, parity);
-        put8(m_bank1, 0x100, p.number("BACnet_Ser_ID", 0));
-        putChars(m_bank1, 0x050, 16, deviceName("BACnet_Ser_NAME_STA"), 15);
-        put8(m_bank1, 0x101, p.number("BACnet_Ser_Max_Master", 1));
-        put8(m_bank1, 0x102, p.number("BACnet_Ser_Max_Info_Frames", 1));
-        put32(m_bank1, 0x12C, p.number("BACnet_Ser_DEV_IDE", 0));
-        put16(m_bank1, 0x10E, p.number("BACnet_Ser_Network", 1));
+        write(m_bank1, Bank1::MsTpParity, parity);
+        write(m_bank1, Bank1::MsTpParityCopy, parity);
+        write(m_bank1, Bank1::MsTpMacAddress, p.number("BACnet_Ser_ID", 0));
+        writeChars(m_bank1, Bank1::BACnetDeviceName, deviceName("BACnet_Ser_NAME_STA"), 15);
+        write(m_bank1, Bank1::MsTpMaxMaster, p.number("BACnet_Ser_Max_Master", 1));
+        write(m_bank1, Bank1::MsTpMaxInfoFrames, p.number("BACnet_Ser_Max_Info_Frames", 1));
+        write(m_bank1, Bank1::MsTpDeviceInstance, p.number("BACnet_Ser_DEV_IDE", 0));
+        write(m_bank1, Bank1::MsTpNetworkNumber, p.number("BACnet_Ser_Network", 1));
     }
     return true;
 }
@@ -341,10 +306,10 @@ bool BankCompiler::compileParameters(const QString& path, QString* error)
 bool BankCompiler::compileRules(const QString& path, QString* error)
 {
     using namespace LoRaAccess;
-    put32(m_header, 0x48, UplinkTableAddress);
-    put32(m_header, 0x4C, DownlinkTableAddress);
-    put16(m_header, 0x50, 0);
-    put16(m_header, 0x52, 0);
+    write(m_header, Header::UplinkTableAddress, UplinkTableAddress);
+    write(m_header, Header::DownlinkTableAddress, DownlinkTableAddress);
+    write(m_header, Header::UplinkRules, 0);
+    write(m_header, Header::DownlinkRules, 0);
     // Tables of empty cells as large as the device's: a row the document does
     // not fill has no Enable text and is never taken, while a row without the
     // attribute reads as enabled.
@@ -360,35 +325,36 @@ bool BankCompiler::compileRules(const QString& path, QString* error)
         const TableData* rules;
         int enable, startByte, numByte, port;
         QByteArray* records;
-        int countOffset;
+        const Field& count;
         bool uplink;
     };
-    for (const Table& t :
-        { Table { &rules.uplink, Up_Enable, Up_StartByte, Up_NumByte, Up_FPort, &m_uplink, 0x50, true },
-            Table { &rules.downlink, Down_Enable, Down_StartByte, Down_NumByte, Down_FPort, &m_downlink, 0x52,
-                false } }) {
+    for (const Table& t : { Table { &rules.uplink, Up_Enable, Up_StartByte, Up_NumByte, Up_FPort, &m_uplink,
+                                Header::UplinkRules, true },
+             Table { &rules.downlink, Down_Enable, Down_StartByte, Down_NumByte, Down_FPort, &m_downlink,
+                 Header::DownlinkRules, false } }) {
         const TableData& table = *t.rules;
         int count = 0;
         for (int r = 1; r <= table.rowCount(); ++r) {
             if (table.cell(r, t.enable).trimmed().toUpper() != QLatin1String("Y"))
                 continue;
+            // Strict, as the rules check reads the same cells.
             const auto number = [&table, r](int column, int fallback) {
                 return ParGen::toInt(table.cell(r, column), fallback);
             };
             const auto isY
                 = [&table, r](int column) { return table.cell(r, column).toUpper() == QLatin1String("Y"); };
             const int at = count * RuleRecordSize;
-            put16(*t.records, at + 0, number(t.startByte, 0));
-            put16(*t.records, at + 2, number(t.numByte, 0));
+            write(*t.records, Rule::StartByte, number(t.startByte, 0), at);
+            write(*t.records, Rule::NumBytes, number(t.numByte, 0), at);
             if (t.uplink) {
-                put8(*t.records, at + 4,
-                    (isY(Up_OnChange) ? 1 : 0) | (isY(Up_OnCMD) ? 2 : 0) | (isY(Up_OnTimer) ? 4 : 0));
-                put32(*t.records, at + 8, number(Up_Time, 30));
+                write(*t.records, Rule::Triggers,
+                    (isY(Up_OnChange) ? 1 : 0) | (isY(Up_OnCMD) ? 2 : 0) | (isY(Up_OnTimer) ? 4 : 0), at);
+                write(*t.records, Rule::PeriodSeconds, number(Up_Time, 30), at);
             }
-            put8(*t.records, at + 5, m_variablePort ? number(t.port, 2) : 2);
+            write(*t.records, Rule::Port, m_variablePort ? number(t.port, 2) : 2, at);
             ++count;
         }
-        put16(m_header, t.countOffset, count);
+        write(m_header, t.count, count);
     }
     return true;
 }
@@ -404,14 +370,16 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
             *error = loaded.error;
         return false;
     }
-    // Every row is checked before anything is placed.
+    // Every row is checked before anything is placed. Its numbers are read
+    // leniently, and must stay so to keep the bytes: rows with blanks around a
+    // number have always been compiled (the object check reads them alike).
     for (BACnetTable table : { BACnetTable::Read, BACnetTable::Write }) {
         const QList<BACnetObjectRow>& rows = doc.rows(table);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const BACnetObjectRow& r = rows.at(i);
             for (const auto& [name, value] : { std::pair { "Eng_Unit", &r.Eng_Unit },
                      { "Position", &r.Position }, { "Length", &r.Length } }) {
-                if (decimal(*value))
+                if (Numbers::readLenient(*value))
                     continue;
                 if (error) {
                     *error = QStringLiteral("%1: row %2 of %3: \"%4\" is not an integer: \"%5\"")
@@ -426,12 +394,12 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
         }
     }
 
-    const int slotCount = m_names32 ? 1023 : 2047;
+    const int slotCount = m_names32 ? SlotsLongNames : SlotsShortNames;
     const int nameLimit = m_names32 ? 32 : 16;
-    const quint32 stringBase = ObjectTableAddress + quint32(ObjectRecordSize * slotCount);
+    const quint32 stringBase = nameAreaAddress(slotCount);
     int placed = 0;
-    for (size_t t = 0; t < std::size(objectOrder); ++t) {
-        const QLatin1String typeName(objectOrder[t].name);
+    for (size_t t = 0; t < std::size(ObjectOrder); ++t) {
+        const QLatin1String typeName(ObjectOrder[t].name);
         for (BACnetTable table : { BACnetTable::Read, BACnetTable::Write }) {
             const QList<BACnetObjectRow>& rows = doc.rows(table);
             const int rowBase = table == BACnetTable::Read ? 0 : int(doc.read.size());
@@ -442,20 +410,20 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
                 if (placed == slotCount)
                     break; // the table is full; the device would not see more
                 const int at = placed * ObjectRecordSize;
-                put32(m_slots, at + 0, *decimal(r.Position));
-                put16(m_slots, at + 4, *decimal(r.Eng_Unit));
-                put8(m_slots, at + 6, *decimal(r.Length));
-                put8(m_slots, at + 7, table == BACnetTable::Read ? 0 : 1);
+                write(m_slots, Object::Position, *Numbers::readLenient(r.Position), at);
+                write(m_slots, Object::EngUnit, *Numbers::readLenient(r.Eng_Unit), at);
+                write(m_slots, Object::Length, *Numbers::readLenient(r.Length), at);
+                write(m_slots, Object::Direction, table == BACnetTable::Read ? 0 : 1, at);
                 const QString name = r.Mnemonic.left(nameLimit);
                 if (name.isEmpty()) {
-                    put32(m_slots, at + 8, stringBase);
+                    write(m_slots, Object::NameAddress, stringBase, at);
                 } else {
-                    put32(m_slots, at + 8, stringBase + quint32(m_nameCursor));
-                    putChars(m_names, m_nameCursor, int(name.size()) + 1, name, nameLimit);
+                    write(m_slots, Object::NameAddress, stringBase + quint32(m_nameCursor), at);
+                    BankLayout::writeChars(m_names, m_nameCursor, int(name.size()) + 1, name, nameLimit);
                     m_nameCursor += int(name.size()) + 1;
                 }
-                put16(m_slots, at + 12, rowBase + i + 1);
-                put8(m_slots, at + 14, decimal(r.Bit).value_or(0));
+                write(m_slots, Object::Row, rowBase + i + 1, at);
+                write(m_slots, Object::Bit, Numbers::readLenient(r.Bit).value_or(0), at);
                 ++placed;
                 ++m_counts[t];
             }
@@ -466,14 +434,14 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
 
 void BankCompiler::finishImages()
 {
-    put32(m_bank1, ChecksumOffset, checksum(m_bank1));
+    write(m_bank1, Bank1::Checksum, checksum(m_bank1));
     m_image1 = m_bank1;
 
-    const int slotCount = m_names32 ? 1023 : 2047;
+    const int slotCount = m_names32 ? SlotsLongNames : SlotsShortNames;
     m_image2 = QByteArray(Bank2Size, '\0');
     m_image2.replace(0, HeaderSize, m_header);
-    m_image2.replace(UplinkOffset, m_uplink.size(), m_uplink);
-    m_image2.replace(DownlinkOffset, m_downlink.size(), m_downlink);
+    m_image2.replace(UplinkTableOffset, m_uplink.size(), m_uplink);
+    m_image2.replace(DownlinkTableOffset, m_downlink.size(), m_downlink);
     m_image2.replace(
         ObjectTableOffset, slotCount * ObjectRecordSize, m_slots.left(slotCount * ObjectRecordSize));
     m_image2.replace(ObjectTableOffset + slotCount * ObjectRecordSize, NameAreaSize, m_names);

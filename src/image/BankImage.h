@@ -1,4 +1,6 @@
 #pragma once
+#include "image/BankLayout.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,53 +10,6 @@
 // The device's configuration image: the project's three documents compiled
 // into the two memory banks the update tool writes into the device.
 namespace BankImage {
-
-inline constexpr int Bank1Size = 2048;
-inline constexpr int Bank2Size = 75776;
-// Where the update tool loads each bank; addresses inside the images follow from these.
-inline constexpr quint32 Bank1LoadAddress = 0x07000;
-inline constexpr quint32 Bank2LoadAddress = 0x80000;
-
-// Bank 1: the checksum word closes the record.
-inline constexpr int ChecksumOffset = 0x7FC;
-
-// Bank 2 layout, as file offsets: the LoRaWAN header, the two rule tables,
-// the object table and, behind its slots, the name strings.
-inline constexpr int UplinkTableOffset = 0x0400;
-inline constexpr int DownlinkTableOffset = 0x1000;
-inline constexpr int RuleRecords = 256;
-inline constexpr int RuleRecordSize = 12;
-inline constexpr int ObjectTableOffset = 0x2000;
-inline constexpr int ObjectRecordSize = 16;
-inline constexpr int NameAreaSize = 34816;
-
-// The object types in the order the object table groups them, with the
-// offset of each type's count in bank 1.
-struct ObjectTypeCount {
-    const char* name;
-    int countOffset;
-};
-inline constexpr ObjectTypeCount ObjectOrder[19] = {
-    { "ANALOG INPUT", 0x138 },
-    { "ANALOG OUT", 0x13C },
-    { "BINARY INPUT", 0x144 },
-    { "BINARY OUT", 0x148 },
-    { "LARGE ANALOG VALUE", 0x150 },
-    { "DATETIME VALUE", 0x154 },
-    { "POSITIVE INTEGER VALUE", 0x158 },
-    { "CHARACTERSTRING VALUE", 0x15C },
-    { "INTEGER VALUE", 0x160 },
-    { "MULTI STATE INPUT", 0x164 },
-    { "MULTI STATE OUTPUT", 0x168 },
-    { "MULTI STATE VALUE", 0x16C },
-    { "ANALOG VALUE", 0x140 },
-    { "BINARY VALUE", 0x14C },
-    { "LIFE SAFETY POINT", 0x170 },
-    { "LIFE SAFETY ZONE", 0x174 },
-    { "ACCESS DOOR", 0x178 },
-    { "ACCUMULATOR", 0x17C },
-    { "OCTET STRING", 0x700 },
-};
 
 // The documents compiled, by full path. A path whose file does not exist
 // contributes nothing.

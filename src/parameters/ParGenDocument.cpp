@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace ParGen {
 
@@ -173,11 +175,11 @@ QStringList parities() { return fromLatin1({ "NONE", "ODD", "EVEN" }); }
 
 int toInt(const QString &text, int fallback)
 {
-    if (!Numbers::isSignedDecimal(text))
-        return fallback;
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : fallback;
+    // Strict: the editors never store blanks around a number, so text with them is not one.
+    const std::optional<qint64> value = Numbers::readStrict(text);
+    return value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max()
+        ? int(*value)
+        : fallback;
 }
 
 ParGenDocument fromElements(const QHash<QString, QString> &stored)

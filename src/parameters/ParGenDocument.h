@@ -117,8 +117,8 @@ QStringList bacnetTypes();
 QStringList baudRates();
 QStringList parities();
 
-// The one integer conversion for every numeric text of the document: an
-// optional sign and decimal digits, nothing else. Other text gives fallback.
+// A numeric text of the document read by Numbers::readStrict; text that is
+// no number or does not fit in an int gives fallback.
 int toInt(const QString &text, int fallback);
 
 // Reads a file's root children as the editor does, given their stored texts

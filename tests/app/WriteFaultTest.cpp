@@ -192,7 +192,7 @@ TEST(WriteFault, BankFilesOnAFullDiskKeepTheOldPair)
     put(bank1, "old bank 1");
     put(bank2, "old bank 2");
     put(program.inProject("bin/notes.txt"), "kept");
-    for (rlim_t limit : { rlim_t(100), rlim_t(BankImage::Bank1Size + 100) }) {
+    for (rlim_t limit : { rlim_t(100), rlim_t(BankLayout::Bank1Size + 100) }) {
         SCOPED_TRACE(limit);
         const ChildResult r = inChild(
             [&](QString* e) { return compiler.Write_Bank_Files(program.state.Project_Path, e); }, limit);

@@ -66,6 +66,38 @@ TEST(CliCheck, ReportsTheEditorsMessageForTheFailingDocument)
     }
 }
 
+// Blanks around an object row's number: check and compile read it alike.
+// Such a row has always compiled to the number without blanks, so the check
+// takes it and the images are those of the plain number. Text that is no
+// number is refused by both.
+TEST(CliCheck, CheckAndCompileAgreeOnObjectNumbers)
+{
+    const auto compiled = [](const QByteArray& position, int* checkExit) {
+        QTemporaryDir tmp;
+        const QString dir = copyConfiguration(exampleDir(), tmp.path());
+        const QString path = QDir(dir).filePath(QStringLiteral("BACnet_Slave_SetAccess.xml"));
+        QByteArray doc = readFile(path);
+        EXPECT_TRUE(doc.contains("Position=\"0\""));
+        writeFile(path, doc.replace("Position=\"0\"", "Position=\"" + position + "\""));
+        *checkExit = cli({ QStringLiteral("check"), dir }).exitCode;
+        const int compileExit = cli({ QStringLiteral("compile"), dir }).exitCode;
+        EXPECT_EQ(compileExit, *checkExit) << position.constData();
+        return readFile(QDir(dir).filePath(QStringLiteral("bin/bank1.bin")))
+            + readFile(QDir(dir).filePath(QStringLiteral("bin/bank2.bin")));
+    };
+    int exit = -1;
+    const QByteArray plain = compiled("0", &exit);
+    ASSERT_EQ(exit, 0);
+    for (const QByteArray blanks : { " 0", "0 ", "\t0" }) {
+        EXPECT_EQ(compiled(blanks, &exit), plain) << blanks.constData();
+        EXPECT_EQ(exit, 0) << blanks.constData();
+    }
+    for (const QByteArray noNumber : { "0 0", "x", "" }) {
+        EXPECT_TRUE(compiled(noNumber, &exit).isEmpty()) << noNumber.constData();
+        EXPECT_EQ(exit, 1) << noNumber.constData();
+    }
+}
+
 TEST(CliCheck, MalformedDocumentIsNamedAndNothingIsWritten)
 {
     QTemporaryDir tmp;

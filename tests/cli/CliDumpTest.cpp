@@ -20,14 +20,18 @@ QJsonObject dump(const QString& file)
     return json.object();
 }
 
-// The example compiled into tmp; returns the configuration folder.
-QString compiledExample(const QTemporaryDir& tmp, const QByteArray& from = {}, const QByteArray& to = {})
+// The example compiled into tmp, its ParGen.xml edited by (from, to)
+// replacements first; returns the configuration folder.
+QString compiledExample(const QTemporaryDir& tmp, const QList<std::pair<QByteArray, QByteArray>>& edits = {})
 {
     const QString dir = copyConfiguration(exampleDir(), tmp.path());
-    if (!from.isEmpty()) {
-        const QString parGen = QDir(dir).filePath(QStringLiteral("ParGen.xml"));
-        writeFile(parGen, readFile(parGen).replace(from, to));
+    const QString parGen = QDir(dir).filePath(QStringLiteral("ParGen.xml"));
+    QByteArray text = readFile(parGen);
+    for (const auto& [from, to] : edits) {
+        EXPECT_TRUE(text.contains(from)) << from.constData();
+        text.replace(from, to);
     }
+    writeFile(parGen, text);
     EXPECT_EQ(cli({ QStringLiteral("compile"), dir }).exitCode, 0);
     return dir;
 }
@@ -64,6 +68,64 @@ TEST(CliDump, Bank1ValuesCountsAndChecksum)
     EXPECT_EQ(j["host_name"].toString(), "Riverside-gw1");
     EXPECT_FALSE(j["checksum_ok"].toBool());
     EXPECT_EQ(j["checksum_computed"].toInteger(), j["checksum"].toInteger() - ('r' - 'R'));
+}
+
+// The example as a BACnet/IP and as an MS/TP device: the serial fields are
+// set only in the MS/TP image and the IP ones only in the other. Each value
+// is also read at its offset in the file, so a field moved in the layout
+// fails here even though the compiler and the dump would agree on it.
+TEST(CliDump, Bank1OfBACnetIpAndOfMsTp)
+{
+    struct Value {
+        const char* name;
+        int offset;
+        int size;
+        qint64 ip;
+        qint64 msTp;
+    };
+    const Value values[] = {
+        { "bacnet_ip_udp_port", 0x03A, 2, 47808, 0 },
+        { "bacnet_ip_device_instance", 0x134, 4, 10501, 0 },
+        { "mstp_mac_address", 0x100, 1, 0, 17 },
+        { "mstp_max_master", 0x101, 1, 0, 100 },
+        { "mstp_max_info_frames", 0x102, 1, 0, 50 },
+        { "mstp_network_number", 0x10E, 2, 0, 65534 },
+        { "mstp_device_instance", 0x12C, 4, 0, 70000 },
+        { "mstp_baud_rate_copy", 0x190, 4, 0, 115200 },
+        { "mstp_baud_rate", 0x19C, 4, 0, 115200 },
+        { "mstp_parity_copy", 0x1A8, 1, 0, 2 }, // odd
+        { "mstp_parity", 0x1AB, 1, 0, 2 },
+    };
+    for (const bool msTp : { false, true }) {
+        SCOPED_TRACE(msTp ? "MS/TP" : "BACnet/IP");
+        QTemporaryDir tmp;
+        const QString dir = msTp ? compiledExample(tmp,
+                                { { "<BACnet_Type>0<", "<BACnet_Type>1<" },
+                                    { "<BACnet_Ser_Baudrate>3<", "<BACnet_Ser_Baudrate>5<" },
+                                    { "<BACnet_Ser_Parity>0<", "<BACnet_Ser_Parity>1<" },
+                                    { "<BACnet_Ser_ID>0<", "<BACnet_Ser_ID>17<" },
+                                    { "<BACnet_Ser_NAME_STA>devicename1<", "<BACnet_Ser_NAME_STA>SerialGW<" },
+                                    { "<BACnet_Ser_Max_Master>1<", "<BACnet_Ser_Max_Master>100<" },
+                                    { "<BACnet_Ser_Max_Info_Frames>1<", "<BACnet_Ser_Max_Info_Frames>50<" },
+                                    { "<BACnet_Ser_DEV_IDE>1<", "<BACnet_Ser_DEV_IDE>70000<" },
+                                    { "<BACnet_Ser_Network>1<", "<BACnet_Ser_Network>65534<" } })
+                                 : compiledExample(tmp);
+        const QString bank1 = QDir(dir).filePath(QStringLiteral("bin/bank1.bin"));
+        const QByteArray image = readFile(bank1);
+        ASSERT_EQ(image.size(), 2048);
+        const QJsonObject j = dump(bank1);
+        for (const Value& v : values) {
+            const qint64 expected = msTp ? v.msTp : v.ip;
+            EXPECT_EQ(j[v.name].toInteger(-1), expected) << v.name;
+            qint64 stored = 0;
+            for (int i = v.size - 1; i >= 0; --i)
+                stored = stored << 8 | quint8(image[v.offset + i]);
+            EXPECT_EQ(stored, expected) << v.name << " at " << v.offset;
+        }
+        EXPECT_EQ(j["bacnet_device_name"].toString(), msTp ? "SerialGW" : "RiversideGW1");
+        EXPECT_EQ(j["device_ip_address"].toString(), msTp ? "192.168.0.10" : "192.168.10.50");
+        EXPECT_TRUE(j["checksum_ok"].toBool());
+    }
 }
 
 // A bank 2 laid out by hand, so the decoding does not lean on the compiler:
@@ -121,7 +183,7 @@ TEST(CliDump, Bank2OfTheExampleWithBothNameLengths)
         SCOPED_TRACE(longNames ? "32-character names" : "16-character names");
         QTemporaryDir tmp;
         const QString dir = longNames
-            ? compiledExample(tmp, "<BACnet_Desc_Chars_Limit>0<", "<BACnet_Desc_Chars_Limit>1<")
+            ? compiledExample(tmp, { { "<BACnet_Desc_Chars_Limit>0<", "<BACnet_Desc_Chars_Limit>1<" } })
             : compiledExample(tmp);
         const QJsonObject j = dump(QDir(dir).filePath(QStringLiteral("bin/bank2.bin")));
         EXPECT_EQ(j["object_slots"].toInt(), longNames ? 1023 : 2047);

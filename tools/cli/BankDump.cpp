@@ -1,7 +1,7 @@
 // The JSON of a bank file: one named value per field of the image, in the
 // order of the image's layout.
 #include "BankDump.h"
-#include "BankLayout.h"
+#include "image/BankLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,29 +76,12 @@ private:
     std::vector<bool> m_first; // per open bracket: nothing written in it yet
 };
 
-quint32 number(const QByteArray& image, int offset, int size)
-{
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | quint8(image[offset + i]);
-    return value;
-}
-
-// Characters up to the first zero byte, each byte one character.
-QString chars(const QByteArray& image, int offset, int size)
-{
-    QString text;
-    for (int i = 0; i < size && image[offset + i] != '\0'; ++i)
-        text += QChar(quint8(image[offset + i]));
-    return text;
-}
-
 void field(JsonWriter& json, const QByteArray& image, int base, const Field& f)
 {
     const int at = base + f.offset;
     switch (f.kind) {
     case Kind::Number:
-        json.number(f.name, number(image, at, f.size));
+        json.number(f.name, read(image, f, base));
         break;
     case Kind::Address:
         json.string(f.name,
@@ -109,7 +92,7 @@ void field(JsonWriter& json, const QByteArray& image, int base, const Field& f)
                 .arg(quint8(image[at + 3])));
         break;
     case Kind::Chars:
-        json.string(f.name, chars(image, at, f.size));
+        json.string(f.name, readChars(image, at, f.size));
         break;
     case Kind::Hex:
         json.string(f.name, QString::fromLatin1(image.mid(at, f.size).toHex().toUpper()));
@@ -126,34 +109,31 @@ void field(JsonWriter& json, const QByteArray& image, int base, const Field& f)
 void dumpBank1(JsonWriter& json, const QByteArray& image)
 {
     json.number("bank", 1);
-    for (const Field& f : bank1Fields())
+    for (const Field& f : Bank1::Fields)
         field(json, image, 0, f);
     json.beginObject("object_counts");
-    for (const BankImage::ObjectTypeCount& t : BankImage::ObjectOrder)
-        json.number(t.name, number(image, t.countOffset, 4));
+    for (const ObjectTypeCount& t : ObjectOrder)
+        json.number(t.name, readNumber(image, t.countOffset, 4));
     json.endObject();
-    quint32 sum = 0;
-    for (int i = 0; i < ChecksumOffset; ++i)
-        sum += quint8(image[i]);
-    const quint32 stored = number(image, ChecksumOffset, 4);
-    json.number("checksum", stored);
+    const quint32 sum = checksum(image);
+    const quint32 stored = read(image, Bank1::Checksum);
+    json.number(Bank1::Checksum.name, stored);
     json.number("checksum_computed", sum);
     json.boolean("checksum_ok", stored == sum);
 }
 
-void dumpRules(
-    JsonWriter& json, const char* key, const QByteArray& image, int tableOffset, int countOffset, bool uplink)
+void dumpRules(JsonWriter& json, const QByteArray& image, int tableOffset, const Field& count, bool uplink)
 {
-    const int count = std::min<int>(int(number(image, countOffset, 2)), RuleRecords);
-    json.beginArray(key);
-    for (int r = 0; r < count; ++r) {
+    const int records = std::min<int>(int(read(image, count)), RuleRecords);
+    json.beginArray(count.name);
+    for (int r = 0; r < records; ++r) {
         const int base = tableOffset + r * RuleRecordSize;
         json.beginObject();
         json.number("record", r);
-        for (const Field& f : ruleRecordFields())
+        for (const Field& f : Rule::Fields)
             field(json, image, base, f);
         if (uplink) {
-            const quint8 triggers = quint8(image[base + 4]);
+            const quint32 triggers = read(image, Rule::Triggers, base);
             json.boolean("on_change", triggers & 1);
             json.boolean("on_cmd", triggers & 2);
             json.boolean("on_timer", triggers & 4);
@@ -168,7 +148,7 @@ void dumpRules(
 // the first one after it.
 std::optional<int> slotCount(const QByteArray& image)
 {
-    const quint32 first = number(image, ObjectTableOffset + ObjectNameAddressOffset, 4);
+    const quint32 first = read(image, Object::NameAddress, ObjectTableOffset);
     for (int count : { SlotsShortNames, SlotsLongNames }) {
         if (first == nameAreaAddress(count) || first == nameAreaAddress(count) + 1)
             return count;
@@ -181,12 +161,12 @@ std::vector<QString> slotTypes(const QString& bank1Path)
 {
     QFile file(bank1Path);
     // Not opened unless a regular file: a pipe would wait for a writer.
-    if (!QFileInfo(bank1Path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() != BankImage::Bank1Size)
+    if (!QFileInfo(bank1Path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() != Bank1Size)
         return {};
     const QByteArray bank1 = file.readAll();
     std::vector<QString> types;
-    for (const BankImage::ObjectTypeCount& t : BankImage::ObjectOrder) {
-        const quint32 count = std::min<quint32>(number(bank1, t.countOffset, 4), SlotsShortNames);
+    for (const ObjectTypeCount& t : ObjectOrder) {
+        const quint32 count = std::min<quint32>(readNumber(bank1, t.countOffset, 4), SlotsShortNames);
         for (quint32 i = 0; i < count && types.size() < size_t(SlotsShortNames); ++i)
             types.push_back(QString::fromLatin1(t.name));
     }
@@ -197,11 +177,11 @@ void dumpBank2(JsonWriter& json, const QByteArray& image, const QString& path)
 {
     json.number("bank", 2);
     json.beginObject("lorawan_header");
-    for (const Field& f : loRaWANHeaderFields())
+    for (const Field& f : Header::Fields)
         field(json, image, 0, f);
     json.endObject();
-    dumpRules(json, "uplink_rules", image, UplinkTableOffset, UplinkCountOffset, true);
-    dumpRules(json, "downlink_rules", image, DownlinkTableOffset, DownlinkCountOffset, false);
+    dumpRules(json, image, UplinkTableOffset, Header::UplinkRules, true);
+    dumpRules(json, image, DownlinkTableOffset, Header::DownlinkRules, false);
 
     const std::optional<int> tableSlots = slotCount(image);
     const QString bank1Path = QFileInfo(path).dir().filePath(QStringLiteral("bank1.bin"));
@@ -223,7 +203,7 @@ void dumpBank2(JsonWriter& json, const QByteArray& image, const QString& path)
     const int nameArea = ObjectTableOffset + ObjectRecordSize * tableSlots.value_or(0);
     for (int s = 0; tableSlots && s < *tableSlots; ++s) {
         const int base = ObjectTableOffset + s * ObjectRecordSize;
-        const quint32 nameAddress = number(image, base + ObjectNameAddressOffset, 4);
+        const quint32 nameAddress = read(image, Object::NameAddress, base);
         // Slots in use come first and always point into the name area.
         if (nameAddress == 0)
             break;
@@ -231,11 +211,11 @@ void dumpBank2(JsonWriter& json, const QByteArray& image, const QString& path)
         json.number("slot", s);
         if (size_t(s) < types.size())
             json.string("type", types[size_t(s)]);
-        for (const Field& f : objectRecordFields())
+        for (const Field& f : Object::Fields)
             field(json, image, base, f);
-        const qint64 at = qint64(nameAddress) - qint64(BankImage::Bank2LoadAddress);
+        const qint64 at = qint64(nameAddress) - qint64(Bank2LoadAddress);
         if (at >= nameArea && at < nameArea + NameAreaSize)
-            json.string("name", chars(image, int(at), int(nameArea + NameAreaSize - at)));
+            json.string("name", readChars(image, int(at), int(nameArea + NameAreaSize - at)));
         else
             json.null("name");
         json.endObject();
@@ -249,7 +229,7 @@ QByteArray bankDumpJson(const QByteArray& image, const QString& path)
 {
     JsonWriter json;
     json.beginObject();
-    if (image.size() == BankImage::Bank1Size)
+    if (image.size() == Bank1Size)
         dumpBank1(json, image);
     else
         dumpBank2(json, image, path);

@@ -3,7 +3,7 @@
 #include "BankDump.h"
 #include "Cli.h"
 
-#include "image/BankImage.h"
+#include "image/BankLayout.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,10 +35,10 @@ int runDump(const QStringList& args)
         return Cli::Refused;
     }
     // Read one byte more than the larger bank: enough to tell any size apart.
-    const QByteArray image = file.read(BankImage::Bank2Size + 1);
-    if (image.size() != BankImage::Bank1Size && image.size() != BankImage::Bank2Size) {
-        Cli::err() << path << " is neither a bank 1 file (" << BankImage::Bank1Size
-                   << " bytes) nor a bank 2 file (" << BankImage::Bank2Size << " bytes)\n";
+    const QByteArray image = file.read(BankLayout::Bank2Size + 1);
+    if (image.size() != BankLayout::Bank1Size && image.size() != BankLayout::Bank2Size) {
+        Cli::err() << path << " is neither a bank 1 file (" << BankLayout::Bank1Size
+                   << " bytes) nor a bank 2 file (" << BankLayout::Bank2Size << " bytes)\n";
         return Cli::Refused;
     }
     const QByteArray text = bankDumpJson(image, path);
