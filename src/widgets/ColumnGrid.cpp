@@ -667,8 +667,10 @@ void ColumnGrid::setColumnHidden(int c, bool hidden)
         return;
     m_model->setColumnHiddenFlag(c, hidden);
     m_view->setColumnHidden(c - 1, hidden);
-    if (!hidden && m_view->columnWidth(c - 1) == 0) {
-        m_view->setColumnWidth(c - 1, std::max(column(c).width, headerFitWidth(c)));
+    if (!hidden) {
+        // The header may have changed language while the column was hidden.
+        const int shown = m_view->columnWidth(c - 1);
+        m_view->setColumnWidth(c - 1, std::max(shown > 0 ? shown : column(c).width, headerFitWidth(c)));
     }
     if (hidden && currentColumn() == c)
         restoreCurrentCell(currentRow(), 0);
