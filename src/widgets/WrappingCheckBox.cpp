@@ -25,8 +25,9 @@ WrappingCheckBox::WrappingCheckBox(QWidget *parent)
 
 int WrappingCheckBox::captionLeft() const
 {
-    return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this)
-        + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).left();
 }
 
 // The box itself, drawn on a one-line strip at the top, without its caption.
@@ -57,8 +58,14 @@ int WrappingCheckBox::heightForWidth(int width) const
     return std::max(oneLine, caption.height() + oneLine - fontMetrics().height());
 }
 
-void WrappingCheckBox::paintEvent(QPaintEvent *)
+void WrappingCheckBox::paintEvent(QPaintEvent *event)
 {
+    // A caption that fits on one line is drawn by the check box itself.
+    const int oneLine = QCheckBox::sizeHint().height();
+    if (heightForWidth(width()) <= oneLine) {
+        QCheckBox::paintEvent(event);
+        return;
+    }
     QPainter painter(this);
     const QStyleOptionButton box = indicatorOption();
     style()->drawControl(QStyle::CE_CheckBox, &box, &painter, this);
