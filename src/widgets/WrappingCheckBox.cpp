@@ -61,8 +61,7 @@ int WrappingCheckBox::heightForWidth(int width) const
 void WrappingCheckBox::paintEvent(QPaintEvent *event)
 {
     // A caption that fits on one line is drawn by the check box itself.
-    const int oneLine = QCheckBox::sizeHint().height();
-    if (heightForWidth(width()) <= oneLine) {
+    if (!wraps()) {
         QCheckBox::paintEvent(event);
         return;
     }
@@ -81,5 +80,10 @@ void WrappingCheckBox::paintEvent(QPaintEvent *event)
     }
 }
 
-// The caption ticks the box on every line it takes.
-bool WrappingCheckBox::hitButton(const QPoint &pos) const { return rect().contains(pos); }
+bool WrappingCheckBox::wraps() const { return heightForWidth(width()) > QCheckBox::sizeHint().height(); }
+
+// A wrapped caption ticks the box on every line it takes.
+bool WrappingCheckBox::hitButton(const QPoint &pos) const
+{
+    return wraps() ? rect().contains(pos) : QCheckBox::hitButton(pos);
+}

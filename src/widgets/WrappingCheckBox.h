@@ -17,6 +17,7 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 
 private:
+    bool wraps() const;
     int captionLeft() const;
     QStyleOptionButton indicatorOption() const;
 };
