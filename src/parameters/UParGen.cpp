@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "widgets/HeaderStrip.h"
+#include "widgets/WrappingCheckBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -324,7 +325,7 @@ QComboBox *TFParGen::comboBox(const QString &name, const QStringList &items)
 
 QCheckBox *TFParGen::checkBox(const QString &name)
 {
-    auto *box = new QCheckBox;
+    auto *box = new WrappingCheckBox;
     box->setObjectName(name);
     connect(box, &QCheckBox::toggled, this, [this, box] { On_Change(box); });
     return box;

@@ -551,6 +551,17 @@ ColumnGrid::ColumnGrid(AppState& state, QWidget* parent)
     connect(m_view, &QAbstractItemView::doubleClicked, this,
         [this](const QModelIndex& i) { doubleClicked(i.row() + 1, i.column() + 1); });
     connect(m_model, &ColumnGridModel::cellEdited, this, &ColumnGrid::cellEdited);
+    // A header in another language may need more room than the width the
+    // column was given; the column grows so the header is never cut.
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this,
+        [this](Qt::Orientation orientation, int first, int last) {
+            if (orientation != Qt::Horizontal)
+                return;
+            for (int c = first + 1; c <= last + 1; ++c) {
+                if (!isColumnHidden(c) && m_view->columnWidth(c - 1) < headerFitWidth(c))
+                    m_view->setColumnWidth(c - 1, headerFitWidth(c));
+            }
+        });
 
     m_corner = m_view->findChild<QAbstractButton*>();
     if (m_corner) {
@@ -575,15 +586,15 @@ ColumnGrid::~ColumnGrid()
 void ColumnGrid::setColumns(const QList<GridColumn>& columns)
 {
     m_model->setColumns(columns);
-    QHeaderView* horizontal = m_view->horizontalHeader();
     for (int c = 1; c <= columns.size(); ++c) {
         const GridColumn& col = columns[c - 1];
         m_view->setColumnHidden(c - 1, col.hidden);
-        const int width = col.width > 0 ? col.width : std::max(horizontal->sectionSizeHint(c - 1), 48);
-        m_view->setColumnWidth(c - 1, width);
+        m_view->setColumnWidth(c - 1, std::max(col.width > 0 ? col.width : 48, headerFitWidth(c)));
     }
     restoreCurrentCell(1, 1);
 }
+
+int ColumnGrid::headerFitWidth(int c) const { return m_view->horizontalHeader()->sectionSizeHint(c - 1); }
 
 void ColumnGrid::setColumnHeaderText(int c, int textNumber) { m_model->setColumnHeaderText(c, textNumber); }
 
@@ -656,10 +667,10 @@ void ColumnGrid::setColumnHidden(int c, bool hidden)
         return;
     m_model->setColumnHiddenFlag(c, hidden);
     m_view->setColumnHidden(c - 1, hidden);
-    if (!hidden && m_view->columnWidth(c - 1) == 0) {
-        const GridColumn& col = column(c);
-        m_view->setColumnWidth(
-            c - 1, col.width > 0 ? col.width : m_view->horizontalHeader()->sectionSizeHint(c - 1));
+    if (!hidden) {
+        // The header may have changed language while the column was hidden.
+        const int shown = m_view->columnWidth(c - 1);
+        m_view->setColumnWidth(c - 1, std::max(shown > 0 ? shown : column(c).width, headerFitWidth(c)));
     }
     if (hidden && currentColumn() == c)
         restoreCurrentCell(currentRow(), 0);

@@ -205,6 +205,8 @@ private:
     friend class ColumnGridDelegate;
     void restoreCurrentCell(int row, int column);
     void doubleClicked(int row, int column);
+    // Width that shows the whole header text of column c.
+    int headerFitWidth(int c) const;
 
     AppState& m_state;
     ColumnGridModel* m_model;

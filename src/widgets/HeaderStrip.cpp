@@ -27,6 +27,8 @@ HeaderStrip::HeaderStrip(QWidget *parent)
     QFont sub = L_SW_Desc->font();
     sub.setPointSizeF(sub.pointSizeF() * 1.15);
     L_SW_Desc->setFont(sub);
+    // A long subtitle takes a second line rather than widening the window.
+    L_SW_Desc->setWordWrap(true);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);

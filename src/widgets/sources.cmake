@@ -1,4 +1,5 @@
 list(APPEND UI_SOURCES
     widgets/HeaderStrip.cpp
     widgets/ColumnGrid.cpp
+    widgets/WrappingCheckBox.cpp
 )

@@ -387,6 +387,34 @@ TEST_F(Editor, fixedWidthAndWheelScrollsThePanelGroup)
     EXPECT_TRUE(shown(w->CB_LoRa_RF_Band));
 }
 
+TEST_F(Editor, longTextsWrapWithinTheFixedWidth)
+{
+    app.state.Lang_Table.Load_Lang_File(testDataDir() + QStringLiteral("/languages/LongTexts.lng"));
+    w->Set_Lang();
+    showEditor();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->width(), 460);
+    EXPECT_EQ(w->CPG->horizontalScrollBar()->maximum(), 0);
+
+    // Every caption, box and button shows its whole text inside the window:
+    // a wrapping one is tall enough for its lines, any other wide enough.
+    QList<QWidget *> texts;
+    for (QLabel *label : w->findChildren<QLabel *>())
+        texts << label;
+    for (QAbstractButton *button : w->findChildren<QAbstractButton *>())
+        texts << button;
+    for (QWidget *t : texts) {
+        if (!t->isVisible() || t == w->CPG->horizontalScrollBar())
+            continue;
+        const std::string name = t->objectName().toStdString() + " " + t->property("text").toString().toStdString();
+        EXPECT_LE(t->mapTo(w, QPoint(t->width(), 0)).x(), w->width()) << name;
+        if (t->hasHeightForWidth())
+            EXPECT_GE(t->height(), t->heightForWidth(t->width())) << name;
+        else
+            EXPECT_GE(t->width(), t->minimumSizeHint().width()) << name;
+    }
+}
+
 TEST_F(Editor, tabGoesThroughTheRowsInDisplayOrder)
 {
     ParGenDocument d;

@@ -68,6 +68,24 @@ TEST_F(GridFixture, RowNumbersAndHeadersComeFromTheTextTable)
     EXPECT_EQ(grid->cell(1, 2), QStringLiteral("kept"));
 }
 
+TEST_F(GridFixture, ColumnsGrowToShowTheirWholeHeaderInAnyLanguage)
+{
+    QHeaderView* h = view()->horizontalHeader();
+    const auto headerFits = [&](int c) {
+        const QString header = grid->model()->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+        return grid->columnWidth(c) >= h->fontMetrics().horizontalAdvance(header);
+    };
+    const int startByteWidth = grid->columnWidth(2);
+    state.Lang_Table.set(1218, QStringLiteral("Byte iniziale del campo nel messaggio"));
+    state.Lang_Table.set(1250, QStringLiteral("Porta del messaggio LoRaWAN in uscita"));
+    grid->Set_Lang();
+    EXPECT_GT(grid->columnWidth(2), startByteWidth);
+    EXPECT_TRUE(headerFits(2));
+    // A column hidden during the change fits its new header once shown.
+    grid->setColumnHidden(4, false);
+    EXPECT_TRUE(headerFits(4));
+}
+
 TEST_F(GridFixture, HeaderHintsFollowTheRealColumnWhenOneIsHidden)
 {
     // The last section on screen is the Mnemonic column although column 4 is hidden.

@@ -39,7 +39,11 @@ QWidget *openEditor(GalleryContext &ctx, const ParGenDocument &doc, bool tall)
         editor->show();
         QCoreApplication::processEvents();
         const int around = editor->height() - editor->CPG->height();
-        editor->resize(editor->width(), around + editor->CPG->widget()->sizeHint().height());
+        const QWidget *panels = editor->CPG->widget();
+        const int panelsHeight = panels->hasHeightForWidth()
+            ? panels->heightForWidth(editor->CPG->viewport()->width())
+            : panels->sizeHint().height();
+        editor->resize(editor->width(), around + panelsHeight);
     }
     return editor;
 }
