@@ -3,8 +3,9 @@
 
 The options dialog shows each language's flag at 48 x 32 pixels, so the
 pictures are drawn at that size and need no scaling. Each flag is described by
-its geometry: bands given as fractions of the width or height, in the colours
-of the flag's specification. Run it again after changing a flag:
+its geometry: bands given as fractions of the width or height, in the flag's
+official colours, so the pictures can be redrawn exactly. Run it again after
+changing a flag:
 
     python3 tools/languages/draw_flags.py [OUTPUT_DIR]   # default: languages/
 """
