@@ -3,13 +3,14 @@
 #include "core/XmlFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -89,7 +90,7 @@ bool failed(const QString& path, const QString& reason, QString* error)
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    return writeFilesAtomically({{path, bytes}}, error);
+    return writeFilesAtomically({ { path, bytes } }, error);
 }
 
 bool writeFilesAtomically(const QList<FileBytes>& files, QString* error)

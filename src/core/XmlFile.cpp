@@ -2,14 +2,7 @@
 
 #include "core/ReadFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <memory>
-#include <optional>
 #include <sstream>
-#include <vector>
 
 namespace XmlFile {
 
