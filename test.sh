@@ -8,6 +8,9 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
+# No include may go up a layer (see the README's source layout).
+./scripts/check-layers.sh
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCADRIX_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure

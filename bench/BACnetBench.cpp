@@ -1,13 +1,12 @@
 // Open, check and save of a full BACnet object document (1000 read and 1000
 // write rows), and the EDE export of it.
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeExport.h"
-#include "bacnet/UBACnetSlaveSetAccess.h"
+#include "bacnet/ui/UBACnetSlaveSetAccess.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
-#include "projects/ProjectFolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,10 +42,9 @@ struct Project {
     Project()
     {
         state.setProgramDir(dir.path());
-        state.Project_Name = QStringLiteral("Bench");
-        state.Project_Path = QDir(state.Projects_Dir).filePath(state.Project_Name);
-        QDir().mkpath(state.Project_Path);
-        ProjectFolders::Set_Files(state);
+        const QString project = QDir(state.Projects_Dir).filePath(QStringLiteral("Bench"));
+        QDir().mkpath(project);
+        state.openConfiguration(project);
         fullDocument().save(state.bacnetSlavePath());
     }
 };

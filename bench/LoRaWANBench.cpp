@@ -1,9 +1,9 @@
 // Timings of the rules editor and of the column grid with full tables.
 //   build/bin/bench_lorawan
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "lorawan/LoRaAccessCheck.h"
 #include "lorawan/LoRaAccessDocument.h"
-#include "lorawan/ULoRa_Set_Access.h"
+#include "lorawan/ui/ULoRa_Set_Access.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "projects/ProjectFolders.h"
@@ -61,9 +61,7 @@ struct EditorSetup {
         state.setProgramDir(dir.path());
         QDir().mkpath(state.Projects_Dir);
         ProjectFolders::createConfiguration(state.Projects_Dir, QStringLiteral("Bench"));
-        state.Project_Name = QStringLiteral("Bench");
-        state.Project_Path = QDir(state.Projects_Dir).filePath(QStringLiteral("Bench"));
-        ProjectFolders::Set_Files(state);
+        state.openConfiguration(QDir(state.Projects_Dir).filePath(QStringLiteral("Bench")));
         QFile parGen(state.parGenPath());
         if (parGen.open(QIODevice::WriteOnly))
             parGen.write("<Par_Gen><LoRa_Payload_Size>242</LoRa_Payload_Size><LoRa_FPort>Fixed</LoRa_FPort></"

@@ -1,7 +1,7 @@
 // The program's start-up as main.cpp runs it, in the program folder given as
 // the first argument: every window created, the main window shown, and the
 // program ended as soon as the event loop has shown it.
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/UCadrixeFirmWare.h"
 #include "app/Windows.h"
 #include "platform/Clock.h"

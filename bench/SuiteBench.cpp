@@ -5,13 +5,13 @@
 //   floor of the compilation: a bare parse of the three documents;
 //   floor of the start-up and of its peak memory: a Qt Widgets program that
 //   shows one window (both are separate processes, started the same way).
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeExport.h"
-#include "bacnet/UBACnetSlaveSetAccess.h"
+#include "bacnet/ui/UBACnetSlaveSetAccess.h"
 #include "image/BankImage.h"
 #include "lorawan/LoRaAccessDocument.h"
-#include "lorawan/ULoRa_Set_Access.h"
+#include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/LoRaBands.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Clock.h"
@@ -106,9 +106,7 @@ struct Project {
         state.setProgramDir(dir.path());
         QDir().mkpath(state.Projects_Dir);
         ProjectFolders::createConfiguration(state.Projects_Dir, QStringLiteral("Bench"));
-        state.Project_Name = QStringLiteral("Bench");
-        state.Project_Path = QDir(state.Projects_Dir).filePath(state.Project_Name);
-        ProjectFolders::Set_Files(state);
+        state.openConfiguration(QDir(state.Projects_Dir).filePath(QStringLiteral("Bench")));
         ParGenDocument parameters;
         parameters.LoRa_RF_Band = QStringLiteral("EU868");
         parameters.LoRa_DataRate = LoRaBands::dataRateItems(parameters.LoRa_RF_Band).at(5);

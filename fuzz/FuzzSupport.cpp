@@ -7,6 +7,7 @@
 #include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenDocument.h"
 #include "texts/LangTable.h"
+#include "state/DocumentNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@ QTemporaryDir& temporaryFolder()
             std::fprintf(stderr, "fuzz: cannot make a temporary folder\n");
             std::abort();
         }
-        for (const char* name : { ParGen::FileName, LoRaAccess::FileName, "BACnet_Slave_SetAccess.xml" })
+        for (const char* name : { DocumentNames::ParGen, DocumentNames::LoRaWANAccess, DocumentNames::BACnetSlave })
             QFile::copy(examplePath(name), QDir(d.path()).filePath(QString::fromLatin1(name)));
         return d;
     }();

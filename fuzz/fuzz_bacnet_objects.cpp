@@ -3,10 +3,11 @@
 #include "FuzzSupport.h"
 
 #include "bacnet/BACnetSlaveDocument.h"
+#include "state/DocumentNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = Fuzz::writeInput("BACnet_Slave_SetAccess.xml", data, size);
+    const QString path = Fuzz::writeInput(DocumentNames::BACnetSlave, data, size);
     Fuzz::readChecked([&] {
         for (const auto required :
             { BACnetSlaveDocument::Required::AllButSwap, BACnetSlaveDocument::Required::TypeUnitAndName }) {

@@ -6,14 +6,15 @@
 #include "lorawan/LoRaAccessDocument.h"
 #include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenDocument.h"
+#include "state/DocumentNames.h"
 
 #include <QDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = Fuzz::writeInput(LoRaAccess::FileName, data, size);
+    const QString path = Fuzz::writeInput(DocumentNames::LoRaWANAccess, data, size);
     Fuzz::readChecked([&] {
-        const LoRaLimits limits = readLoRaLimits(QDir(Fuzz::folder()).filePath(QString::fromLatin1(ParGen::FileName)));
+        const LoRaLimits limits = readLoRaLimits(QDir(Fuzz::folder()).filePath(QString::fromLatin1(DocumentNames::ParGen)));
         for (const bool fPortFixed : { true, false }) {
             LoRaAccessRules rules = emptyLoRaAccessRules(fPortFixed);
             const LoRaAccessLoad load = loadLoRaAccess(path, rules);

@@ -4,10 +4,11 @@
 
 #include "bacnet/MasterAccessCheck.h"
 #include "bacnet/MasterAccessDocument.h"
+#include "state/DocumentNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = Fuzz::writeInput("BACnet_Master_Access.xml", data, size);
+    const QString path = Fuzz::writeInput(DocumentNames::BACnetMaster, data, size);
     Fuzz::readChecked([&] {
         MasterAccess::Document doc;
         if (!MasterAccess::load(path, doc).ok)

@@ -4,10 +4,11 @@
 
 #include "parameters/ParGenCheck.h"
 #include "texts/LangTable.h"
+#include "state/DocumentNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = Fuzz::writeInput(ParGen::FileName, data, size);
+    const QString path = Fuzz::writeInput(DocumentNames::ParGen, data, size);
     Fuzz::readChecked([&] {
         const ParGenLoad load = loadParGen(path);
         if (load.ok) {

@@ -1,7 +1,7 @@
 // Steps of the main window whose work lives in other modules.
 #include "app/UCadrixeFirmWare.h"
 
-#include "app/VersionCheck.h"
+#include "state/VersionCheck.h"
 #include "platform/Services.h"
 
 bool TFCadrixeFirmWare::checkForNewerVersion()

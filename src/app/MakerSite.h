@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Identity.h"
+#include "state/Identity.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Step 5: the EDE export of the open configuration.
 #include "app/UCadrixeFirmWare.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bacnet/EdeExport.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"

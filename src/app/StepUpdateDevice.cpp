@@ -1,13 +1,13 @@
 // Step 6: payload check, image compilation and the device update window.
 #include "app/UCadrixeFirmWare.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "image/BankImage.h"
 #include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
-#include "update/UBoot.h"
+#include "update/ui/UBoot.h"
 
 void TFCadrixeFirmWare::Update_Device()
 {

@@ -1,6 +1,6 @@
 #include "app/UAbout.h"
 
-#include "app/Identity.h"
+#include "state/Identity.h"
 #include "app/MakerSite.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"

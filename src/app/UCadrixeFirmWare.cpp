@@ -1,21 +1,20 @@
 #include "app/UCadrixeFirmWare.h"
 
-#include "app/AppState.h"
-#include "app/Identity.h"
+#include "state/AppState.h"
+#include "state/Identity.h"
 #include "app/MakerSite.h"
-#include "app/Settings.h"
+#include "state/Settings.h"
 #include "platform/StartProgram.h"
 #include "app/UAbout.h"
 #include "app/USoftOptions.h"
-#include "bacnet/UBACnetSlaveSetAccess.h"
-#include "lorawan/ULoRa_Set_Access.h"
-#include "parameters/UParGen.h"
+#include "bacnet/ui/UBACnetSlaveSetAccess.h"
+#include "lorawan/ui/ULoRa_Set_Access.h"
+#include "parameters/ui/UParGen.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
-#include "projects/ProjectFolders.h"
-#include "projects/UNew_Project.h"
-#include "projects/UOpenConf.h"
+#include "projects/ui/UNew_Project.h"
+#include "projects/ui/UOpenConf.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -91,7 +90,7 @@ void TFCadrixeFirmWare::FormCreate(const QString &programDir)
     // 10.
     Set_Lang();
     // 11.
-    ProjectFolders::Set_Files(m_state);
+    m_state.Set_Files();
     // 12.
     m_state.Row_Clipboard.clear();
 }
@@ -345,13 +344,9 @@ void TFCadrixeFirmWare::Open_Project()
 {
     if (!m_windows.openConf || m_windows.openConf->exec() != QDialog::Accepted)
         return;
-    m_state.Project_Name = m_windows.openConf->Name_Conf;
-    if (!m_state.Project_Name.isEmpty())
-        m_state.Project_Path = QDir(m_state.Projects_Dir).filePath(m_state.Project_Name);
-    else
-        m_state.Project_Path.clear();
+    const QString name = m_windows.openConf->Name_Conf;
+    m_state.openConfiguration(name.isEmpty() ? QString() : QDir(m_state.Projects_Dir).filePath(name));
     setConfigurationFrame();
-    ProjectFolders::Set_Files(m_state);
 }
 
 void TFCadrixeFirmWare::Save_Setting()

@@ -1,8 +1,8 @@
 #include "app/USoftOptions.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/MakerSite.h"
-#include "app/VersionCheck.h"
+#include "state/VersionCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"

@@ -1,5 +1,5 @@
-#include "app/AppState.h"
-#include "app/Identity.h"
+#include "state/AppState.h"
+#include "state/Identity.h"
 #include "app/UCadrixeFirmWare.h"
 #include "app/Windows.h"
 #include "platform/Clock.h"

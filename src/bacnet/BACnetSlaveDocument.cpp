@@ -1,6 +1,6 @@
 #include "bacnet/BACnetSlaveDocument.h"
 
-#include "app/Identity.h"
+#include "state/Identity.h"
 #include "core/Numbers.h"
 #include "core/TableData.h"
 #include "core/XmlFile.h"

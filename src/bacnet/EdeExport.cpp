@@ -1,6 +1,6 @@
 #include "bacnet/EdeExport.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EngineeringUnits.h"
 #include "core/Numbers.h"

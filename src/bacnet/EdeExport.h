@@ -1,5 +1,5 @@
 #pragma once
-#include "bacnet/EdeLayout.h"
+#include "state/EdeLayout.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "image/BankImage.h"
 
-#include "app/Identity.h"
+#include "state/Identity.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "core/Numbers.h"
 #include "core/TableData.h"
@@ -8,6 +8,7 @@
 #include "parameters/ParGenDocument.h"
 
 #include "core/XmlFile.h"
+#include "state/DocumentNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,9 +23,9 @@ namespace BankImage {
 Documents Documents::inProject(const QString& projectPath)
 {
     const QDir dir(projectPath);
-    return { dir.filePath(QStringLiteral("ParGen.xml")),
-        dir.filePath(QStringLiteral("LoRaWAN_SetAccess.xml")),
-        dir.filePath(QStringLiteral("BACnet_Slave_SetAccess.xml")) };
+    return { dir.filePath(QString::fromLatin1(DocumentNames::ParGen)),
+        dir.filePath(QString::fromLatin1(DocumentNames::LoRaWANAccess)),
+        dir.filePath(QString::fromLatin1(DocumentNames::BACnetSlave)) };
 }
 
 QString bank1Path(const QString& projectPath)

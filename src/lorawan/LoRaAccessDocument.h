@@ -14,7 +14,6 @@
 // column per attribute, in attribute order.
 namespace LoRaAccess {
 
-inline constexpr const char* FileName = "LoRaWAN_SetAccess.xml";
 inline constexpr const char* RootName = "LoRaWAN_Set_Access";
 inline constexpr const char* UplinkSection = "LoRaWAN_Uplink";
 inline constexpr const char* DownlinkSection = "LoRaWAN_Downlink";

@@ -99,7 +99,6 @@ struct ParGenDocument {
 
 namespace ParGen {
 
-inline constexpr const char *FileName = "ParGen.xml";
 inline constexpr const char *RootName = "Par_Gen";
 inline constexpr const char *VersionComment = "SW_VERSION = 1.001";
 

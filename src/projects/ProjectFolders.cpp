@@ -1,56 +1,10 @@
 #include "projects/ProjectFolders.h"
 
-#include "app/AppState.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace ProjectFolders {
-
-const QStringList &documentNames()
-{
-    static const QStringList names = {
-        QStringLiteral("ParGen.xml"),
-        QStringLiteral("LoRaWAN_SetAccess.xml"),
-        QStringLiteral("ModbusM_SetAccess.xml"),
-        QStringLiteral("M_Bus.xml"),
-        QStringLiteral("ModbusTCPM_SetAccess.xml"),
-        QStringLiteral("CAN_Rec_Frames.xml"),
-        QStringLiteral("CAN_Send_Frames.xml"),
-        QStringLiteral("SDO_Server_CANopen.xml"),
-        QStringLiteral("SDO_Client_CANopen.xml"),
-        QStringLiteral("PDO_CANopen.xml"),
-        QStringLiteral("DNETM_Net.xml"),
-        QStringLiteral("DNETM_DefOff.xml"),
-        QStringLiteral("J1939_Rec_Frames.xml"),
-        QStringLiteral("J1939_Send_Frames.xml"),
-        QStringLiteral("NMEA_Rec_Frames.xml"),
-        QStringLiteral("NMEA_Send_Frames.xml"),
-        QStringLiteral("DMX_Default_Values.xml"),
-        QStringLiteral("KNX_SetAccess.xml"),
-        QStringLiteral("BACnet_Slave_SetAccess.xml"),
-        QStringLiteral("BACnet_Master_Access.xml"),
-        QStringLiteral("EtherNetIP_Master_Rules.xml"),
-        QStringLiteral("IEC_61850_Client.xml"),
-        QStringLiteral("TLS_Known_Cert.xml"),
-        QStringLiteral("IEC61850_Variables.xml"),
-        QStringLiteral("MQTT_Set_Topic.xml"),
-        QStringLiteral("OPC_UA_Client.xml"),
-        QStringLiteral("OPC_UA_Server.xml"),
-        QStringLiteral("S7_Protocol.xml"),
-        QStringLiteral("SNMP_Manager.xml"),
-        QStringLiteral("SNMP_Trap.xml"),
-    };
-    return names;
-}
-
-void Set_Files(AppState &state)
-{
-    state.Doc_Paths.clear();
-    const QDir dir(state.Project_Path);
-    for (const QString &name : documentNames())
-        state.Doc_Paths.append(state.Project_Path.isEmpty() ? QString() : dir.filePath(name));
-}
 
 namespace {
 

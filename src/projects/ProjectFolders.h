@@ -2,16 +2,8 @@
 #include <QString>
 #include <QStringList>
 
-struct AppState;
-
-// Configuration folders under "PROJECTS" and the document names inside them.
+// Configuration folders under "PROJECTS": making, listing and finding them.
 namespace ProjectFolders {
-
-// The 30 document file names, in the order Set_Files assigns their paths.
-const QStringList &documentNames();
-
-// Recomputes every document path from Project_Path.
-void Set_Files(AppState &state);
 
 // Creates the configuration folder `name` (and its "bin" folder) under
 // projectsDir. Returns 0 on success, else the number of the error text:

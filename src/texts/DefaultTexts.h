@@ -1,7 +1,9 @@
 #pragma once
-// The built-in English wording, one list per window or shared use.
-// Each list is kept beside the code that shows its texts.
+// The built-in English wording, one list per window or shared use. Each list
+// is kept beside the code that shows its texts and registers itself, so the
+// text table gathers them without knowing the features.
 #include <span>
+#include <vector>
 
 namespace DefaultTexts {
 
@@ -10,15 +12,16 @@ struct Entry {
     const char *utf8;
 };
 
-std::span<const Entry> mainWindowTexts();
-std::span<const Entry> projectTexts();
-std::span<const Entry> optionsTexts();
-std::span<const Entry> parameterTexts();
-std::span<const Entry> updateTexts();
-std::span<const Entry> rowCommandTexts();
-std::span<const Entry> loraAccessTexts();
-std::span<const Entry> masterAccessTexts();
-std::span<const Entry> objectEditorTexts();
-std::span<const Entry> unitPickerTexts();
+using List = std::span<const Entry>;
+
+// A static object of a text list's file: adds the list before main runs.
+// The programs link the whole core library so no list is left out.
+struct Registration {
+    explicit Registration(List list);
+};
+
+// Every registered list. No text number stands in two lists, so their order
+// does not matter.
+const std::vector<List> &registered();
 
 } // namespace DefaultTexts

@@ -73,6 +73,21 @@ void LangTable::set(int n, const QString &text)
         m_texts[n] = text;
 }
 
+namespace DefaultTexts {
+
+// Filled by the static registrations before main, read afterwards only.
+static std::vector<List> &lists()
+{
+    static std::vector<List> all;
+    return all;
+}
+
+Registration::Registration(List list) { lists().push_back(list); }
+
+const std::vector<List> &registered() { return lists(); }
+
+} // namespace DefaultTexts
+
 void LangTable::Load_Default_Texts()
 {
     m_texts.clear();
@@ -82,11 +97,8 @@ void LangTable::Load_Default_Texts()
         m_texts.append(filler);
     m_texts[2592] = QString();
 
-    using namespace DefaultTexts;
-    for (auto list : {mainWindowTexts(), projectTexts(), optionsTexts(), parameterTexts(),
-                      updateTexts(), rowCommandTexts(), loraAccessTexts(), masterAccessTexts(),
-                      objectEditorTexts(), unitPickerTexts()}) {
-        for (const Entry &e : list) {
+    for (const DefaultTexts::List list : DefaultTexts::registered()) {
+        for (const DefaultTexts::Entry &e : list) {
             if (e.number >= 0 && e.number < Count)
                 m_texts[e.number] = QString::fromUtf8(e.utf8);
         }

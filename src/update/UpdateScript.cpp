@@ -1,6 +1,6 @@
 #include "update/UpdateScript.h"
 
-#include "app/Identity.h"
+#include "state/Identity.h"
 #include "core/Numbers.h"
 #include "core/XmlFile.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/ColumnGrid.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "platform/Dialogs.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "widgets/HeaderStrip.h"
 
-#include "app/Identity.h"
+#include "state/Identity.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

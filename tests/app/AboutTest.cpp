@@ -1,4 +1,4 @@
-#include "app/Identity.h"
+#include "state/Identity.h"
 #include "app/UAbout.h"
 #include "support/TestApp.h"
 

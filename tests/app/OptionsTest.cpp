@@ -1,7 +1,7 @@
-#include "app/Identity.h"
+#include "state/Identity.h"
 #include "app/UCadrixeFirmWare.h"
 #include "app/USoftOptions.h"
-#include "projects/UNew_Project.h"
+#include "projects/ui/UNew_Project.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestApp.h"
 

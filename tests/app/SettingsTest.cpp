@@ -1,5 +1,5 @@
-#include "app/AppState.h"
-#include "app/Settings.h"
+#include "state/AppState.h"
+#include "state/Settings.h"
 
 #include <QDir>
 #include <QFile>

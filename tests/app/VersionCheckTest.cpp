@@ -1,6 +1,6 @@
-#include "app/Identity.h"
+#include "state/Identity.h"
 #include "app/UCadrixeFirmWare.h"
-#include "app/VersionCheck.h"
+#include "state/VersionCheck.h"
 #include "platform/HttpGet.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestApp.h"

@@ -1,15 +1,14 @@
 // Every file the program writes, written where the disk has no room: the
 // write fails with the system's reason and the old file stays as it was.
 // The full disk is a child process whose files may not grow beyond a limit.
-#include "app/AppState.h"
-#include "app/Settings.h"
+#include "state/AppState.h"
+#include "state/Settings.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeExport.h"
 #include "bacnet/MasterAccessDocument.h"
 #include "image/BankImage.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenDocument.h"
-#include "projects/ProjectFolders.h"
 #include "support/Fakes.h"
 #include "update/UpdateScript.h"
 
@@ -92,10 +91,9 @@ struct Program {
     Program()
     {
         state.setProgramDir(dir.path());
-        state.Project_Name = QStringLiteral("Site");
-        state.Project_Path = QDir(state.Projects_Dir).filePath(state.Project_Name);
-        QDir().mkpath(QDir(state.Project_Path).filePath(QStringLiteral("bin")));
-        ProjectFolders::Set_Files(state);
+        const QString project = QDir(state.Projects_Dir).filePath(QStringLiteral("Site"));
+        QDir().mkpath(QDir(project).filePath(QStringLiteral("bin")));
+        state.openConfiguration(project);
     }
     QString inProject(const char* name) const
     {

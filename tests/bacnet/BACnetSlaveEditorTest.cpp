@@ -1,9 +1,8 @@
 // The BACnet object editor as the user drives it: opening, row commands,
 // the unit picker, the length fill and OK.
-#include "bacnet/UBACnetSlaveSetAccess.h"
+#include "bacnet/ui/UBACnetSlaveSetAccess.h"
 
-#include "bacnet/UBACnet_Eng_Unit.h"
-#include "projects/ProjectFolders.h"
+#include "bacnet/ui/UBACnet_Eng_Unit.h"
 #include "support/TestApp.h"
 #include "widgets/ColumnGrid.h"
 
@@ -43,10 +42,9 @@ struct EditorApp : TestApp {
     EditorApp()
     {
         start();
-        state.Project_Name = QStringLiteral("Plant_Room");
-        state.Project_Path = QDir(state.Projects_Dir).filePath(state.Project_Name);
-        QDir().mkpath(state.Project_Path);
-        ProjectFolders::Set_Files(state);
+        const QString project = QDir(state.Projects_Dir).filePath(QStringLiteral("Plant_Room"));
+        QDir().mkpath(project);
+        state.openConfiguration(project);
         editor = windows.bacnetSlave;
     }
     void writeProject(const QString& name, const QByteArray& bytes) const

@@ -1,9 +1,8 @@
 #include "bacnet/EdeExport.h"
 #include "bacnet/EdeImport.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/UCadrixeFirmWare.h"
-#include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
 
 #include <QDir>
@@ -45,10 +44,9 @@ struct EdeApp : TestApp {
     EdeApp()
     {
         start();
-        state.Project_Name = QStringLiteral("Plant_Room");
-        state.Project_Path = QDir(state.Projects_Dir).filePath(state.Project_Name);
-        QDir().mkpath(state.Project_Path);
-        ProjectFolders::Set_Files(state);
+        const QString project = QDir(state.Projects_Dir).filePath(QStringLiteral("Plant_Room"));
+        QDir().mkpath(project);
+        state.openConfiguration(project);
     }
     void writeProject(const QString& name, const QByteArray& bytes) const
     {

@@ -1,8 +1,8 @@
 // The BACnet master editor and its EDE import dialog, opened directly as the
 // main window never opens them.
 #include "bacnet/MasterAccessDocument.h"
-#include "bacnet/UBACnetAccess.h"
-#include "bacnet/UImportEDEFile.h"
+#include "bacnet/ui/UBACnetAccess.h"
+#include "bacnet/ui/UImportEDEFile.h"
 #include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
 #include "widgets/ColumnGrid.h"
@@ -57,9 +57,7 @@ struct MasterEditor : ::testing::Test {
         app.start();
         const QString name = QStringLiteral("Plant_Room");
         ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, name), 0);
-        app.state.Project_Name = name;
-        app.state.Project_Path = QDir(app.state.Projects_Dir).filePath(name);
-        ProjectFolders::Set_Files(app.state);
+        app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath(name));
         editor = app.windows.bacnetAccess;
         import = app.windows.importEde;
     }

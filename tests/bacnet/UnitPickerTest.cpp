@@ -1,4 +1,4 @@
-#include "bacnet/UBACnet_Eng_Unit.h"
+#include "bacnet/ui/UBACnet_Eng_Unit.h"
 
 #include "support/TestApp.h"
 

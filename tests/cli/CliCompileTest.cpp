@@ -3,9 +3,8 @@
 #include "CliRun.h"
 
 #include "app/UCadrixeFirmWare.h"
-#include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
-#include "update/UBoot.h"
+#include "update/ui/UBoot.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,9 +18,7 @@ TEST(CliCompile, WritesTheSameBanksAsTheUpdateDeviceStep)
     TestApp app;
     app.start();
     const QString gui = copyConfiguration(exampleDir(), app.state.Projects_Dir);
-    app.state.Project_Name = QDir(gui).dirName();
-    app.state.Project_Path = gui;
-    ProjectFolders::Set_Files(app.state);
+    app.state.openConfiguration(gui);
     bool opened = false;
     QTimer::singleShot(0, [&] {
         opened = app.windows.boot->isVisible();

@@ -2,9 +2,8 @@
 // leave OUT as it was.
 #include "CliRun.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bacnet/EdeExport.h"
-#include "projects/ProjectFolders.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>
@@ -20,9 +19,7 @@ TEST(CliEde, WritesWhatTheMainWindowsExportWrites)
 
     // The export of the same configuration opened in the program.
     AppState state;
-    state.Project_Name = QStringLiteral("Riverside_Office");
-    state.Project_Path = exampleDir();
-    ProjectFolders::Set_Files(state);
+    state.openConfiguration(exampleDir());
     FakeClock clock;
     const QString expectedPath = QDir(tmp.path()).filePath(QStringLiteral("expected.csv"));
     ASSERT_TRUE(EdeExport::Save_EDE_File(expectedPath, state, clock, nullptr));

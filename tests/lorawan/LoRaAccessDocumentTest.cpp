@@ -2,6 +2,7 @@
 #include "lorawan/LoRaAccessDocument.h"
 
 #include "core/XmlFile.h"
+#include "state/DocumentNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@ using namespace LoRaAccess;
 
 struct DocumentFixture : ::testing::Test {
     QTemporaryDir dir;
-    QString path() const { return QDir(dir.path()).filePath(QString::fromLatin1(FileName)); }
+    QString path() const { return QDir(dir.path()).filePath(QString::fromLatin1(DocumentNames::LoRaWANAccess)); }
     void write(const QByteArray& bytes) const
     {
         QFile f(path());

@@ -1,5 +1,5 @@
 // The rules editor as the user meets it: opening, row commands, hints, OK.
-#include "lorawan/ULoRa_Set_Access.h"
+#include "lorawan/ui/ULoRa_Set_Access.h"
 
 #include "lorawan/LoRaAccessDocument.h"
 #include "projects/ProjectFolders.h"
@@ -29,9 +29,7 @@ struct EditorFixture : ::testing::Test {
     {
         app.start();
         ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, QStringLiteral("Plant")), 0);
-        app.state.Project_Name = QStringLiteral("Plant");
-        app.state.Project_Path = QDir(app.state.Projects_Dir).filePath(QStringLiteral("Plant"));
-        ProjectFolders::Set_Files(app.state);
+        app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath(QStringLiteral("Plant")));
         editor = app.windows.loraAccess;
         ASSERT_NE(editor, nullptr);
     }

@@ -1,6 +1,6 @@
-#include "parameters/UParGen.h"
+#include "parameters/ui/UParGen.h"
 #include "app/UCadrixeFirmWare.h"
-#include "parameters/CollapsiblePanel.h"
+#include "parameters/ui/CollapsiblePanel.h"
 #include "parameters/ParGenDocument.h"
 #include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
@@ -33,9 +33,7 @@ struct Editor : ::testing::Test {
     {
         app.start();
         ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, QStringLiteral("Alpha")), 0);
-        app.state.Project_Name = QStringLiteral("Alpha");
-        app.state.Project_Path = QDir(app.state.Projects_Dir).filePath(QStringLiteral("Alpha"));
-        ProjectFolders::Set_Files(app.state);
+        app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath(QStringLiteral("Alpha")));
         w = app.windows.parGen;
     }
     void TearDown() override { w->hide(); }

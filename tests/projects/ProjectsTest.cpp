@@ -1,7 +1,7 @@
 #include "app/UCadrixeFirmWare.h"
 #include "projects/ProjectFolders.h"
-#include "projects/UNew_Project.h"
-#include "projects/UOpenConf.h"
+#include "projects/ui/UNew_Project.h"
+#include "projects/ui/UOpenConf.h"
 #include "support/TestApp.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // The update window on fakes: opening, the address boxes, and an update from
 // the ping to the start of the update tool.
-#include "update/UBoot.h"
+#include "update/ui/UBoot.h"
 
 #include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
-#include "update/ToolWaitDialog.h"
+#include "update/ui/ToolWaitDialog.h"
 #include "update/UpdateScript.h"
 #include "widgets/HeaderStrip.h"
 
@@ -36,9 +36,7 @@ struct BootFixture : ::testing::Test {
     {
         app.start();
         ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, "Plant"), 0);
-        app.state.Project_Name = "Plant";
-        app.state.Project_Path = QDir(app.state.Projects_Dir).filePath("Plant");
-        ProjectFolders::Set_Files(app.state);
+        app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath("Plant"));
         boot = app.windows.boot;
         writeFirmware();
     }

@@ -3,9 +3,8 @@
 #include "app/UCadrixeFirmWare.h"
 #include "image/BankImage.h"
 #include "platform/ProcessLauncher.h"
-#include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
-#include "update/UBoot.h"
+#include "update/ui/UBoot.h"
 #include "update/UpdateScript.h"
 
 #include <QComboBox>
@@ -40,9 +39,7 @@ struct FlowFixture : ::testing::Test {
         const QDir source(testDataDir() + "/update/Plant");
         for (const QString& name : source.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(source.filePath(name), QDir(project).filePath(name)));
-        app.state.Project_Name = "Plant";
-        app.state.Project_Path = project;
-        ProjectFolders::Set_Files(app.state);
+        app.state.openConfiguration(project);
         app.windows.main->Set_Lang();
         app.state.Device_IP = "127.0.0.1";
     }

@@ -2,7 +2,7 @@
 // and check boxes, language changes.
 #include "widgets/ColumnGrid.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "support/Fakes.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // editor runs on OK, after reading it the way the editor does when it opens.
 #include "Cli.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "lorawan/LoRaAccessCheck.h"
 #include "lorawan/LoRaAccessDocument.h"

@@ -2,7 +2,7 @@
 // check, then both bank files of the configuration.
 #include "Cli.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "image/BankImage.h"
 #include "lorawan/PayloadCheck.h"
 #include "texts/LangTable.h"

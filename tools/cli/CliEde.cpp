@@ -2,7 +2,7 @@
 // building-management tools.
 #include "Cli.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bacnet/EdeExport.h"
 #include "platform/Clock.h"
 

@@ -2,8 +2,7 @@
 // build pipelines and translators. Only the core library is linked.
 #include "Cli.h"
 
-#include "app/AppState.h"
-#include "projects/ProjectFolders.h"
+#include "state/AppState.h"
 #include "texts/LangTable.h"
 
 #include <QCoreApplication>
@@ -74,9 +73,7 @@ QString configurationFolder(const QString& arg)
 
 void openConfiguration(AppState& state, const QString& folder)
 {
-    state.Project_Path = folder;
-    state.Project_Name = QFileInfo(folder).fileName();
-    ProjectFolders::Set_Files(state);
+    state.openConfiguration(folder);
 }
 
 } // namespace Cli

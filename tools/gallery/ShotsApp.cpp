@@ -3,8 +3,8 @@
 #include "GalleryContext.h"
 
 #include "app/UCadrixeFirmWare.h"
-#include "projects/UNew_Project.h"
-#include "projects/UOpenConf.h"
+#include "projects/ui/UNew_Project.h"
+#include "projects/ui/UOpenConf.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,9 +1,10 @@
 // BACnet object editor and engineering-unit picker.
+#include "state/DocumentNames.h"
 #include "Gallery.h"
 #include "GalleryContext.h"
 
-#include "bacnet/UBACnetSlaveSetAccess.h"
-#include "bacnet/UBACnet_Eng_Unit.h"
+#include "bacnet/ui/UBACnetSlaveSetAccess.h"
+#include "bacnet/ui/UBACnet_Eng_Unit.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -43,7 +44,7 @@ QByteArray sampleDocument()
 TFBACnetSlaveSetAccess* openEditor(GalleryContext& ctx)
 {
     ctx.openConfiguration(QStringLiteral("Office_Building_North"));
-    ctx.writeProjectFile(QStringLiteral("BACnet_Slave_SetAccess.xml"), sampleDocument());
+    ctx.writeProjectFile(QString::fromLatin1(DocumentNames::BACnetSlave), sampleDocument());
     TFBACnetSlaveSetAccess* editor = ctx.windows.bacnetSlave;
     editor->FormShow();
     return editor;

@@ -1,8 +1,9 @@
 // The LoRaWAN rules editor in both port modes.
+#include "state/DocumentNames.h"
 #include "Gallery.h"
 #include "GalleryContext.h"
 
-#include "lorawan/ULoRa_Set_Access.h"
+#include "lorawan/ui/ULoRa_Set_Access.h"
 
 #include <QTabWidget>
 
@@ -27,10 +28,10 @@ const char* const Rules = R"xml(<LoRaWAN_Set_Access>
 QWidget* openEditor(GalleryContext& ctx, const char* port, bool downlinkPage)
 {
     ctx.openConfiguration(QStringLiteral("Office_Building_North"));
-    ctx.writeProjectFile(QStringLiteral("ParGen.xml"),
+    ctx.writeProjectFile(QString::fromLatin1(DocumentNames::ParGen),
         QByteArray("<Par_Gen><LoRa_Payload_Size>51</LoRa_Payload_Size><LoRa_FPort>") + port
             + "</LoRa_FPort></Par_Gen>");
-    ctx.writeProjectFile(QStringLiteral("LoRaWAN_SetAccess.xml"), Rules);
+    ctx.writeProjectFile(QString::fromLatin1(DocumentNames::LoRaWANAccess), Rules);
     TFLoRa_Set_Access* editor = ctx.windows.loraAccess;
     if (!editor->FormShow())
         return nullptr;

@@ -1,9 +1,10 @@
 // BACnet master access editor and its EDE import dialog, with sample rules.
+#include "state/DocumentNames.h"
 #include "Gallery.h"
 #include "GalleryContext.h"
 
-#include "bacnet/UBACnetAccess.h"
-#include "bacnet/UImportEDEFile.h"
+#include "bacnet/ui/UBACnetAccess.h"
+#include "bacnet/ui/UImportEDEFile.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -64,8 +65,8 @@ QByteArray masterDocument()
 TFBACnetAccess* openEditor(GalleryContext& ctx, int page)
 {
     ctx.openConfiguration(QStringLiteral("Office_Building_North"));
-    ctx.writeProjectFile(QStringLiteral("ParGen.xml"), parGen);
-    ctx.writeProjectFile(QStringLiteral("BACnet_Master_Access.xml"), masterDocument());
+    ctx.writeProjectFile(QString::fromLatin1(DocumentNames::ParGen), parGen);
+    ctx.writeProjectFile(QString::fromLatin1(DocumentNames::BACnetMaster), masterDocument());
     TFBACnetAccess* editor = ctx.windows.bacnetAccess;
     if (!editor->FormShow())
         return nullptr;

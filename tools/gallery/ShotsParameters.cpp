@@ -3,7 +3,7 @@
 #include "GalleryContext.h"
 
 #include "parameters/ParGenDocument.h"
-#include "parameters/UParGen.h"
+#include "parameters/ui/UParGen.h"
 
 #include <QCoreApplication>
 #include <QDir>

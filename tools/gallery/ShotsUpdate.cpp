@@ -2,8 +2,8 @@
 #include "Gallery.h"
 #include "GalleryContext.h"
 
-#include "update/ToolWaitDialog.h"
-#include "update/UBoot.h"
+#include "update/ui/ToolWaitDialog.h"
+#include "update/ui/UBoot.h"
 #include "update/UpdateScript.h"
 
 #include <QFileInfo>

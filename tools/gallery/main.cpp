@@ -5,7 +5,7 @@
 #include "Gallery.h"
 #include "GalleryContext.h"
 
-#include "app/Settings.h"
+#include "state/Settings.h"
 #include "app/UCadrixeFirmWare.h"
 #include "projects/ProjectFolders.h"
 
@@ -47,9 +47,7 @@ void addGalleryShot(const GalleryShot &shot) { shots().push_back(shot); }
 void GalleryContext::openConfiguration(const QString &name)
 {
     ProjectFolders::createConfiguration(state.Projects_Dir, name);
-    state.Project_Name = name;
-    state.Project_Path = QDir(state.Projects_Dir).filePath(name);
-    ProjectFolders::Set_Files(state);
+    state.openConfiguration(QDir(state.Projects_Dir).filePath(name));
 }
 
 void GalleryContext::writeProjectFile(const QString &fileName, const QByteArray &content)

@@ -1,7 +1,7 @@
-#include "parameters/UParGen.h"
+#include "parameters/ui/UParGen.h"
 
-#include "app/AppState.h"
-#include "parameters/CollapsiblePanel.h"
+#include "state/AppState.h"
+#include "parameters/ui/CollapsiblePanel.h"
 #include "parameters/LoRaBands.h"
 #include "parameters/ParGenCheck.h"
 #include "platform/Dialogs.h"

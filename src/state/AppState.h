@@ -1,5 +1,5 @@
 #pragma once
-#include "bacnet/EdeLayout.h"
+#include "state/EdeLayout.h"
 #include "texts/LangTable.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ struct AppState {
 
     QString Project_Name;
     QString Project_Path; // empty: no configuration is open
-    QStringList Doc_Paths; // one per document name, in the order of Set_Files
+    QStringList Doc_Paths; // one per DocumentNames::all(), in that order
 
     QString Device_IP = QStringLiteral("192.168.2.205");
     QString Language_Name = QStringLiteral("English");
@@ -34,6 +34,11 @@ struct AppState {
 
     // Sets Program_Dir and the three folders beside it.
     void setProgramDir(const QString &dir);
+    // Makes the configuration folder `path` the open one: its name, its path
+    // and every document path. An empty path closes the configuration.
+    void openConfiguration(const QString &path);
+    // Recomputes every document path from Project_Path.
+    void Set_Files();
     bool isProjectOpen() const { return !Project_Path.isEmpty(); }
     const QString &text(int n) const { return Lang_Table.text(n); }
 

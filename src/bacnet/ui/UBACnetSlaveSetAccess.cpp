@@ -1,8 +1,8 @@
-#include "bacnet/UBACnetSlaveSetAccess.h"
+#include "bacnet/ui/UBACnetSlaveSetAccess.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bacnet/EngineeringUnits.h"
-#include "bacnet/UBACnet_Eng_Unit.h"
+#include "bacnet/ui/UBACnet_Eng_Unit.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"

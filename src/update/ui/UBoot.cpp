@@ -1,11 +1,11 @@
-#include "update/UBoot.h"
+#include "update/ui/UBoot.h"
 
-#include "app/AppState.h"
-#include "app/Identity.h"
+#include "state/AppState.h"
+#include "state/Identity.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "update/DevicePing.h"
-#include "update/ToolWaitDialog.h"
+#include "update/ui/ToolWaitDialog.h"
 #include "update/UpdateScript.h"
 #include "widgets/HeaderStrip.h"
 

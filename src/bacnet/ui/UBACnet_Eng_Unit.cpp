@@ -1,6 +1,6 @@
-#include "bacnet/UBACnet_Eng_Unit.h"
+#include "bacnet/ui/UBACnet_Eng_Unit.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EngineeringUnits.h"
 #include "platform/Services.h"

@@ -1,6 +1,6 @@
-#include "app/Settings.h"
+#include "state/Settings.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "core/XmlFile.h"
 
 #include <QDir>

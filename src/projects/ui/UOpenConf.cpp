@@ -1,6 +1,6 @@
-#include "projects/UOpenConf.h"
+#include "projects/ui/UOpenConf.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "platform/Services.h"
 #include "projects/ProjectFolders.h"
 #include "widgets/HeaderStrip.h"

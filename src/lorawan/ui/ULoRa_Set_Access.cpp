@@ -1,6 +1,6 @@
-#include "lorawan/ULoRa_Set_Access.h"
+#include "lorawan/ui/ULoRa_Set_Access.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "lorawan/LoRaAccessCheck.h"
 #include "lorawan/PayloadCheck.h"
 #include "platform/Dialogs.h"

@@ -1,6 +1,6 @@
-#include "update/ToolWaitDialog.h"
+#include "update/ui/ToolWaitDialog.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "parameters/CollapsiblePanel.h"
+#include "parameters/ui/CollapsiblePanel.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

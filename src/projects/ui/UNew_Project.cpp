@@ -1,6 +1,6 @@
-#include "projects/UNew_Project.h"
+#include "projects/ui/UNew_Project.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "projects/ProjectFolders.h"
@@ -98,8 +98,6 @@ void TFNew_Project::Btn_OKClick()
         m_services.dialogs->error(this, m_state.text(error));
         return;
     }
-    m_state.Project_Name = name;
-    m_state.Project_Path = QDir(m_state.Projects_Dir).filePath(name);
-    ProjectFolders::Set_Files(m_state);
+    m_state.openConfiguration(QDir(m_state.Projects_Dir).filePath(name));
     accept();
 }

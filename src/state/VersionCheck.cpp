@@ -1,6 +1,6 @@
-#include "app/VersionCheck.h"
+#include "state/VersionCheck.h"
 
-#include "app/Identity.h"
+#include "state/Identity.h"
 #include "platform/HttpGet.h"
 
 namespace VersionCheck {

@@ -1,6 +1,6 @@
-#include "bacnet/UImportEDEFile.h"
+#include "bacnet/ui/UImportEDEFile.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "bacnet/MasterAccessCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"

@@ -1,3 +1,0 @@
-list(APPEND CORE_SOURCES
-    texts/LangTable.cpp
-)
