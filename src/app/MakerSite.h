@@ -12,7 +12,10 @@ inline QString url(const char *pathAndQuery)
         + QString::fromLatin1(pathAndQuery);
 }
 
-inline QString homePage() { return url("/HOME/default.asp?frompg=CFGQ488"); }
+inline QString homePage()
+{
+    return url("/HOME/default.asp?frompg=") + QString::fromLatin1(Identity::SW_Code);
+}
 
 inline QString downloadPage() { return url("/Home/download/download.asp#DEVQ488"); }
 

@@ -4,6 +4,7 @@
 #include "state/Identity.h"
 #include "app/MakerSite.h"
 #include "state/Settings.h"
+#include "state/VersionCheck.h"
 #include "platform/StartProgram.h"
 #include "app/UAbout.h"
 #include "app/USoftOptions.h"
@@ -63,23 +64,23 @@ void TFCadrixeFirmWare::FormCreate(const QString &programDir)
     QDir().mkpath(m_state.Master_Dir);
     QDir().mkpath(m_state.Projects_Dir);
     QDir().mkpath(m_state.Language_Dir);
-    // 4.
+    // 4. No configuration until the settings name one.
     m_state.Project_Name.clear();
     m_state.Update_Read_Back = true;
-    // 5.
+    // 5. The stored options.
     Settings::read(m_state);
-    // 6.
+    // 6. The version-check timer, running only when the options allow it.
     Timer_Update = new QTimer(this);
     Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
     Timer_Update->setInterval(60000);
     connect(Timer_Update, &QTimer::timeout, this, &TFCadrixeFirmWare::Timer_UpdateTimer);
     applyTimerOptions();
-    // 7.
-    setWindowTitle(QString::fromLatin1(Identity::Maker_Host)
-                   + QStringLiteral(" - Configurator CFGQ488 BACnet Slave / LoRaWAN "));
+    // 7. Title and identity of the program.
+    setWindowTitle(QString::fromLatin1(Identity::Maker_Host) + QStringLiteral(" - Configurator ")
+                   + QString::fromLatin1(Identity::SW_Code) + QStringLiteral(" BACnet Slave / LoRaWAN "));
     L_SW_Code->setText(QString::fromLatin1(Identity::SW_Code));
     L_SW_Desc->setText(QString::fromLatin1(Identity::SW_Desc));
-    // 8.
+    // 8. The stored language, or English when it has no file.
     Select_Language(m_state.Lang_Table, m_state.Language_Dir, m_state.Language_Name);
     // 9. The stored name stays even when its folder is gone.
     const QString path = QDir(m_state.Projects_Dir).filePath(m_state.Project_Name);
@@ -87,11 +88,11 @@ void TFCadrixeFirmWare::FormCreate(const QString &programDir)
         m_state.Project_Path = path;
     else
         m_state.Project_Path.clear();
-    // 10.
+    // 10. Every caption in the chosen language.
     Set_Lang();
-    // 11.
+    // 11. The document paths of the open configuration, if any.
     m_state.Set_Files();
-    // 12.
+    // 12. Nothing copied yet between the table editors.
     m_state.Row_Clipboard.clear();
 }
 
@@ -377,6 +378,11 @@ void TFCadrixeFirmWare::applyTimerOptions()
     } else {
         Timer_Update->stop();
     }
+}
+
+bool TFCadrixeFirmWare::checkForNewerVersion()
+{
+    return m_services.http && VersionCheck::Check_Version(*m_services.http);
 }
 
 void TFCadrixeFirmWare::Timer_UpdateTimer()
