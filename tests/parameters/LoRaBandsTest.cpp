@@ -109,7 +109,7 @@ const BandCase Expected[] = {
 
 } // namespace
 
-TEST(LoRaBands, everyBandListsItsDataRatesWithTheirMaximumPayloads)
+TEST(LoRaBands, EveryBandListsItsDataRatesWithTheirMaximumPayloads)
 {
     ASSERT_EQ(LoRaBands::bandNames(),
         QStringList({ "AS923", "AU915", "EU868", "KR920", "IN865", "US915", "US915-Hybrid" }));
@@ -125,7 +125,7 @@ TEST(LoRaBands, everyBandListsItsDataRatesWithTheirMaximumPayloads)
     }
 }
 
-TEST(LoRaBands, aDataRateTextCountsOnlyInItsOwnBand)
+TEST(LoRaBands, ADataRateTextCountsOnlyInItsOwnBand)
 {
     // Same index, another band's spacing.
     EXPECT_EQ(LoRaBands::Find_Max_PayLoad("EU868", "2\t- LoRa: SF10/125kHz 980 [bit/s]"), 0);
@@ -135,7 +135,7 @@ TEST(LoRaBands, aDataRateTextCountsOnlyInItsOwnBand)
     EXPECT_TRUE(LoRaBands::dataRateItems("as923").isEmpty());
 }
 
-TEST(LoRaBands, indexAndVisibilityRules)
+TEST(LoRaBands, IndexAndVisibilityRules)
 {
     EXPECT_EQ(LoRaBands::dataRateIndex("6\t- LoRa: SF7/250kHz 11000 [bit/s]"), 6);
     EXPECT_EQ(LoRaBands::dataRateIndex("13 - LoRa: SF7/500kHz 21900 [bit/s]"), 13);

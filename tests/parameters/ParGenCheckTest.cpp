@@ -29,7 +29,7 @@ Change both(Change a, Change b)
 
 } // namespace
 
-TEST(ParGenCheck, firstFailingCheckGivesItsMessage)
+TEST(ParGenCheck, FirstFailingCheckGivesItsMessage)
 {
     const Case cases[] = {
         { "defaults", [](ParGenDocument &) {}, 0 },
@@ -182,7 +182,7 @@ TEST(ParGenCheck, firstFailingCheckGivesItsMessage)
     }
 }
 
-TEST(ParGenCheck, messageFillsInTheMaximum)
+TEST(ParGenCheck, MessageFillsInTheMaximum)
 {
     const ParGenCheckFailure payload { 497, QStringLiteral("51") };
     EXPECT_EQ(payload.message(QStringLiteral("Error LoRa!! Payload Size must be between 1 and %d")),

@@ -120,7 +120,7 @@ QByteArray table(const QByteArray &root, const QByteArray &children)
 
 } // namespace
 
-TEST(ParGenDocument, savedDocumentReadsBackUnchanged)
+TEST(ParGenDocument, SavedDocumentReadsBackUnchanged)
 {
     Folder folder;
     const ParGenDocument original = everythingChanged();
@@ -134,7 +134,7 @@ TEST(ParGenDocument, savedDocumentReadsBackUnchanged)
     EXPECT_EQ(load.stored("Eth_Conn_Device_Name"), original.Eth_Conn_Device_Name);
 }
 
-TEST(ParGenDocument, fileHasRootThenVersionCommentAndAllElementsInOrder)
+TEST(ParGenDocument, FileHasRootThenVersionCommentAndAllElementsInOrder)
 {
     Folder folder;
     ASSERT_TRUE(saveParGen(folder.path(), ParGenDocument {}));
@@ -168,7 +168,7 @@ TEST(ParGenDocument, fileHasRootThenVersionCommentAndAllElementsInOrder)
     EXPECT_STREQ(root.child_value("LoRa_DataRate"), "6\t- LoRa: SF7/250kHz 11000 [bit/s]");
 }
 
-TEST(ParGenDocument, noFileGivesTheNewConfiguration)
+TEST(ParGenDocument, NoFileGivesTheNewConfiguration)
 {
     Folder folder;
     const ParGenLoad load = loadParGen(folder.path());
@@ -183,7 +183,7 @@ TEST(ParGenDocument, noFileGivesTheNewConfiguration)
     EXPECT_EQ(load.document.Eth_Conn_Secondary_DNS3, "4");
 }
 
-TEST(ParGenDocument, elementsAreFoundByNameUnderWhateverRoot)
+TEST(ParGenDocument, ElementsAreFoundByNameUnderWhateverRoot)
 {
     Folder folder;
     // Another order, another root name, elements of other models, a duplicate
@@ -220,7 +220,7 @@ TEST(ParGenDocument, elementsAreFoundByNameUnderWhateverRoot)
     EXPECT_EQ(loadParGen(folder.path()).document, doc);
 }
 
-TEST(ParGenDocument, theRootIsTheFirstElementWhateverStandsBeforeIt)
+TEST(ParGenDocument, TheRootIsTheFirstElementWhateverStandsBeforeIt)
 {
     const QByteArray elements = "<BACnet_Type>1</BACnet_Type><LoRa_RF_Band>EU868</LoRa_RF_Band>";
     Folder plainFolder;
@@ -247,7 +247,7 @@ TEST(ParGenDocument, theRootIsTheFirstElementWhateverStandsBeforeIt)
     EXPECT_EQ(folder.read(), onlyComment);
 }
 
-TEST(ParGenDocument, storedTextsAreInterpretedByEncoding)
+TEST(ParGenDocument, StoredTextsAreInterpretedByEncoding)
 {
     struct Case {
         QByteArray children;
@@ -320,7 +320,7 @@ TEST(ParGenDocument, storedTextsAreInterpretedByEncoding)
     }
 }
 
-TEST(ParGenDocument, aDamagedFileIsReportedAndLeftAlone)
+TEST(ParGenDocument, ADamagedFileIsReportedAndLeftAlone)
 {
     Folder folder;
     const QByteArray damaged = "<Par_Gen><BACnet_Type>1</BACnet_Type><LoRa_RF_Band>EU868</Par_Gen>";
@@ -337,7 +337,7 @@ TEST(ParGenDocument, aDamagedFileIsReportedAndLeftAlone)
     EXPECT_FALSE(loadParGen(folder.path("Sub.xml")).ok);
 }
 
-TEST(ParGenDocument, saveReportsWhyItCannotWrite)
+TEST(ParGenDocument, SaveReportsWhyItCannotWrite)
 {
     Folder folder;
     QString error;
@@ -346,7 +346,7 @@ TEST(ParGenDocument, saveReportsWhyItCannotWrite)
     EXPECT_TRUE(error.contains("missing/ParGen.xml")) << error.toStdString();
 }
 
-TEST(ParGenDocument, oneIntegerConversionForEveryNumber)
+TEST(ParGenDocument, OneIntegerConversionForEveryNumber)
 {
     const struct {
         const char *text;

@@ -64,7 +64,7 @@ struct Editor : ::testing::Test {
 
 } // namespace
 
-TEST_F(Editor, newConfigurationShowsAndSavesTheDefaults)
+TEST_F(Editor, NewConfigurationShowsAndSavesTheDefaults)
 {
     ASSERT_TRUE(w->FormShow());
     EXPECT_EQ(w->CB_LoRa_RF_Band->currentText(), "AS923");
@@ -101,7 +101,7 @@ TEST_F(Editor, newConfigurationShowsAndSavesTheDefaults)
     EXPECT_EQ(saved(), ParGenDocument {});
 }
 
-TEST_F(Editor, okRefusesWithOneMessageAndWritesNothing)
+TEST_F(Editor, OkRefusesWithOneMessageAndWritesNothing)
 {
     ASSERT_TRUE(w->FormShow());
     w->E_LoRa_LNCHECK->setText(QStringLiteral("4"));
@@ -125,7 +125,7 @@ TEST_F(Editor, okRefusesWithOneMessageAndWritesNothing)
     EXPECT_FALSE(QFile::exists(path()));
 }
 
-TEST_F(Editor, cancelKeepsTheDocumentAndReopeningShowsIt)
+TEST_F(Editor, CancelKeepsTheDocumentAndReopeningShowsIt)
 {
     ParGenDocument d;
     d.Eth_Conn_Device_Name = QStringLiteral("north");
@@ -150,7 +150,7 @@ TEST_F(Editor, cancelKeepsTheDocumentAndReopeningShowsIt)
     EXPECT_EQ(w->CB_LoRa_DataRate->currentText(), "6 - LoRa: SF7/250kHz 11000 [bit/s]");
 }
 
-TEST_F(Editor, setCommunicationStepOpensTheEditorOnTheDocument)
+TEST_F(Editor, SetCommunicationStepOpensTheEditorOnTheDocument)
 {
     ParGenDocument d;
     d.BACnet_NAME_STA = QStringLiteral("fromdisk");
@@ -165,7 +165,7 @@ TEST_F(Editor, setCommunicationStepOpensTheEditorOnTheDocument)
     EXPECT_TRUE(opened);
 }
 
-TEST_F(Editor, damagedDocumentIsReportedAndTheEditorStaysClosed)
+TEST_F(Editor, DamagedDocumentIsReportedAndTheEditorStaysClosed)
 {
     const QByteArray damaged = "<Par_Gen><BACnet_Type>1</BACnet_Type>";
     QFile f(path());
@@ -182,7 +182,7 @@ TEST_F(Editor, damagedDocumentIsReportedAndTheEditorStaysClosed)
     QCoreApplication::processEvents();
 }
 
-TEST_F(Editor, bandChangeResetsDataRateAndPayload)
+TEST_F(Editor, BandChangeResetsDataRateAndPayload)
 {
     ASSERT_TRUE(w->FormShow());
     w->CB_LoRa_RF_Band->setCurrentText(QStringLiteral("US915"));
@@ -208,7 +208,7 @@ TEST_F(Editor, bandChangeResetsDataRateAndPayload)
     EXPECT_EQ(saved().LoRa_Frequency_SubBand, "1");
 }
 
-TEST_F(Editor, hiddenAndGreyedFieldsKeepTheirValuesAndAreSaved)
+TEST_F(Editor, HiddenAndGreyedFieldsKeepTheirValuesAndAreSaved)
 {
     ParGenDocument d;
     d.Eth_Conn_DHCP_WiFi = true; // never read: this model has no Wi-Fi
@@ -265,7 +265,7 @@ TEST_F(Editor, hiddenAndGreyedFieldsKeepTheirValuesAndAreSaved)
     EXPECT_TRUE(w->CB_Ethernet_En_GAT->isEnabled());
 }
 
-TEST_F(Editor, dotMovesBetweenOctetsAndIsNeverTyped)
+TEST_F(Editor, DotMovesBetweenOctetsAndIsNeverTyped)
 {
     ParGenDocument d;
     d.BACnet_Type = 1;
@@ -309,7 +309,7 @@ TEST_F(Editor, dotMovesBetweenOctetsAndIsNeverTyped)
     EXPECT_EQ(w->focusWidget(), w->E_BACnet_IP_Slave_IP[0]);
 }
 
-TEST_F(Editor, keyFieldsTakeHexInCapitalsWithinTheirLimits)
+TEST_F(Editor, KeyFieldsTakeHexInCapitalsWithinTheirLimits)
 {
     ParGenDocument d;
     d.LoRa_JoinEUI = QStringLiteral("70b3d57ed0000001aa"); // longer than its field allows
@@ -359,7 +359,7 @@ TEST_F(Editor, keyFieldsTakeHexInCapitalsWithinTheirLimits)
     EXPECT_EQ(w->E_LoRa_JoinEUI->text(), "70B3D57ED0000001A");
 }
 
-TEST_F(Editor, fixedWidthAndWheelScrollsThePanelGroup)
+TEST_F(Editor, FixedWidthAndWheelScrollsThePanelGroup)
 {
     showEditor();
     w->resize(800, 400);
@@ -385,7 +385,7 @@ TEST_F(Editor, fixedWidthAndWheelScrollsThePanelGroup)
     EXPECT_TRUE(shown(w->CB_LoRa_RF_Band));
 }
 
-TEST_F(Editor, longTextsWrapWithinTheFixedWidth)
+TEST_F(Editor, LongTextsWrapWithinTheFixedWidth)
 {
     app.state.Lang_Table.Load_Lang_File(testDataDir() + QStringLiteral("/languages/LongTexts.lng"));
     w->Set_Lang();
@@ -413,7 +413,7 @@ TEST_F(Editor, longTextsWrapWithinTheFixedWidth)
     }
 }
 
-TEST_F(Editor, tabGoesThroughTheRowsInDisplayOrder)
+TEST_F(Editor, TabGoesThroughTheRowsInDisplayOrder)
 {
     ParGenDocument d;
     d.BACnet_Type = 1;
