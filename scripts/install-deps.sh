@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  g++-mingw-w64-x86-64
+  g++-mingw-w64-x86-64 clang-format
   "$@"
 )
 missing=()
