@@ -4,7 +4,6 @@
 #include "support/TestApp.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -251,32 +250,60 @@ TEST(EdeImport, WhatIsNotAFileOfSaneSizeIsRefusedWithItsReason)
     }
 }
 
-TEST(EdeImport, PublicSampleFiles)
+TEST(EdeImport, TemplateLayoutListsItsObjectsWithoutTheDevices)
 {
-    const QString dir = QDir(sharedDataDir()).filePath(QStringLiteral("ede"));
-    const QString sample = QDir(dir).filePath(QStringLiteral("EDE_2_2_example_EDE.csv"));
-    if (!QFileInfo::exists(sample))
-        GTEST_SKIP() << "public EDE samples not present";
-
-    // Description at line 7, data from line 9; the device objects (type 8) are left out.
-    const QList<TBACnet_Var> vars = EdeImport::Load_EDE_File(sample);
+    // Six header lines, the column description at line 7, the titles at line 8
+    // and data from line 9; the device objects (type 8) are left out.
+    const QList<TBACnet_Var> vars
+        = EdeImport::Load_EDE_File(importData(QStringLiteral("template_layout.csv")));
     EXPECT_EQ(names(vars),
-        QStringList({ QStringLiteral("RoomTemperature"), QStringLiteral("Damper"), QStringLiteral("Damper"),
-            QStringLiteral("Window"), QStringLiteral("Fan"), QStringLiteral("RoomTemperature") }));
-    ASSERT_EQ(vars.size(), 6);
-    EXPECT_EQ(vars.at(1).keyname, QStringLiteral("Building03Room15DamperPosition"));
-    EXPECT_EQ(vars.at(1).object_instance, 1234);
-    EXPECT_TRUE(vars.at(1).commandable);
-    EXPECT_TRUE(vars.at(1).write);
-    EXPECT_EQ(vars.at(1).vendor_specific_address, QStringLiteral("D12.111.2345"));
-    EXPECT_EQ(vars.at(4).object_type, 14);
-    EXPECT_EQ(vars.at(4).stete_text_reference, QStringLiteral("35"));
+        QStringList({ QStringLiteral("HallTemp"), QStringLiteral("HallValve"), QStringLiteral("BoilerRun"),
+            QStringLiteral("BoilerStage"), QStringLiteral("HeatEnergy") }));
+    ASSERT_EQ(vars.size(), 5);
+    const TBACnet_Var& temperature = vars.at(0);
+    EXPECT_FALSE(temperature.commandable);
+    EXPECT_FALSE(temperature.write);
+    EXPECT_TRUE(temperature.support_COV);
+    EXPECT_EQ(temperature.hi_limit, QStringLiteral("35"));
+    EXPECT_EQ(temperature.low_limit, QStringLiteral("5"));
+    const TBACnet_Var& valve = vars.at(1);
+    EXPECT_EQ(valve.keyname, QStringLiteral("Depot_Hall_Valve"));
+    EXPECT_EQ(valve.device_obj_instance, 7100);
+    EXPECT_EQ(valve.object_type, 1);
+    EXPECT_EQ(valve.object_instance, 2);
+    EXPECT_EQ(valve.description, QStringLiteral("Hall radiator valve"));
+    EXPECT_EQ(valve.present_value_default, QStringLiteral("0"));
+    EXPECT_EQ(valve.min_present_value, QStringLiteral("0"));
+    EXPECT_EQ(valve.max_present_value, QStringLiteral("100"));
+    EXPECT_TRUE(valve.commandable);
+    EXPECT_TRUE(valve.write);
+    EXPECT_EQ(valve.unit_code, QStringLiteral("98"));
+    EXPECT_EQ(valve.vendor_specific_address, QStringLiteral("AO.2"));
+    const TBACnet_Var& stage = vars.at(3);
+    EXPECT_EQ(stage.object_type, 14);
+    EXPECT_EQ(stage.stete_text_reference, QStringLiteral("12"));
+    EXPECT_TRUE(stage.write);
+    EXPECT_EQ(vars.at(4).device_obj_instance, 7101);
+    EXPECT_EQ(vars.at(4).object_type, 23);
+    EXPECT_EQ(vars.at(4).vendor_specific_address, QStringLiteral("M-BUS.5"));
+}
 
-    // A comma-separated file has no description line the reader recognises.
-    const QString commas = QDir(dir).filePath(QStringLiteral("testEDE_ede.csv"));
-    if (QFileInfo::exists(commas)) {
-        EXPECT_TRUE(EdeImport::Load_EDE_File(commas).isEmpty());
-    }
+TEST(EdeImport, FilesSavedByOtherPrograms)
+{
+    // UTF-8 behind the byte-order mark some editors write keeps its letters.
+    const QList<TBACnet_Var> utf8 = EdeImport::Load_EDE_File(importData(QStringLiteral("utf8_with_bom.csv")));
+    EXPECT_EQ(names(utf8),
+        QStringList({ QStringLiteral("Au\u00DFentemperatur"), QStringLiteral("L\u00FCfterstufe") }));
+    ASSERT_EQ(utf8.size(), 2);
+    EXPECT_EQ(utf8.at(0).keyname, QStringLiteral("GH_Au\u00DFen"));
+    EXPECT_EQ(utf8.at(0).description, QStringLiteral("F\u00FChler Nordwand \u00B0C"));
+    EXPECT_EQ(utf8.at(1).description, QStringLiteral("Stufe 1\u20133"));
+    EXPECT_EQ(utf8.at(1).object_type, 19);
+
+    // A program that quotes every cell puts a quote before the "#" of the
+    // column description, so the file has no description line the reader
+    // recognises and nothing is offered.
+    EXPECT_TRUE(EdeImport::Load_EDE_File(importData(QStringLiteral("all_cells_quoted.csv"))).isEmpty());
 }
 
 namespace {

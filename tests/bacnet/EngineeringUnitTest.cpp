@@ -75,13 +75,13 @@ TEST(EngineeringUnits, CategoriesHoldEveryCodeExactlyOnce)
     EXPECT_EQ(cats[22].codes.back(), 236);
 }
 
-// The public EDE sample unit table writes every name in lower case except
-// "pH"; folded to lower case ours must match it code by code.
-TEST(EngineeringUnits, NamesMatchThePublicUnitTable)
+// A unit table transcribed separately from the names the BACnet standard
+// gives, in the "code;name" shape of an EDE unit table. Its letter case is
+// not ours everywhere; folded to lower case, ours must match it code by code.
+TEST(EngineeringUnits, NamesMatchAUnitTableWrittenSeparately)
 {
-    QFile f(sharedDataDir() + QStringLiteral("/ede/EDE_2_2_example_Units.csv"));
-    if (!f.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "sample unit table not present";
+    QFile f(testDataDir() + QStringLiteral("/bacnet/units/engineering_units.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     int compared = 0;
     for (const QByteArray& line : f.readAll().split('\n')) {
         const QList<QByteArray> cells = line.trimmed().split(';');

@@ -47,4 +47,3 @@ void minimiseAndRestore(QWidget *window)
 }
 
 QString testDataDir() { return QStringLiteral(CADRIX_TEST_DATA_DIR); }
-QString sharedDataDir() { return QStringLiteral(CADRIX_SHARED_DATA_DIR); }

@@ -38,6 +38,5 @@ class QWidget;
 // Minimises a shown window and restores it, as the user does from the task bar.
 void minimiseAndRestore(QWidget *window);
 
-// Where tests/data lives, and ../shared/data beside the checkout (may be absent).
+// Where tests/data lives.
 QString testDataDir();
-QString sharedDataDir();
