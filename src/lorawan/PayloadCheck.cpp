@@ -8,8 +8,8 @@
 LoRaLimits readLoRaLimits(const QString& parGenPath)
 {
     LoRaLimits limits;
-    const ParGenLoad load = loadParGen(parGenPath);
-    if (!load.ok) {
+    const ParGenLoad load = ParGen::load(parGenPath);
+    if (!load.ok()) {
         limits.error = load.error;
         return limits;
     }
