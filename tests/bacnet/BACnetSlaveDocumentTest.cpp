@@ -116,6 +116,8 @@ TEST(BACnetSlaveDocument, LoadingStopsAtTheFirstFaultKeepingEarlierRows)
         const auto r = BACnetSlave::load(files.path());
         EXPECT_FALSE(r.ok()) << c.name;
         EXPECT_FALSE(r.missing) << c.name;
+        // The editor still opens a well-formed document, with the rows read before the fault.
+        EXPECT_EQ(r.wellFormed, std::string(c.name) != "not well-formed") << c.name;
         EXPECT_TRUE(r.error.contains(QLatin1String(c.errorPart))) << c.name << ": " << r.error.toStdString();
         EXPECT_EQ(r.document.read.size(), c.readRows) << c.name;
         EXPECT_EQ(r.document.write.size(), c.writeRows) << c.name;
