@@ -597,8 +597,8 @@ QString checkPayloadThenCompile(const AppState& state, const LangTable& texts)
     const PayloadCheckResult payload = Check_Config_LoraWAN(state.parGenPath(), state.loRaWANAccessPath());
     if (!payload.error.isEmpty())
         return payload.error;
-    if (!payload.fits)
-        return texts.text(30);
+    if (payload.failure)
+        return payload.failure->message(texts);
     // A compilation that is abandoned, or bank files that cannot be written,
     // end the step: the tool must never get images other than this project's.
     QString error;
