@@ -45,7 +45,7 @@ struct Project {
         const QString project = QDir(state.Projects_Dir).filePath(QStringLiteral("Bench"));
         QDir().mkpath(project);
         state.openConfiguration(project);
-        fullDocument().save(state.bacnetSlavePath());
+        BACnetSlave::save(state.bacnetSlavePath(), fullDocument());
     }
 };
 
@@ -53,9 +53,8 @@ void BM_LoadDocument(benchmark::State& s)
 {
     Project p;
     for (auto _ : s) {
-        BACnetSlaveDocument doc;
-        BACnetSlaveDocument::load(p.state.bacnetSlavePath(), doc);
-        benchmark::DoNotOptimize(doc.read.size());
+        const Loaded<BACnetSlaveDocument> loaded = BACnetSlave::load(p.state.bacnetSlavePath());
+        benchmark::DoNotOptimize(loaded.document.read.size());
     }
 }
 BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
@@ -73,7 +72,7 @@ void BM_SaveDocument(benchmark::State& s)
     Project p;
     const BACnetSlaveDocument doc = fullDocument();
     for (auto _ : s)
-        doc.save(p.state.bacnetSlavePath());
+        BACnetSlave::save(p.state.bacnetSlavePath(), doc);
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 

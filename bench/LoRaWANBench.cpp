@@ -35,7 +35,7 @@ public:
 // Both tables full: 256 enabled uplink and downlink rules that pass every check.
 LoRaAccessRules fullRules()
 {
-    LoRaAccessRules rules = emptyLoRaAccessRules(true);
+    LoRaAccessRules rules = LoRaAccess::emptyRules(true);
     for (int r = 1; r <= rules.uplink.rowCount(); ++r) {
         rules.uplink.setRow(r,
             { QStringLiteral("Y"), QString::number(r * 5), QStringLiteral("10"), QStringLiteral("Y"),
@@ -67,7 +67,7 @@ struct EditorSetup {
             parGen.write("<Par_Gen><LoRa_Payload_Size>242</LoRa_Payload_Size><LoRa_FPort>Fixed</LoRa_FPort></"
                          "Par_Gen>");
         parGen.close();
-        saveLoRaAccess(state.loRaWANAccessPath(), fullRules());
+        LoRaAccess::save(state.loRaWANAccessPath(), fullRules());
         services.dialogs = &dialogs;
         editor = std::make_unique<TFLoRa_Set_Access>(state, services);
     }

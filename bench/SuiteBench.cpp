@@ -79,7 +79,7 @@ BACnetSlaveDocument objectDocument(int readRows, int writeRows, const QString& n
 // Both rule tables full (fixed port: 256 each), every rule enabled and valid.
 LoRaAccessRules fullRules()
 {
-    LoRaAccessRules rules = emptyLoRaAccessRules(true);
+    LoRaAccessRules rules = LoRaAccess::emptyRules(true);
     for (int r = 1; r <= rules.uplink.rowCount(); ++r) {
         rules.uplink.setRow(r,
             { QStringLiteral("Y"), QString::number(r * 5), QStringLiteral("10"), QStringLiteral("Y"),
@@ -112,9 +112,9 @@ struct Project {
         parameters.LoRa_DataRate = LoRaBands::dataRateItems(parameters.LoRa_RF_Band).at(5);
         parameters.LoRa_Payload_Size
             = QString::number(LoRaBands::Find_Max_PayLoad(parameters.LoRa_RF_Band, parameters.LoRa_DataRate));
-        saveParGen(state.parGenPath(), parameters);
-        saveLoRaAccess(state.loRaWANAccessPath(), fullRules());
-        objects.save(state.bacnetSlavePath());
+        ParGen::save(state.parGenPath(), parameters);
+        LoRaAccess::save(state.loRaWANAccessPath(), fullRules());
+        BACnetSlave::save(state.bacnetSlavePath(), objects);
         services.dialogs = &dialogs;
     }
 };
@@ -182,10 +182,8 @@ BENCHMARK(BM_ObjectDocument_ParseToQStrings)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectDocument_Load(benchmark::State& s)
 {
-    for (auto _ : s) {
-        BACnetSlaveDocument doc;
-        benchmark::DoNotOptimize(BACnetSlaveDocument::load(editorProject().state.bacnetSlavePath(), doc));
-    }
+    for (auto _ : s)
+        benchmark::DoNotOptimize(BACnetSlave::load(editorProject().state.bacnetSlavePath()));
 }
 BENCHMARK(BM_ObjectDocument_Load)->Unit(benchmark::kMillisecond);
 

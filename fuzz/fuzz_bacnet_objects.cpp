@@ -10,15 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = Fuzz::writeInput(DocumentNames::BACnetSlave, data, size);
     Fuzz::readChecked([&] {
         for (const auto required :
-            { BACnetSlaveDocument::Required::AllButSwap, BACnetSlaveDocument::Required::TypeUnitAndName }) {
-            BACnetSlaveDocument doc;
-            if (!BACnetSlaveDocument::load(path, doc, required).ok)
+            { BACnetSlave::Required::AllButSwap, BACnetSlave::Required::TypeUnitAndName }) {
+            const Loaded<BACnetSlaveDocument> loaded = BACnetSlave::load(path, required);
+            if (!loaded.ok())
                 continue;
             for (const bool descLength : { false, true }) {
-                if (const auto failure = BACnetSlave::check(doc, descLength))
-                    BACnetSlave::failureMessage(*failure, Fuzz::texts());
+                if (const auto failure = BACnetSlave::check(loaded.document, descLength))
+                    failure->message(Fuzz::texts());
             }
-            doc.toBytes();
+            BACnetSlave::toBytes(loaded.document);
         }
         Fuzz::compileConfiguration();
     });

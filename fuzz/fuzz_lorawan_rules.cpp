@@ -14,15 +14,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = Fuzz::writeInput(DocumentNames::LoRaWANAccess, data, size);
     Fuzz::readChecked([&] {
-        const LoRaLimits limits = readLoRaLimits(QDir(Fuzz::folder()).filePath(QString::fromLatin1(DocumentNames::ParGen)));
-        for (const bool fPortFixed : { true, false }) {
-            LoRaAccessRules rules = emptyLoRaAccessRules(fPortFixed);
-            const LoRaAccessLoad load = loadLoRaAccess(path, rules);
-            if (!load.error.isEmpty())
-                continue;
-            if (const auto failure = checkLoRaAccess(rules, limits.MaxPayloadSize, !fPortFixed))
-                failure->message(Fuzz::texts());
-            loRaAccessBytes(rules);
+        const QString parGen = QDir(Fuzz::folder()).filePath(QString::fromLatin1(DocumentNames::ParGen));
+        const LoRaAccess::Opening opening = LoRaAccess::openForEditing(parGen, path);
+        if (opening.limits.error.isEmpty() && opening.rules.ok()) {
+            opening.notLoadedWarning(Fuzz::texts());
+            for (const bool fPortShown : { false, true }) {
+                const auto failure
+                    = LoRaAccess::check(opening.rules.document, opening.limits.MaxPayloadSize, fPortShown);
+                if (failure)
+                    failure->message(Fuzz::texts());
+            }
+            LoRaAccess::toBytes(opening.rules.document);
         }
         Fuzz::compileConfiguration();
     });

@@ -10,14 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = Fuzz::writeInput(DocumentNames::BACnetMaster, data, size);
     Fuzz::readChecked([&] {
-        MasterAccess::Document doc;
-        if (!MasterAccess::load(path, doc).ok)
+        const Loaded<MasterAccess::Document> loaded = MasterAccess::load(path);
+        if (!loaded.ok())
             return;
         for (const int bacnetType : { 0, 1, 2 }) {
-            MasterAccess::Controllo_dati(doc.read, doc.write, bacnetType);
-            const int key = MasterAccess::keyColumn(bacnetType);
-            MasterAccess::toBytes(doc.read, MasterAccess::tableEnd(doc.read, key), doc.write,
-                MasterAccess::tableEnd(doc.write, key));
+            if (const auto failure = MasterAccess::check(loaded.document, bacnetType))
+                failure->message(Fuzz::texts());
+            MasterAccess::toBytes(MasterAccess::usedRows(loaded.document, bacnetType));
         }
     });
     return 0;

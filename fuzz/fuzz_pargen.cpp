@@ -10,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = Fuzz::writeInput(DocumentNames::ParGen, data, size);
     Fuzz::readChecked([&] {
-        const ParGenLoad load = loadParGen(path);
-        if (load.ok) {
-            if (const auto failure = Controllo_Dati(load.document))
-                failure->message(Fuzz::texts().text(failure->text));
+        const ParGenLoad load = ParGen::load(path);
+        if (load.ok()) {
+            if (const auto failure = ParGen::check(load.document))
+                failure->message(Fuzz::texts());
         }
         Fuzz::compileConfiguration();
     });

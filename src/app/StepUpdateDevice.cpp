@@ -3,7 +3,6 @@
 
 #include "state/AppState.h"
 #include "image/BankImage.h"
-#include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -11,21 +10,8 @@
 
 void TFCadrixeFirmWare::Update_Device()
 {
-    const PayloadCheckResult payload
-        = Check_Config_LoraWAN(m_state.parGenPath(), m_state.loRaWANAccessPath());
-    if (!payload.error.isEmpty()) {
-        m_services.dialogs->error(this, payload.error);
-        return;
-    }
-    if (!payload.fits) {
-        m_services.dialogs->error(this, m_state.text(30));
-        return;
-    }
-    QString error;
-    // A compilation that is abandoned, or bank files that cannot be written,
-    // end the step: the tool must never get images other than this project's.
-    if (!compileProjectBanks(m_state.Project_Path, &error)) {
-        m_services.dialogs->error(this, error);
+    if (const QString stop = checkPayloadThenCompile(m_state, m_state.Lang_Table); !stop.isEmpty()) {
+        m_services.dialogs->error(this, stop);
         return;
     }
     if (!m_windows.boot)
@@ -37,6 +23,6 @@ void TFCadrixeFirmWare::Update_Device()
 
 int TFCadrixeFirmWare::Get_Type_BACnet() const
 {
-    const ParGenLoad parameters = loadParGen(m_state.parGenPath());
+    const ParGenLoad parameters = ParGen::load(m_state.parGenPath());
     return parameters.storedInt(QStringLiteral("BACnet_Type"), 0);
 }

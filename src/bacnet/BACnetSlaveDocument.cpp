@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/TableData.h"
 #include "core/XmlFile.h"
+#include "parameters/ParGenDocument.h"
 #include "texts/LangTable.h"
 
 #include <QFileInfo>
@@ -140,10 +141,10 @@ const char* sectionName(BACnetTable t)
     return t == BACnetTable::Read ? "BACnet_in_Read" : "BACnet_in_Write";
 }
 
-bool isRequired(int column, BACnetSlaveDocument::Required required)
+bool isRequired(int column, BACnetSlave::Required required)
 {
     enum { DataType = 0, EngUnit = 1, Swap = 5, Mnemonic = 6 };
-    if (required == BACnetSlaveDocument::Required::AllButSwap)
+    if (required == BACnetSlave::Required::AllButSwap)
         return column != Swap;
     return column == DataType || column == EngUnit || column == Mnemonic;
 }
@@ -162,7 +163,7 @@ const QList<QByteArray>& attributeNamesLatin1()
 
 // Reads the rows of one section into rows; false (with error) at the first
 // row without a required attribute.
-bool readSection(const pugi::xml_node& section, BACnetTable table, BACnetSlaveDocument::Required required,
+bool readSection(const pugi::xml_node& section, BACnetTable table, BACnetSlave::Required required,
     QList<BACnetObjectRow>& rows, const QString& path, QString& error)
 {
     const QStringList& names = BACnetSlave::attributeNames();
@@ -190,21 +191,19 @@ bool readSection(const pugi::xml_node& section, BACnetTable table, BACnetSlaveDo
 
 } // namespace
 
-BACnetSlaveDocument::LoadResult BACnetSlaveDocument::load(
-    const QString& path, BACnetSlaveDocument& doc, Required required)
+Loaded<BACnetSlaveDocument> BACnetSlave::load(const QString& path, Required required)
 {
-    doc = {};
-    LoadResult result;
+    Loaded<BACnetSlaveDocument> result;
+    BACnetSlaveDocument& doc = result.document;
     pugi::xml_document xml;
     const XmlFile::LoadResult loaded = XmlFile::load(path, xml);
     if (!loaded.ok) {
         result.missing = loaded.missing;
-        result.ok = loaded.missing;
         if (!loaded.missing)
             result.error = loaded.error;
         return result;
     }
-    result.parsed = true;
+    result.wellFormed = true;
     const pugi::xml_node root = XmlFile::rootElement(xml);
     for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
         const pugi::xml_node section = root.child(sectionName(t));
@@ -216,11 +215,10 @@ BACnetSlaveDocument::LoadResult BACnetSlaveDocument::load(
         if (!readSection(section, t, required, doc.rows(t), path, result.error))
             return result;
     }
-    result.ok = true;
     return result;
 }
 
-QByteArray BACnetSlaveDocument::toBytes() const
+QByteArray BACnetSlave::toBytes(const BACnetSlaveDocument& doc)
 {
     pugi::xml_document xml;
     pugi::xml_node root = xml.append_child("BACnet_to_Modbus");
@@ -229,7 +227,7 @@ QByteArray BACnetSlaveDocument::toBytes() const
     const QList<QByteArray>& names = attributeNamesLatin1();
     for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
         pugi::xml_node section = root.append_child(sectionName(t));
-        for (const BACnetObjectRow& r : rows(t)) {
+        for (const BACnetObjectRow& r : doc.rows(t)) {
             pugi::xml_node row = section.append_child("row");
             const QStringList cells = r.cells();
             for (int c = 0; c < BACnetSlave::ColumnCount; ++c)
@@ -240,9 +238,11 @@ QByteArray BACnetSlaveDocument::toBytes() const
     return XmlFile::toBytes(xml);
 }
 
-bool BACnetSlaveDocument::save(const QString& path, QString* error) const
+QString BACnetSlave::save(const QString& path, const BACnetSlaveDocument& doc)
 {
-    return XmlFile::writeFileAtomically(path, toBytes(), error);
+    QString error;
+    XmlFile::writeFileAtomically(path, toBytes(doc), &error);
+    return error;
 }
 
 namespace BACnetSlave {
@@ -304,12 +304,14 @@ int lengthRuleText(BACnetTable table, const QString& type, qint64 length)
     return 0;
 }
 
+constexpr int RowText = 1532; // "Error row "
+
 // The first failing check of one row.
-std::optional<BACnetCheckFailure> checkRow(BACnetTable table, int rowNumber, const BACnetObjectRow& r)
+std::optional<Failure> checkRow(BACnetTable table, int rowNumber, const BACnetObjectRow& r)
 {
     const TableTexts& texts = table == BACnetTable::Read ? readTexts : writeTexts;
     const auto fail = [rowNumber](int text, const QString& appended = {}) {
-        return BACnetCheckFailure { rowNumber, text, appended };
+        return Failure::inRow(RowText, rowNumber, text, appended);
     };
 
     const qint64 unit = toNumber(r.Eng_Unit, -1);
@@ -339,7 +341,7 @@ std::optional<BACnetCheckFailure> checkRow(BACnetTable table, int rowNumber, con
 
 } // namespace
 
-std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument& doc, bool descLength)
+std::optional<Failure> check(const BACnetSlaveDocument& doc, bool descLength)
 {
     int total = 0;
     for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
@@ -353,19 +355,33 @@ std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument& doc, bool des
         }
         const int gap = gapRow(int(rows.size()), [&rows](int row) { return !rows.at(row - 1).endsTable(); });
         if (gap)
-            return BACnetCheckFailure { gap, t == BACnetTable::Read ? 2422 : 2423, {} };
+            return Failure::inRow(RowText, gap, t == BACnetTable::Read ? 2422 : 2423);
     }
     const int limit = capacity(descLength);
     if (total > limit)
-        return BACnetCheckFailure { 0, 1559, QString::number(limit) };
+        return Failure::of(1559, QString::number(limit));
     return std::nullopt;
 }
 
-QString failureMessage(const BACnetCheckFailure& failure, const LangTable& texts)
+QStringList Opening::capacityWarnings(const LangTable& texts) const
 {
-    if (failure.row == 0)
-        return texts.text(failure.text) + failure.appended;
-    return texts.text(1532) + QString::number(failure.row) + texts.text(failure.text) + failure.appended;
+    QStringList warnings;
+    const BACnetSlaveDocument& doc = objects.document;
+    for (auto [rows, tableName] :
+        { std::pair { doc.read.size(), 1508 }, std::pair { doc.write.size(), 1509 } }) {
+        if (rows > capacity())
+            warnings.append(capacityWarning(texts, texts.text(tableName), capacity(), rows - capacity()));
+    }
+    return warnings;
+}
+
+Opening openForEditing(const QString& parGenPath, const QString& objectsPath)
+{
+    Opening opening;
+    opening.descLength
+        = ParGen::load(parGenPath).stored(QStringLiteral("BACnet_Desc_Chars_Limit")) == QLatin1String("1");
+    opening.objects = load(objectsPath);
+    return opening;
 }
 
 } // namespace BACnetSlave

@@ -1,4 +1,7 @@
 #pragma once
+#include "core/Loaded.h"
+#include "texts/Failure.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,54 +69,51 @@ struct BACnetSlaveDocument {
 
     QList<BACnetObjectRow>& rows(BACnetTable t) { return t == BACnetTable::Read ? read : write; }
     const QList<BACnetObjectRow>& rows(BACnetTable t) const { return t == BACnetTable::Read ? read : write; }
-
-    // Which attributes a row must carry. The editor and the image need all
-    // but Swap; the EDE export only reads the type, the unit and the name.
-    enum class Required { AllButSwap, TypeUnitAndName };
-
-    struct LoadResult {
-        bool ok = false;
-        bool missing = false; // the file does not exist; the tables are empty
-        bool parsed = false; // the file was read and is well-formed XML
-        QString error; // the reason, naming the file
-    };
-
-    // Reads the document at path. The root is the document element, whatever
-    // its name; the sections are found by name. Reading stops at the first
-    // missing section or missing required attribute, keeping the rows read
-    // before it. A missing Swap reads as "N", a missing optional attribute as
-    // an empty text.
-    static LoadResult load(
-        const QString& path, BACnetSlaveDocument& doc, Required required = Required::AllButSwap);
-
-    // Root BACnet_to_Modbus with BACnet_in_Read and BACnet_in_Write, one row
-    // element per row with its seven attributes in column order, then the
-    // version comment. No declaration.
-    QByteArray toBytes() const;
-    // Writes whole-then-replace; on failure the old file stays and error says why.
-    bool save(const QString& path, QString* error = nullptr) const;
-};
-
-// The first check of the tables that fails, as data: the window turns it into
-// wording with failureMessage().
-struct BACnetCheckFailure {
-    int row = 0; // table row (1-based) of a row check; 0 for the row total
-    int text = 0; // text number of the failing check
-    QString appended; // what follows that text (the highest position, the row limit)
-    bool operator==(const BACnetCheckFailure&) const = default;
 };
 
 namespace BACnetSlave {
 
+// Which attributes a row must carry. The editor and the image need all
+// but Swap; the EDE export only reads the type, the unit and the name.
+enum class Required { AllButSwap, TypeUnitAndName };
+
+// Reads the document at path. The root is the document element, whatever
+// its name; the sections are found by name. Reading stops at the first
+// missing section or missing required attribute, keeping the rows read
+// before it. A missing Swap reads as "N", a missing optional attribute as
+// an empty text.
+Loaded<BACnetSlaveDocument> load(const QString& path, Required required = Required::AllButSwap);
+
+// Root BACnet_to_Modbus with BACnet_in_Read and BACnet_in_Write, one row
+// element per row with its seven attributes in column order, then the
+// version comment. No declaration.
+QByteArray toBytes(const BACnetSlaveDocument& doc);
+// Writes whole-then-replace. Returns the reason it could not (the old file
+// then stays), or an empty text.
+QString save(const QString& path, const BACnetSlaveDocument& doc);
+
 // Checks the read table, then the write table, row by row; each table ends at
 // its first row with an empty Data_Type, and no row with a Data_Type may
-// follow that row. Then the total of rows of both
-// tables must not exceed capacity(descLength).
-std::optional<BACnetCheckFailure> check(const BACnetSlaveDocument& doc, bool descLength);
+// follow that row. Then the total of rows of both tables must not exceed
+// capacity(descLength). A row check is worded "Error row " + row + its text
+// (+ appended); the total is the limit message + the limit.
+std::optional<Failure> check(const BACnetSlaveDocument& doc, bool descLength);
 
-// "Error row " + row + entry (+ appended) for a row check; the limit message
-// + appended for the total.
-QString failureMessage(const BACnetCheckFailure& failure, const LangTable& texts);
+// What the object editor opens with, and what cadrix-cli checks.
+struct Opening {
+    // The 32-character description option of the parameter document; any
+    // trouble reading that document leaves it off.
+    bool descLength = false;
+    Loaded<BACnetSlaveDocument> objects;
+
+    // The editor opens when the document was read, is missing, or is
+    // well-formed with a fault (then with the rows read before it).
+    bool opens() const { return objects.ok() || objects.wellFormed; }
+    int capacity() const { return BACnetSlave::capacity(descLength); }
+    // One warning per table with more rows than capacity().
+    QStringList capacityWarnings(const LangTable& texts) const;
+};
+Opening openForEditing(const QString& parGenPath, const QString& objectsPath);
 
 // The warning of an editor whose document holds more rows than its table.
 QString capacityWarning(

@@ -97,8 +97,8 @@ QString companionPath(const QString& fileName, const char* ending)
 bool Read_EDE_Device(const QString& parGenPath, EdeDevice& device, QString* error)
 {
     device = {};
-    const ParGenLoad parGen = loadParGen(parGenPath);
-    if (!parGen.ok) {
+    const ParGenLoad parGen = ParGen::load(parGenPath);
+    if (!parGen.ok()) {
         if (error)
             *error = parGen.error;
         return false;
@@ -149,14 +149,13 @@ bool Collect_EDE_Objects(
     const QString& objectDocPath, const EdeDevice& device, QList<TBACnet_EDE_Obj>& objects, QString* error)
 {
     objects.clear();
-    BACnetSlaveDocument doc;
-    const auto loaded
-        = BACnetSlaveDocument::load(objectDocPath, doc, BACnetSlaveDocument::Required::TypeUnitAndName);
-    if (!loaded.ok) {
+    const auto loaded = BACnetSlave::load(objectDocPath, BACnetSlave::Required::TypeUnitAndName);
+    if (!loaded.ok()) {
         if (error)
             *error = loaded.error;
         return false;
     }
+    const BACnetSlaveDocument& doc = loaded.document;
     InstanceCounters counters;
     for (BACnetTable table : { BACnetTable::Read, BACnetTable::Write }) {
         for (const BACnetObjectRow& row : doc.rows(table)) {

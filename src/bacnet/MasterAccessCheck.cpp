@@ -12,8 +12,8 @@ namespace MasterAccess {
 
 namespace {
 
-const int ReadPrefix = 1337;
-const int WritePrefix = 1346;
+const int ReadPrefix = 1337; // "Error in Read, row "
+const int WritePrefix = 1346; // "Error in Write, row "
 
 QString upperTrimmed(const QString& s) { return s.trimmed().toUpper(); }
 
@@ -188,11 +188,11 @@ int checkAddress(const QString& address, int bacnetType, int ipText, int slaveTe
     return 0;
 }
 
-std::optional<CheckFailure> checkReadRow(const TableData& table, int rowNumber, int bacnetType)
+std::optional<Failure> checkReadRow(const TableData& table, int rowNumber, int bacnetType)
 {
     const auto cell = [&](int column) -> const QString& { return table.cell(rowNumber, column); };
     const auto fail = [rowNumber](int text, const QString& appended = QString()) {
-        return std::optional<CheckFailure>(CheckFailure { ReadPrefix, rowNumber, text, appended });
+        return std::optional(Failure::inRow(ReadPrefix, rowNumber, text, appended));
     };
     if (const int t = checkAddress(cell(R_Address), bacnetType, 1338, 1339))
         return fail(t);
@@ -218,11 +218,11 @@ std::optional<CheckFailure> checkReadRow(const TableData& table, int rowNumber, 
     return std::nullopt;
 }
 
-std::optional<CheckFailure> checkWriteRow(const TableData& table, int rowNumber, int bacnetType)
+std::optional<Failure> checkWriteRow(const TableData& table, int rowNumber, int bacnetType)
 {
     const auto cell = [&](int column) -> const QString& { return table.cell(rowNumber, column); };
     const auto fail = [rowNumber](int text, const QString& appended = QString()) {
-        return std::optional<CheckFailure>(CheckFailure { WritePrefix, rowNumber, text, appended });
+        return std::optional(Failure::inRow(WritePrefix, rowNumber, text, appended));
     };
     if (const int t = checkAddress(cell(W_Address), bacnetType, 1347, 1348))
         return fail(t);
@@ -346,8 +346,10 @@ int maxNByteOfDataType(const QString& dataType)
     return 255;
 }
 
-std::optional<CheckFailure> Controllo_dati(const TableData& read, const TableData& write, int bacnetType)
+std::optional<Failure> check(const Document& tables, int bacnetType)
 {
+    const TableData& read = tables.read;
+    const TableData& write = tables.write;
     const int key = keyColumn(bacnetType);
     const int readEnd = tableEnd(read, key);
     for (int r = 1; r <= readEnd; ++r) {
@@ -358,7 +360,7 @@ std::optional<CheckFailure> Controllo_dati(const TableData& read, const TableDat
             return f;
     }
     if (const int gap = gapRow(read, key))
-        return CheckFailure { 1337, gap, 2424, {} };
+        return Failure::inRow(ReadPrefix, gap, 2424);
     const int writeEnd = tableEnd(write, key);
     for (int r = 1; r <= writeEnd; ++r) {
         if (write.cell(r, W_Enable) != QLatin1String("Y"))
@@ -367,7 +369,7 @@ std::optional<CheckFailure> Controllo_dati(const TableData& read, const TableDat
             return f;
     }
     if (const int gap = gapRow(write, key))
-        return CheckFailure { 1346, gap, 2425, {} };
+        return Failure::inRow(WritePrefix, gap, 2425);
     return std::nullopt;
 }
 

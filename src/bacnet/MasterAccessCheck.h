@@ -1,5 +1,6 @@
 #pragma once
 #include "bacnet/MasterAccessDocument.h"
+#include "texts/Failure.h"
 
 #include <QString>
 
@@ -8,21 +9,12 @@
 // The checks of the BACnet master rules, run before they are saved.
 namespace MasterAccess {
 
-// The first fault found: the message is text prefixText, the row number,
-// text `text` and then `appended`.
-struct CheckFailure {
-    int prefixText = 0; // "Error in Read, row " or "Error in Write, row "
-    int row = 0; // table row, counted from 1
-    int text = 0;
-    QString appended;
-
-    bool operator==(const CheckFailure&) const = default;
-};
-
 // Checks the enabled rows of the read table, then of the write table, each up
 // to its end of table, and stops at the first fault. A table with a row in
-// use after its end fails at the row that ends it.
-std::optional<CheckFailure> Controllo_dati(const TableData& read, const TableData& write, int bacnetType);
+// use after its end fails at the row that ends it. A failure is worded as
+// "Error in Read, row " or "Error in Write, row ", the row, the check's text
+// and what is appended.
+std::optional<Failure> check(const Document& tables, int bacnetType);
 
 // The object type code of a name ("Analog Value" is 12, a proprietary type is
 // its number 128 to 1023), or 0 when the text names no object type.

@@ -1,6 +1,9 @@
 #include "bacnet/MasterAccessDocument.h"
 
+#include "bacnet/BACnetSlaveDocument.h"
 #include "core/XmlFile.h"
+#include "parameters/ParGenDocument.h"
+#include "texts/LangTable.h"
 
 namespace MasterAccess {
 
@@ -30,11 +33,11 @@ TableData loadSection(
     return table;
 }
 
-void addSection(pugi::xml_node& root, const char* section, const QList<StoredColumn>& columns,
-    const TableData& table, int count)
+void addSection(
+    pugi::xml_node& root, const char* section, const QList<StoredColumn>& columns, const TableData& table)
 {
     pugi::xml_node node = root.append_child(section);
-    for (int r = 1; r <= count && r <= table.rowCount(); ++r) {
+    for (int r = 1; r <= table.rowCount(); ++r) {
         pugi::xml_node row = node.append_child("row");
         for (const StoredColumn& c : columns)
             row.append_attribute(c.attribute).set_value(table.cell(r, c.column).toUtf8().constData());
@@ -117,14 +120,12 @@ TableData emptyTable(int rows, int columnCount)
     return table;
 }
 
-LoadResult load(const QString& path, Document& doc)
+Loaded<Document> load(const QString& path)
 {
-    doc = Document();
+    Loaded<Document> r;
     pugi::xml_document xml;
     const XmlFile::LoadResult loaded = XmlFile::load(path, xml);
-    LoadResult r;
     if (loaded.missing) {
-        r.ok = true;
         r.missing = true;
         return r;
     }
@@ -132,27 +133,80 @@ LoadResult load(const QString& path, Document& doc)
         r.error = loaded.error;
         return r;
     }
+    r.wellFormed = true;
     const pugi::xml_node root = XmlFile::rootElement(xml);
-    doc.read = loadSection(root, ReadSection, readStoredColumns(), ReadColumnCount);
-    doc.write = loadSection(root, WriteSection, writeStoredColumns(), WriteColumnCount);
-    r.ok = true;
+    r.document.read = loadSection(root, ReadSection, readStoredColumns(), ReadColumnCount);
+    r.document.write = loadSection(root, WriteSection, writeStoredColumns(), WriteColumnCount);
     return r;
 }
 
-QByteArray toBytes(const TableData& read, int readCount, const TableData& write, int writeCount)
+QByteArray toBytes(const Document& doc)
 {
     pugi::xml_document xml;
     pugi::xml_node root = xml.append_child(RootName);
     xml.append_child(pugi::node_comment).set_value(VersionComment);
-    addSection(root, ReadSection, readStoredColumns(), read, readCount);
-    addSection(root, WriteSection, writeStoredColumns(), write, writeCount);
+    addSection(root, ReadSection, readStoredColumns(), doc.read);
+    addSection(root, WriteSection, writeStoredColumns(), doc.write);
     return XmlFile::toBytes(xml);
 }
 
-bool save(const QString& path, const TableData& read, int readCount, const TableData& write, int writeCount,
-    QString* error)
+QString save(const QString& path, const Document& doc)
 {
-    return XmlFile::writeFileAtomically(path, toBytes(read, readCount, write, writeCount), error);
+    QString error;
+    XmlFile::writeFileAtomically(path, toBytes(doc), &error);
+    return error;
+}
+
+namespace {
+
+TableData firstRows(const TableData& table, int rows)
+{
+    TableData first(rows, table.columnCount());
+    copyFittingRows(table, first);
+    return first;
+}
+
+} // namespace
+
+Document usedRows(const Document& tables, int bacnetType)
+{
+    const int key = keyColumn(bacnetType);
+    return { firstRows(tables.read, tableEnd(tables.read, key)),
+        firstRows(tables.write, tableEnd(tables.write, key)) };
+}
+
+QStringList Opening::capacityWarnings(const LangTable& texts) const
+{
+    QStringList warnings;
+    for (auto [notLoaded, tableName] :
+        { std::pair { readNotLoaded, 1306 }, std::pair { writeNotLoaded, 1307 } }) {
+        if (notLoaded > 0)
+            warnings.append(BACnetSlave::capacityWarning(texts, texts.text(tableName), TableRows, notLoaded));
+    }
+    return warnings;
+}
+
+Opening openForEditing(const QString& parGenPath, const QString& rulesPath)
+{
+    Opening opening;
+    const ParGenLoad parGen = ParGen::load(parGenPath);
+    if (!parGen.ok()) {
+        opening.error = parGen.error;
+        return opening;
+    }
+    const std::optional<QString> masterType = parGen.stored(QStringLiteral("BACnet_Master_Type"));
+    opening.typeMissing = !masterType;
+    opening.bacnetType = masterType ? ParGen::toInt(*masterType, 0) : 0;
+
+    const Loaded<Document> loaded = load(rulesPath);
+    if (!loaded.ok()) {
+        opening.error = loaded.error;
+        return opening;
+    }
+    opening.tables = { emptyTable(TableRows, ReadColumnCount), emptyTable(TableRows, WriteColumnCount) };
+    opening.readNotLoaded = copyFittingRows(loaded.document.read, opening.tables.read);
+    opening.writeNotLoaded = copyFittingRows(loaded.document.write, opening.tables.write);
+    return opening;
 }
 
 } // namespace MasterAccess

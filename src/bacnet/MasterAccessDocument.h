@@ -1,8 +1,12 @@
 #pragma once
+#include "core/Loaded.h"
 #include "core/TableData.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+class LangTable;
 
 // The BACnet master rules: a read table (values the device fetches from other
 // BACnet devices into its data area) and a write table (values it sends from
@@ -96,21 +100,33 @@ struct Document {
     TableData write { 0, WriteColumnCount };
 };
 
-struct LoadResult {
-    bool ok = false; // the document was read, or does not exist
-    bool missing = false; // no document: both tables stay empty
-    QString error; // why the document could not be read (names the file)
-};
-
 // Reads the document. Missing attributes take their defaults, a missing
-// section gives an empty table.
-LoadResult load(const QString& path, Document& doc);
+// section gives an empty table. Without a document both tables are empty.
+Loaded<Document> load(const QString& path);
 
-// The document bytes for rows 1..readCount and 1..writeCount of the tables.
-QByteArray toBytes(const TableData& read, int readCount, const TableData& write, int writeCount);
+// The document bytes: every row of both tables.
+QByteArray toBytes(const Document& doc);
 
-// Writes the document whole, then replaces the old file.
-bool save(const QString& path, const TableData& read, int readCount, const TableData& write, int writeCount,
-    QString* error = nullptr);
+// Writes the document whole, then replaces the old file. Returns the reason
+// it could not, or an empty text.
+QString save(const QString& path, const Document& doc);
+
+// The rows of the editor's tables that are saved: each table up to its end.
+Document usedRows(const Document& tables, int bacnetType);
+
+// What the master editor opens with.
+struct Opening {
+    QString error; // the parameter document or the rules cannot be read: the editor does not open
+    bool typeMissing = false; // the parameter document holds no master type: type 0, and text 1357 says so
+    int bacnetType = 0;
+    Document tables; // TableRows rows each: the document's rows, then enabled empty rows
+    int readNotLoaded = 0; // rows of the document beyond the tables, left out
+    int writeNotLoaded = 0;
+
+    // One warning per table that left rows out (saving would drop them).
+    QStringList capacityWarnings(const LangTable& texts) const;
+};
+// Reads the master type from the parameter document, then the rules.
+Opening openForEditing(const QString& parGenPath, const QString& rulesPath);
 
 } // namespace MasterAccess

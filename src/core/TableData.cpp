@@ -94,3 +94,11 @@ int gapRow(const TableData& table, int keyColumn)
 {
     return gapRow(table.rowCount(), [&](int row) { return !table.cell(row, keyColumn).trimmed().isEmpty(); });
 }
+
+int copyFittingRows(const TableData& from, TableData& to)
+{
+    const int fitting = std::min(from.rowCount(), to.rowCount());
+    for (int r = 1; r <= fitting; ++r)
+        to.setRow(r, from.row(r));
+    return from.rowCount() - fitting;
+}

@@ -58,6 +58,10 @@ private:
     std::vector<bool> m_checkBox; // one per data column
 };
 
+// Copies rows 1.. of from into the same rows of to, as many as to holds;
+// returns how many rows of from did not fit.
+int copyFittingRows(const TableData& from, TableData& to);
+
 // A table ends at its first row without a key. When a row with a key follows
 // that row, the rows after it would be lost on saving: this returns the
 // number of that first row without a key, else 0.

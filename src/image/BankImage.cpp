@@ -1,18 +1,22 @@
 #include "image/BankImage.h"
 
+#include "state/AppState.h"
 #include "state/Identity.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "core/Numbers.h"
 #include "core/TableData.h"
 #include "lorawan/LoRaAccessDocument.h"
+#include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenDocument.h"
 
 #include "core/XmlFile.h"
 #include "state/DocumentNames.h"
+#include "texts/LangTable.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <optional>
@@ -105,10 +109,10 @@ class BankCompiler::Parameters {
 public:
     bool load(const QString& path, QString* error)
     {
-        m_load = loadParGen(path);
-        if (!m_load.ok && error)
+        m_load = ParGen::load(path);
+        if (!m_load.ok() && error)
             *error = m_load.error;
-        return m_load.ok;
+        return m_load.ok();
     }
 
     std::optional<QString> text(const char* name) const { return m_load.stored(QString::fromLatin1(name)); }
@@ -311,17 +315,14 @@ bool BankCompiler::compileRules(const QString& path, QString* error)
     write(m_header, Header::DownlinkTableAddress, DownlinkTableAddress);
     write(m_header, Header::UplinkRules, 0);
     write(m_header, Header::DownlinkRules, 0);
-    // Tables of empty cells as large as the device's: a row the document does
-    // not fill has no Enable text and is never taken, while a row without the
-    // attribute reads as enabled.
-    LoRaAccessRules rules { TableData(RuleRecords, int(uplinkColumns().size())),
-        TableData(RuleRecords, int(downlinkColumns().size())) };
-    const LoRaAccessLoad loaded = loadLoRaAccess(path, rules);
-    if (!loaded.ok) {
+    // A row without the Enable attribute reads as enabled.
+    const Loaded<LoRaAccessRules> loaded = LoRaAccess::load(path);
+    if (!loaded.ok()) {
         if (error)
             *error = loaded.error;
         return false;
     }
+    const LoRaAccessRules& rules = loaded.document;
     struct Table {
         const TableData* rules;
         int enable, startByte, numByte, port;
@@ -335,7 +336,8 @@ bool BankCompiler::compileRules(const QString& path, QString* error)
                  Header::DownlinkRules, false } }) {
         const TableData& table = *t.rules;
         int count = 0;
-        for (int r = 1; r <= table.rowCount(); ++r) {
+        // Rules beyond the device's table are left out.
+        for (int r = 1; r <= std::min(table.rowCount(), RuleRecords); ++r) {
             if (table.cell(r, t.enable).trimmed().toUpper() != QLatin1String("Y"))
                 continue;
             // Strict, as the rules check reads the same cells.
@@ -364,13 +366,13 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
 {
     if (!QFileInfo::exists(path))
         return true;
-    BACnetSlaveDocument doc;
-    const BACnetSlaveDocument::LoadResult loaded = BACnetSlaveDocument::load(path, doc);
-    if (!loaded.ok) {
+    const Loaded<BACnetSlaveDocument> loaded = BACnetSlave::load(path);
+    if (!loaded.ok()) {
         if (error)
             *error = loaded.error;
         return false;
     }
+    const BACnetSlaveDocument& doc = loaded.document;
     // Every row is checked before anything is placed. Its numbers are read
     // leniently, and must stay so to keep the bytes: rows with blanks around a
     // number have always been compiled (the object check reads them alike).
@@ -588,4 +590,18 @@ bool compileProjectBanks(const QString& projectPath, QString* error)
     BankCompiler compiler;
     return compiler.Build_Bank_Images(Documents::inProject(projectPath), error)
         && compiler.Write_Bank_Files(projectPath, error);
+}
+
+QString checkPayloadThenCompile(const AppState& state, const LangTable& texts)
+{
+    const PayloadCheckResult payload = Check_Config_LoraWAN(state.parGenPath(), state.loRaWANAccessPath());
+    if (!payload.error.isEmpty())
+        return payload.error;
+    if (payload.failure)
+        return payload.failure->message(texts);
+    // A compilation that is abandoned, or bank files that cannot be written,
+    // end the step: the tool must never get images other than this project's.
+    QString error;
+    compileProjectBanks(state.Project_Path, &error);
+    return error;
 }

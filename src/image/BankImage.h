@@ -7,6 +7,9 @@
 #include <array>
 #include <functional>
 
+struct AppState;
+class LangTable;
+
 // The device's configuration image: the project's three documents compiled
 // into the two memory banks the update tool writes into the device.
 namespace BankImage {
@@ -85,3 +88,9 @@ private:
 // Compiles the documents of the project folder and writes both bank files,
 // without any window. Returns false with the reason; nothing is written then.
 bool compileProjectBanks(const QString& projectPath, QString* error);
+
+// The device update's first step, for the window and for cadrix-cli alike:
+// the payload check of the rules, then both bank files of the open
+// configuration. Returns the message that stops the step, or an empty text
+// once the bank files are written.
+QString checkPayloadThenCompile(const AppState& state, const LangTable& texts);

@@ -1,14 +1,8 @@
 #include "lorawan/LoRaAccessCheck.h"
 
 #include "parameters/ParGenDocument.h"
-#include "texts/LangTable.h"
 
 using namespace LoRaAccess;
-
-QString LoRaRuleFailure::message(const LangTable& texts) const
-{
-    return texts.text(1243) + QString::number(row) + texts.text(textNumber) + appended;
-}
 
 namespace {
 
@@ -21,10 +15,16 @@ constexpr int LowestTime = 30;
 constexpr int HighestTime = 86400;
 constexpr int HighestPort = 223;
 
+constexpr int RowText = 1243; // "Error row "
+
+std::optional<Failure> fail(int row, int text, const QString& appended = {})
+{
+    return Failure::inRow(RowText, row, text, appended);
+}
+
 } // namespace
 
-std::optional<LoRaRuleFailure> checkLoRaAccess(
-    const LoRaAccessRules& rules, int MaxPayloadSize, bool fPortShown)
+std::optional<Failure> LoRaAccess::check(const LoRaAccessRules& rules, int MaxPayloadSize, bool fPortShown)
 {
     // A rule and its two bytes of header must fit in one payload.
     const qint64 maxBytes = rulePayloadLimit(MaxPayloadSize);
@@ -35,30 +35,30 @@ std::optional<LoRaRuleFailure> checkLoRaAccess(
         if (!isEnabled(up, r))
             continue;
         if (!within(number(up, r, Up_StartByte), 0, HighestStartByte))
-            return LoRaRuleFailure { r, 1244, {} };
+            return fail(r, 1244);
         if (!within(number(up, r, Up_NumByte), 0, maxBytes))
-            return LoRaRuleFailure { r, 1245, maxBytesText };
+            return fail(r, 1245, maxBytesText);
         if (up.cell(r, Up_OnTimer).trimmed() == QLatin1String("Y")
             && !within(number(up, r, Up_Time), LowestTime, HighestTime))
-            return LoRaRuleFailure { r, 1246, {} };
+            return fail(r, 1246);
         if (fPortShown && !within(number(up, r, Up_FPort), 1, HighestPort))
-            return LoRaRuleFailure { r, 1254, {} };
+            return fail(r, 1254);
     }
     if (const int gap = gapRow(up, Up_StartByte))
-        return LoRaRuleFailure { gap, 2420, {} };
+        return fail(gap, 2420);
 
     const TableData& down = rules.downlink;
     for (int r = 1, end = endOfTable(down); r <= end; ++r) {
         if (!isEnabled(down, r))
             continue;
         if (!within(number(down, r, Down_StartByte), 0, HighestStartByte))
-            return LoRaRuleFailure { r, 1247, {} };
+            return fail(r, 1247);
         if (!within(number(down, r, Down_NumByte), 0, maxBytes))
-            return LoRaRuleFailure { r, 1248, maxBytesText };
+            return fail(r, 1248, maxBytesText);
         if (fPortShown && !within(number(down, r, Down_FPort), 1, HighestPort))
-            return LoRaRuleFailure { r, 1255, {} };
+            return fail(r, 1255);
     }
     if (const int gap = gapRow(down, Down_StartByte))
-        return LoRaRuleFailure { gap, 2421, {} };
+        return fail(gap, 2421);
     return std::nullopt;
 }

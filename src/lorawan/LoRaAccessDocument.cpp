@@ -1,8 +1,11 @@
 #include "lorawan/LoRaAccessDocument.h"
 
 #include "core/XmlFile.h"
+#include "texts/LangTable.h"
 
 #include <pugixml.hpp>
+
+#include <iterator>
 
 namespace LoRaAccess {
 
@@ -62,11 +65,7 @@ bool isEnabled(const TableData& table, int row)
     return table.cell(row, EnableColumn).trimmed() == QLatin1String("Y");
 }
 
-} // namespace LoRaAccess
-
-using namespace LoRaAccess;
-
-LoRaAccessRules emptyLoRaAccessRules(bool fPortFixed)
+LoRaAccessRules emptyRules(bool fPortFixed)
 {
     const int rows = capacity(fPortFixed);
     return { emptyTable(uplinkColumns(), rows), emptyTable(downlinkColumns(), rows) };
@@ -74,23 +73,21 @@ LoRaAccessRules emptyLoRaAccessRules(bool fPortFixed)
 
 namespace {
 
-// Fills the table from the section's rows; returns how many did not fit.
-int loadSection(const pugi::xml_node& section, std::span<const RuleColumn> columns, TableData& table)
+// One table row per row of the section.
+TableData loadSection(const pugi::xml_node& section, std::span<const RuleColumn> columns)
 {
+    const auto elements = section.children("row");
+    TableData table = emptyTable(columns, int(std::distance(elements.begin(), elements.end())));
     int row = 0;
-    int notLoaded = 0;
-    for (pugi::xml_node element = section.child("row"); element; element = element.next_sibling("row")) {
-        if (++row > table.rowCount()) {
-            ++notLoaded;
-            continue;
-        }
+    for (const pugi::xml_node element : elements) {
+        ++row;
         for (int c = 1; c <= int(columns.size()); ++c) {
             const RuleColumn& column = columns[size_t(c - 1)];
             const pugi::xml_attribute a = element.attribute(column.attribute);
             table.setCell(row, c, a ? XmlFile::text(a) : QString::fromLatin1(column.missing));
         }
     }
-    return notLoaded;
+    return table;
 }
 
 void saveSection(
@@ -106,41 +103,6 @@ void saveSection(
     }
 }
 
-} // namespace
-
-LoRaAccessLoad loadLoRaAccess(const QString& path, LoRaAccessRules& rules)
-{
-    LoRaAccessLoad result;
-    pugi::xml_document xml;
-    const XmlFile::LoadResult loaded = XmlFile::load(path, xml);
-    if (loaded.missing) {
-        result.ok = true;
-        result.missing = true;
-        return result;
-    }
-    if (!loaded.ok) {
-        result.error = loaded.error;
-        return result;
-    }
-    const pugi::xml_node root = XmlFile::rootElement(xml);
-    const pugi::xml_node uplink = root.child(UplinkSection);
-    const pugi::xml_node downlink = root.child(DownlinkSection);
-    for (const auto& [section, name] :
-        { std::pair { uplink, UplinkSection }, std::pair { downlink, DownlinkSection } }) {
-        if (!section) {
-            result.error
-                = QStringLiteral("%1: the element %2 is missing").arg(path, QString::fromLatin1(name));
-            return result;
-        }
-    }
-    result.notLoaded = loadSection(uplink, uplinkColumns(), rules.uplink);
-    result.notLoaded += loadSection(downlink, downlinkColumns(), rules.downlink);
-    result.ok = true;
-    return result;
-}
-
-namespace {
-
 void buildDocument(const LoRaAccessRules& rules, pugi::xml_document& xml)
 {
     xml.reset();
@@ -152,16 +114,71 @@ void buildDocument(const LoRaAccessRules& rules, pugi::xml_document& xml)
 
 } // namespace
 
-QByteArray loRaAccessBytes(const LoRaAccessRules& rules)
+Loaded<LoRaAccessRules> load(const QString& path)
+{
+    Loaded<LoRaAccessRules> result;
+    pugi::xml_document xml;
+    const XmlFile::LoadResult loaded = XmlFile::load(path, xml);
+    if (loaded.missing) {
+        result.missing = true;
+        return result;
+    }
+    if (!loaded.ok) {
+        result.error = loaded.error;
+        return result;
+    }
+    result.wellFormed = true;
+    const pugi::xml_node root = XmlFile::rootElement(xml);
+    const pugi::xml_node uplink = root.child(UplinkSection);
+    const pugi::xml_node downlink = root.child(DownlinkSection);
+    for (const auto& [section, name] :
+        { std::pair { uplink, UplinkSection }, std::pair { downlink, DownlinkSection } }) {
+        if (!section) {
+            result.error
+                = QStringLiteral("%1: the element %2 is missing").arg(path, QString::fromLatin1(name));
+            return result;
+        }
+    }
+    result.document = { loadSection(uplink, uplinkColumns()), loadSection(downlink, downlinkColumns()) };
+    return result;
+}
+
+QByteArray toBytes(const LoRaAccessRules& rules)
 {
     pugi::xml_document xml;
     buildDocument(rules, xml);
     return XmlFile::toBytes(xml);
 }
 
-bool saveLoRaAccess(const QString& path, const LoRaAccessRules& rules, QString* error)
+QString save(const QString& path, const LoRaAccessRules& rules)
 {
     pugi::xml_document xml;
     buildDocument(rules, xml);
-    return XmlFile::save(path, xml, error);
+    QString error;
+    XmlFile::save(path, xml, &error);
+    return error;
 }
+
+QString Opening::notLoadedWarning(const LangTable& texts) const
+{
+    return notLoaded > 0 ? texts.text(1256) + QString::number(notLoaded) : QString();
+}
+
+Opening openForEditing(const QString& parGenPath, const QString& rulesPath)
+{
+    Opening opening;
+    opening.limits = readLoRaLimits(parGenPath);
+    if (!opening.limits.error.isEmpty())
+        return opening;
+    const Loaded<LoRaAccessRules> loaded = load(rulesPath);
+    opening.rules = loaded;
+    // Every row starts enabled and empty, the rows a port mode adds included.
+    opening.rules.document = emptyRules(opening.limits.FPortFixed);
+    if (!loaded.ok())
+        return opening;
+    opening.notLoaded = copyFittingRows(loaded.document.uplink, opening.rules.document.uplink)
+        + copyFittingRows(loaded.document.downlink, opening.rules.document.downlink);
+    return opening;
+}
+
+} // namespace LoRaAccess

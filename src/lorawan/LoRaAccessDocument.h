@@ -1,9 +1,13 @@
 #pragma once
+#include "core/Loaded.h"
 #include "core/TableData.h"
+#include "lorawan/PayloadCheck.h"
 
 #include <QString>
 
 #include <span>
+
+class LangTable;
 
 // The uplink and downlink rules of one configuration, "LoRaWAN_SetAccess.xml"
 // in the project folder: the root LoRaWAN_Set_Access holds LoRaWAN_Uplink
@@ -73,25 +77,37 @@ struct LoRaAccessRules {
     TableData downlink;
 };
 
+namespace LoRaAccess {
+
 // Both tables in their opening state with the row count for the port mode.
-LoRaAccessRules emptyLoRaAccessRules(bool fPortFixed);
+LoRaAccessRules emptyRules(bool fPortFixed);
 
-struct LoRaAccessLoad {
-    bool ok = false; // read, or no file
-    bool missing = false; // no file: the tables stay as they were
-    QString error; // not readable, not well-formed or a section missing: file name and reason
-    int notLoaded = 0; // rules of the document beyond the tables' rows, left out
-};
-
-// Fills the tables from the document, row i of a section into table row i.
-// A missing attribute gives "Y" for Enable, "N" for the other check boxes
-// and an empty cell otherwise. Rows beyond the tables are counted, not
-// loaded. On error the tables are unchanged. Never changes the file.
-LoRaAccessLoad loadLoRaAccess(const QString& path, LoRaAccessRules& rules);
+// Reads the document: one table row per `row` element of a section, in
+// order. A missing attribute gives "Y" for Enable, "N" for the other check
+// boxes and an empty cell otherwise. A missing section is an error. Never
+// changes the file.
+Loaded<LoRaAccessRules> load(const QString& path);
 
 // The document of the rules: every row up to the end of each table, every
 // attribute from its cell as it is, hidden columns included.
-QByteArray loRaAccessBytes(const LoRaAccessRules& rules);
+QByteArray toBytes(const LoRaAccessRules& rules);
 
-// Writes the whole document, then replaces the old file.
-bool saveLoRaAccess(const QString& path, const LoRaAccessRules& rules, QString* error = nullptr);
+// Writes the whole document, then replaces the old file. Returns the reason
+// it could not, or an empty text.
+QString save(const QString& path, const LoRaAccessRules& rules);
+
+// What the rules editor opens with, and what cadrix-cli checks.
+struct Opening {
+    LoRaLimits limits; // limits.error: the parameter document cannot be read, nothing else is read
+    // The tables sized for the port mode, the document's rules in their first
+    // rows, every other row enabled and empty.
+    Loaded<LoRaAccessRules> rules;
+    int notLoaded = 0; // rules of the document beyond the tables' rows, left out
+
+    // The warning that rules were left out (saving would drop them), or an empty text.
+    QString notLoadedWarning(const LangTable& texts) const;
+};
+// Reads the limits from the parameter document, then the rules.
+Opening openForEditing(const QString& parGenPath, const QString& rulesPath);
+
+} // namespace LoRaAccess

@@ -8,8 +8,8 @@
 LoRaLimits readLoRaLimits(const QString& parGenPath)
 {
     LoRaLimits limits;
-    const ParGenLoad load = loadParGen(parGenPath);
-    if (!load.ok) {
+    const ParGenLoad load = ParGen::load(parGenPath);
+    if (!load.ok()) {
         limits.error = load.error;
         return limits;
     }
@@ -31,10 +31,8 @@ PayloadCheckResult Check_Config_LoraWAN(const QString& parGenPath, const QString
 
     pugi::xml_document xml;
     const XmlFile::LoadResult loaded = XmlFile::load(rulesPath, xml);
-    if (loaded.missing) {
-        result.fits = true;
+    if (loaded.missing)
         return result;
-    }
     if (!loaded.ok) {
         result.error = loaded.error;
         return result;
@@ -51,9 +49,10 @@ PayloadCheckResult Check_Config_LoraWAN(const QString& parGenPath, const QString
             continue;
         const pugi::xml_attribute numByte = row.attribute("NumByte");
         const int bytes = numByte ? ParGen::toInt(XmlFile::text(numByte), -1) : -1;
-        if (bytes < 0 || bytes > maxBytes)
+        if (bytes < 0 || bytes > maxBytes) {
+            result.failure = Failure::of(30);
             return result;
+        }
     }
-    result.fits = true;
     return result;
 }

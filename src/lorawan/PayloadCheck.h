@@ -1,5 +1,9 @@
 #pragma once
+#include "texts/Failure.h"
+
 #include <QString>
+
+#include <optional>
 
 // What the LoRaWAN side takes from the parameter document.
 struct LoRaLimits {
@@ -15,9 +19,10 @@ LoRaLimits readLoRaLimits(const QString& parGenPath);
 // document must fit the payload size stored now, which may have changed
 // since the rules were saved.
 struct PayloadCheckResult {
-    bool fits = false; // the update may go on
     QString error; // a document cannot be read: show this text as it is
-    // !fits with an empty error: show text 30 and stop the update.
+    std::optional<Failure> failure; // a rule does not fit: text 30, and the update stops
+
+    bool fits() const { return error.isEmpty() && !failure; } // the update may go on
 };
 
 // Here a rule is enabled only when its Enable attribute is exactly "Y", and

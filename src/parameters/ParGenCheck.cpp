@@ -12,13 +12,13 @@ bool inRange(const QString &text, int low, int high)
 }
 
 // Four octets, checked first to last; the message belongs to the failing one.
-std::optional<ParGenCheckFailure> octets(
+std::optional<Failure> octets(
     const QString &o1, const QString &o2, const QString &o3, const QString &o4, int firstText)
 {
     const QString *all[] = { &o1, &o2, &o3, &o4 };
     for (int i = 0; i < 4; ++i) {
         if (!inRange(*all[i], 0, 255))
-            return ParGenCheckFailure { firstText + i, {} };
+            return Failure::of(firstText + i);
     }
     return std::nullopt;
 }
@@ -36,21 +36,13 @@ bool validDeviceName(const QString &name)
     return true;
 }
 
-std::optional<ParGenCheckFailure> fail(int text) { return ParGenCheckFailure { text, {} }; }
+std::optional<Failure> fail(int text) { return Failure::of(text); }
 
 } // namespace
 
-QString ParGenCheckFailure::message(const QString &wording) const
+std::optional<Failure> ParGen::check(const ParGenDocument &d)
 {
-    if (argument.isEmpty())
-        return wording;
-    QString out = wording;
-    return out.replace(QLatin1String("%d"), argument);
-}
-
-std::optional<ParGenCheckFailure> Controllo_Dati(const ParGenDocument &d)
-{
-    std::optional<ParGenCheckFailure> f;
+    std::optional<Failure> f;
     if (d.Eth_Conn_Enable_DNS) {
         if ((f = octets(d.Eth_Conn_Primary_DNS1, d.Eth_Conn_Primary_DNS2, d.Eth_Conn_Primary_DNS3,
                  d.Eth_Conn_Primary_DNS4, 2925)))
@@ -71,7 +63,7 @@ std::optional<ParGenCheckFailure> Controllo_Dati(const ParGenDocument &d)
     // The limit is computed afresh, not taken from what the field shows.
     const int maxPayload = LoRaBands::Find_Max_PayLoad(d.LoRa_RF_Band, d.LoRa_DataRate);
     if (!inRange(d.LoRa_Payload_Size, 1, maxPayload))
-        return ParGenCheckFailure { 497, QString::number(maxPayload) };
+        return Failure::withArgument(497, QString::number(maxPayload));
     if (d.LoRa_Activation_Method.trimmed().isEmpty())
         return fail(499);
     if (!inRange(d.LoRa_LNCHECK, 5, 60))

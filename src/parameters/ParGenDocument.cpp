@@ -256,13 +256,12 @@ int ParGenLoad::storedInt(const QString &name, int fallback) const
     return found == elements.cend() ? fallback : ParGen::toInt(*found, fallback);
 }
 
-ParGenLoad loadParGen(const QString &path)
+ParGenLoad ParGen::load(const QString &path)
 {
     ParGenLoad result;
     pugi::xml_document xml;
     const XmlFile::LoadResult loaded = XmlFile::load(path, xml);
     if (loaded.missing) {
-        result.ok = true;
         result.missing = true;
         return result;
     }
@@ -270,6 +269,7 @@ ParGenLoad loadParGen(const QString &path)
         result.error = loaded.error;
         return result;
     }
+    result.wellFormed = true;
     const pugi::xml_node root = XmlFile::rootElement(xml);
     for (const pugi::xml_node child : root.children()) {
         if (child.type() != pugi::node_element)
@@ -279,16 +279,17 @@ ParGenLoad loadParGen(const QString &path)
             result.elements.insert(name, XmlFile::text(child));
     }
     result.document = ParGen::fromElements(result.elements);
-    result.ok = true;
     return result;
 }
 
-bool saveParGen(const QString &path, const ParGenDocument &doc, QString *error)
+QString ParGen::save(const QString &path, const ParGenDocument &doc)
 {
     pugi::xml_document xml;
     pugi::xml_node root = xml.append_child(ParGen::RootName);
     xml.append_child(pugi::node_comment).set_value(ParGen::VersionComment);
     for (const ParGen::Element &e : ParGen::elements())
         root.append_child(e.name).text().set(ParGen::elementText(doc, e.name).toUtf8().constData());
-    return XmlFile::save(path, xml, error);
+    QString error;
+    XmlFile::save(path, xml, &error);
+    return error;
 }

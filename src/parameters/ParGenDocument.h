@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Loaded.h"
+
 #include <QHash>
 #include <QString>
 
@@ -8,7 +10,7 @@
 // The communication parameters of one configuration, "ParGen.xml" in the
 // project folder: 66 elements under the root, each holding one text.
 //
-// Every part of the program reads the file through loadParGen(). The result
+// Every part of the program reads the file through ParGen::load(). The result
 // carries two views of the same file:
 //  - `document`: the values as the parameter editor shows them, with each
 //    element's default where it is missing, list texts matched to their
@@ -16,7 +18,7 @@
 //  - `elements`: the stored texts as they are, by element name (also names
 //    this editor does not know), for readers whose rules differ from the
 //    editor's, e.g. "missing counts as 0".
-// Only the parameter editor writes the file, always whole (saveParGen).
+// Only the parameter editor writes the file, always whole (ParGen::save).
 
 // The values. Default member values are those of a configuration without a
 // document. Field names are the element names.
@@ -129,12 +131,8 @@ QString elementText(const ParGenDocument &doc, const char *name);
 
 } // namespace ParGen
 
-struct ParGenLoad {
-    bool ok = false; // read, or no file: `document` is usable
-    bool missing = false; // no file: `document` holds the defaults
-    QString error; // not readable or not well-formed: file name and parser message
-
-    ParGenDocument document;
+// The document, or why it cannot be read. A missing file reads as the defaults.
+struct ParGenLoad : Loaded<ParGenDocument> {
     // Texts of the root's child elements by name (first of each name). Empty
     // when the file is missing, and when something stands before the root.
     QHash<QString, QString> elements;
@@ -146,9 +144,13 @@ struct ParGenLoad {
     int storedInt(const QString &name, int fallback) const;
 };
 
+namespace ParGen {
+
 // Reads the parameter document; never changes the file.
-ParGenLoad loadParGen(const QString &path);
+ParGenLoad load(const QString &path);
 
 // Writes the whole document in document order, replacing the old file only
-// once the new one is complete.
-bool saveParGen(const QString &path, const ParGenDocument &doc, QString *error = nullptr);
+// once the new one is complete. Returns the reason it could not, or an empty text.
+QString save(const QString &path, const ParGenDocument &doc);
+
+} // namespace ParGen

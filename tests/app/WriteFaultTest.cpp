@@ -119,24 +119,30 @@ TEST(WriteFault, EveryWriteOnAFullDiskFailsWithTheReasonAndKeepsTheOldFile)
         std::function<QString(const Program&)> path;
         std::function<bool(const Program&, QString*)> write;
     };
+    // The document modules return the reason; the other writers a flag and the reason.
+    const auto reported = [](const QString& reason, QString* e) {
+        *e = reason;
+        return reason.isEmpty();
+    };
     const Writer writers[] = {
         { "parameters", [](const Program& p) { return p.state.parGenPath(); },
-            [](const Program& p, QString* e) {
-                return saveParGen(p.state.parGenPath(), ParGenDocument {}, e);
+            [&](const Program& p, QString* e) {
+                return reported(ParGen::save(p.state.parGenPath(), ParGenDocument {}), e);
             } },
         { "rules", [](const Program& p) { return p.state.loRaWANAccessPath(); },
-            [](const Program& p, QString* e) {
-                return saveLoRaAccess(p.state.loRaWANAccessPath(), emptyLoRaAccessRules(true), e);
+            [&](const Program& p, QString* e) {
+                return reported(
+                    LoRaAccess::save(p.state.loRaWANAccessPath(), LoRaAccess::emptyRules(true)), e);
             } },
         { "objects", [](const Program& p) { return p.state.bacnetSlavePath(); },
-            [](const Program& p, QString* e) {
-                return BACnetSlaveDocument {}.save(p.state.bacnetSlavePath(), e);
+            [&](const Program& p, QString* e) {
+                return reported(BACnetSlave::save(p.state.bacnetSlavePath(), BACnetSlaveDocument {}), e);
             } },
         { "master", [](const Program& p) { return p.state.bacnetMasterPath(); },
-            [](const Program& p, QString* e) {
-                const TableData read = MasterAccess::emptyTable(3, MasterAccess::ReadColumnCount);
-                const TableData write = MasterAccess::emptyTable(3, MasterAccess::WriteColumnCount);
-                return MasterAccess::save(p.state.bacnetMasterPath(), read, 3, write, 3, e);
+            [&](const Program& p, QString* e) {
+                using namespace MasterAccess;
+                const Document tables { emptyTable(3, ReadColumnCount), emptyTable(3, WriteColumnCount) };
+                return reported(save(p.state.bacnetMasterPath(), tables), e);
             } },
         { "settings", [](const Program& p) { return Settings::filePath(p.state); },
             [](const Program& p, QString* e) { return Settings::Save_Setting(p.state, e); } },

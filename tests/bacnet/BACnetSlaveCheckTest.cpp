@@ -20,7 +20,7 @@ QString messageOf(const BACnetSlaveDocument& doc, bool descLength = false)
     LangTable texts;
     texts.Load_Default_Texts();
     const auto failure = BACnetSlave::check(doc, descLength);
-    return failure ? BACnetSlave::failureMessage(*failure, texts) : QString();
+    return failure ? failure->message(texts) : QString();
 }
 
 } // namespace

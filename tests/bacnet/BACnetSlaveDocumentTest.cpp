@@ -38,7 +38,7 @@ TEST(BACnetSlaveDocument, SavesAttributesInColumnOrderThenTheVersionComment)
 {
     BACnetSlaveDocument doc;
     doc.read.append(row("Analog Value", "62", "10", "0", "4", "N", "Temperature_Room1"));
-    EXPECT_EQ(doc.toBytes(),
+    EXPECT_EQ(BACnetSlave::toBytes(doc),
         QByteArray("<BACnet_to_Modbus>\n"
                    "\t<BACnet_in_Read>\n"
                    "\t\t<row Data_Type=\"Analog Value\" Eng_Unit=\"62\" Position=\"10\" "
@@ -56,17 +56,15 @@ TEST(BACnetSlaveDocument, RoundTripKeepsEveryTextUnchanged)
     doc.read.append(row("Analog Input", "62", "0", "", "4", "N", "Temp <\"&'> °C"));
     doc.read.append(row("ANALOG INPUT", " 5 ", "12", "", "", "Y", ""));
     doc.write.append(row("Binary Out", "95", "3", "7", "", "N", "Relais_Pumpe_Süd"));
-    QString error;
-    ASSERT_TRUE(doc.save(files.path(), &error)) << error.toStdString();
+    ASSERT_EQ(BACnetSlave::save(files.path(), doc), QString());
 
-    BACnetSlaveDocument back;
-    const auto r = BACnetSlaveDocument::load(files.path(), back);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(back.read, doc.read);
-    EXPECT_EQ(back.write, doc.write);
+    const auto r = BACnetSlave::load(files.path());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.document.read, doc.read);
+    EXPECT_EQ(r.document.write, doc.write);
 
     // Empty tables give empty sections, still with the comment.
-    ASSERT_TRUE(BACnetSlaveDocument().save(files.path()));
+    ASSERT_EQ(BACnetSlave::save(files.path(), BACnetSlaveDocument()), QString());
     EXPECT_EQ(files.read(),
         QByteArray("<BACnet_to_Modbus>\n\t<BACnet_in_Read />\n\t<BACnet_in_Write />\n"
                    "</BACnet_to_Modbus>\n<!--SW_VERSION = 1.001-->\n"));
@@ -80,9 +78,9 @@ TEST(BACnetSlaveDocument, ReadsHandEditedDocuments)
                 "<BACnet_in_Read><row Data_Type=\"ANALOG INPUT\" Eng_Unit=\"62\" Position=\"1\" Bit=\"0\" "
                 "Length=\"2\" Mnemonic=\"a\"/></BACnet_in_Read>"
                 "<BACnet_in_Write/></Objects>");
-    BACnetSlaveDocument doc;
-    const auto r = BACnetSlaveDocument::load(files.path(), doc);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const auto r = BACnetSlave::load(files.path());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    const BACnetSlaveDocument& doc = r.document;
     ASSERT_EQ(doc.read.size(), 1);
     EXPECT_EQ(doc.read[0], row("ANALOG INPUT", "62", "1", "0", "2", "N", "a"));
     EXPECT_TRUE(doc.write.isEmpty());
@@ -115,33 +113,32 @@ TEST(BACnetSlaveDocument, LoadingStopsAtTheFirstFaultKeepingEarlierRows)
     for (const auto& c : cases) {
         DocFiles files;
         files.write(c.xml);
-        BACnetSlaveDocument doc;
-        const auto r = BACnetSlaveDocument::load(files.path(), doc);
-        EXPECT_FALSE(r.ok) << c.name;
+        const auto r = BACnetSlave::load(files.path());
+        EXPECT_FALSE(r.ok()) << c.name;
         EXPECT_FALSE(r.missing) << c.name;
+        // The editor still opens a well-formed document, with the rows read before the fault.
+        EXPECT_EQ(r.wellFormed, std::string(c.name) != "not well-formed") << c.name;
         EXPECT_TRUE(r.error.contains(QLatin1String(c.errorPart))) << c.name << ": " << r.error.toStdString();
-        EXPECT_EQ(doc.read.size(), c.readRows) << c.name;
-        EXPECT_EQ(doc.write.size(), c.writeRows) << c.name;
+        EXPECT_EQ(r.document.read.size(), c.readRows) << c.name;
+        EXPECT_EQ(r.document.write.size(), c.writeRows) << c.name;
     }
 }
 
 TEST(BACnetSlaveDocument, MissingFileIsEmptyAndTheExportNeedsFewerAttributes)
 {
     DocFiles files;
-    BACnetSlaveDocument doc;
-    doc.read.append(BACnetObjectRow());
-    auto r = BACnetSlaveDocument::load(files.path(), doc);
-    EXPECT_TRUE(r.ok);
+    auto r = BACnetSlave::load(files.path());
+    EXPECT_TRUE(r.ok());
     EXPECT_TRUE(r.missing);
-    EXPECT_TRUE(doc.read.isEmpty());
+    EXPECT_TRUE(r.document.read.isEmpty());
 
     files.write("<R><BACnet_in_Read><row Data_Type=\"Analog Value\" Eng_Unit=\"1\" Mnemonic=\"m\"/>"
                 "</BACnet_in_Read><BACnet_in_Write/></R>");
-    r = BACnetSlaveDocument::load(files.path(), doc, BACnetSlaveDocument::Required::TypeUnitAndName);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(doc.read.value(0), row("Analog Value", "1", "", "", "", "N", "m"));
-    r = BACnetSlaveDocument::load(files.path(), doc);
-    EXPECT_FALSE(r.ok);
+    r = BACnetSlave::load(files.path(), BACnetSlave::Required::TypeUnitAndName);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.document.read.value(0), row("Analog Value", "1", "", "", "", "N", "m"));
+    r = BACnetSlave::load(files.path());
+    EXPECT_FALSE(r.ok());
 }
 
 TEST(BACnetSlaveDocument, WriteLengthFillAndTypeLists)

@@ -71,12 +71,17 @@ QStringList validWriteRow()
     return r;
 }
 
-std::string describe(const std::optional<CheckFailure>& f)
+std::optional<Failure> checkTables(const TableData& read, const TableData& write, int bacnetType)
+{
+    return check(Document { read, write }, bacnetType);
+}
+
+std::string describe(const std::optional<Failure>& f)
 {
     if (!f)
         return "passes";
-    return std::to_string(f->prefixText) + " row " + std::to_string(f->row) + " text "
-        + std::to_string(f->text) + " + \"" + f->appended.toStdString() + "\"";
+    return std::to_string(f->rowText) + " row " + std::to_string(f->row) + " text " + std::to_string(f->text)
+        + " + \"" + f->appended.toStdString() + "\"";
 }
 
 enum class Table { Read, Write };
@@ -230,11 +235,11 @@ TEST(MasterAccessCheck, FirstFaultOfARowInTheDocumentedOrder)
         QStringList& edited = c.table == Table::Read ? read : write;
         for (const auto& [column, value] : c.edits)
             edited[column] = QString::fromUtf8(value);
-        const auto failure = Controllo_dati(readTable({ read }), writeTable({ write }), c.bacnetType);
-        std::optional<CheckFailure> expected;
+        const auto failure = checkTables(readTable({ read }), writeTable({ write }), c.bacnetType);
+        std::optional<Failure> expected;
         if (c.text != 0)
             expected
-                = CheckFailure { c.table == Table::Read ? R : W, 1, c.text, QString::fromUtf8(c.appended) };
+                = Failure::inRow(c.table == Table::Read ? R : W, 1, c.text, QString::fromUtf8(c.appended));
         EXPECT_EQ(describe(failure), describe(expected));
     }
 }
@@ -249,11 +254,11 @@ TEST(MasterAccessCheck, TablesEndAtTheFirstEmptyKeyAndReadComesFirst)
     const QStringList emptyWrite = blankRow(WriteColumnCount);
 
     // The fault is reported with its row number, read table before write table.
-    EXPECT_EQ(describe(Controllo_dati(readTable({ validReadRow(), badRead }), writeTable({ badWrite }), 0)),
-        describe(CheckFailure { R, 2, 1341, {} }));
-    EXPECT_EQ(describe(Controllo_dati(readTable({ validReadRow() }),
+    EXPECT_EQ(describe(checkTables(readTable({ validReadRow(), badRead }), writeTable({ badWrite }), 0)),
+        describe(Failure::inRow(R, 2, 1341)));
+    EXPECT_EQ(describe(checkTables(readTable({ validReadRow() }),
                   writeTable({ validWriteRow(), validWriteRow(), badWrite }), 0)),
-        describe(CheckFailure { W, 3, 1353, {} }));
+        describe(Failure::inRow(W, 3, 1353)));
 
     // Rows after the first row with an empty address, without an address
     // themselves, are not part of the table.
@@ -261,16 +266,16 @@ TEST(MasterAccessCheck, TablesEndAtTheFirstEmptyKeyAndReadComesFirst)
     badReadNoKey[R_Address] = QStringLiteral(" ");
     QStringList badWriteNoKey = badWrite;
     badWriteNoKey[W_Address] = QString();
-    EXPECT_FALSE(Controllo_dati(readTable({ validReadRow(), emptyRead, badReadNoKey }),
+    EXPECT_FALSE(checkTables(readTable({ validReadRow(), emptyRead, badReadNoKey }),
         writeTable({ emptyWrite, badWriteNoKey }), 0));
 
     // Without an address column the object type ends the table; a blank address is fine.
     QStringList noAddress = badRead;
     noAddress[R_Address] = QStringLiteral("  ");
-    EXPECT_EQ(describe(Controllo_dati(readTable({ noAddress }), writeTable({}), 2)),
-        describe(CheckFailure { R, 1, 1341, {} }));
+    EXPECT_EQ(describe(checkTables(readTable({ noAddress }), writeTable({}), 2)),
+        describe(Failure::inRow(R, 1, 1341)));
     noAddress[R_ObjectType] = QStringLiteral(" ");
-    EXPECT_FALSE(Controllo_dati(readTable({ noAddress }), writeTable({}), 2));
+    EXPECT_FALSE(checkTables(readTable({ noAddress }), writeTable({}), 2));
 }
 
 TEST(MasterAccessCheck, NByteHintOfTheReadTable)

@@ -40,9 +40,9 @@ TEST(MasterAccessDocument, MissingAttributesTakeTheirDefaultsAndSaveWritesEveryA
         "  <row Data_Type=\"Real\"/>\n"
         " </BACnet_Write>\n"
         "</Other>\n");
-    Document doc;
-    const LoadResult loaded = load(path, doc);
-    ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    const Loaded<Document> loaded = load(path);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    Document doc = loaded.document;
     ASSERT_EQ(doc.read.rowCount(), 2);
     ASSERT_EQ(doc.write.rowCount(), 1);
 
@@ -65,10 +65,10 @@ TEST(MasterAccessDocument, MissingAttributesTakeTheirDefaultsAndSaveWritesEveryA
     write[W_DataType - 1] = QStringLiteral("Real");
     EXPECT_EQ(doc.write.row(1), write);
 
-    // Only the first rows up to the given count are written; the hidden
-    // conversion columns are never stored.
+    // Every row of the tables is written; the hidden conversion columns are never stored.
+    doc.read.setRowCount(1);
     doc.read.setCell(1, R_Convertion, QStringLiteral("Float to Int"));
-    ASSERT_TRUE(save(path, doc.read, 1, doc.write, 1));
+    ASSERT_EQ(save(path, doc), QString());
     const QByteArray expected
         = "<BACnet_Master_Access>\n"
           "\t<BACnet_Read>\n"
@@ -90,8 +90,9 @@ TEST(MasterAccessDocument, MissingAttributesTakeTheirDefaultsAndSaveWritesEveryA
     EXPECT_EQ(readBytes(path).toStdString(), expected.toStdString());
 
     // What was saved loads back unchanged.
-    Document again;
-    ASSERT_TRUE(load(path, again).ok);
+    const Loaded<Document> loadedAgain = load(path);
+    ASSERT_TRUE(loadedAgain.ok());
+    const Document& again = loadedAgain.document;
     ASSERT_EQ(again.read.rowCount(), 1);
     QStringList savedRead = doc.read.row(1);
     savedRead[R_Convertion - 1].clear();
@@ -102,26 +103,24 @@ TEST(MasterAccessDocument, MissingAttributesTakeTheirDefaultsAndSaveWritesEveryA
 TEST(MasterAccessDocument, AbsentOrBrokenDocuments)
 {
     QTemporaryDir dir;
-    Document doc;
-    doc.read = emptyTable(3, ReadColumnCount);
-
-    const LoadResult missing = load(dir.filePath(QStringLiteral("none.xml")), doc);
-    EXPECT_TRUE(missing.ok);
+    const Loaded<Document> missing = load(dir.filePath(QStringLiteral("none.xml")));
+    EXPECT_TRUE(missing.ok());
     EXPECT_TRUE(missing.missing);
-    EXPECT_EQ(doc.read.rowCount(), 0);
+    EXPECT_EQ(missing.document.read.rowCount(), 0);
 
     const QString broken = dir.filePath(QStringLiteral("broken.xml"));
     writeBytes(broken, "<BACnet_Master_Access><BACnet_Read><row Enable=\"Y\"></BACnet_Read>");
-    const LoadResult bad = load(broken, doc);
-    EXPECT_FALSE(bad.ok);
+    const Loaded<Document> bad = load(broken);
+    EXPECT_FALSE(bad.ok());
     EXPECT_TRUE(bad.error.contains(QStringLiteral("broken.xml")));
 
     // A root without the sections gives empty tables.
     const QString bare = dir.filePath(QStringLiteral("bare.xml"));
     writeBytes(bare, "<BACnet_Master_Access/>");
-    EXPECT_TRUE(load(bare, doc).ok);
-    EXPECT_EQ(doc.read.rowCount(), 0);
-    EXPECT_EQ(doc.write.rowCount(), 0);
+    const Loaded<Document> bareLoad = load(bare);
+    EXPECT_TRUE(bareLoad.ok());
+    EXPECT_EQ(bareLoad.document.read.rowCount(), 0);
+    EXPECT_EQ(bareLoad.document.write.rowCount(), 0);
 }
 
 TEST(MasterAccessDocument, TableEndsAtTheFirstEmptyKeyCell)
@@ -135,4 +134,12 @@ TEST(MasterAccessDocument, TableEndsAtTheFirstEmptyKeyCell)
     EXPECT_EQ(tableEnd(rows, keyColumn(1)), 2);
     EXPECT_EQ(tableEnd(rows, keyColumn(7)), 4);
     EXPECT_EQ(tableEnd(TableData(0, ReadColumnCount), keyColumn(0)), 0);
+
+    // What is saved: each table up to its end, by the key of the BACnet type.
+    const Document tables { rows, emptyTable(3, WriteColumnCount) };
+    const Document used = usedRows(tables, 0);
+    ASSERT_EQ(used.read.rowCount(), 2);
+    EXPECT_EQ(used.read.row(2), rows.row(2));
+    EXPECT_EQ(used.write.rowCount(), 0);
+    EXPECT_EQ(usedRows(tables, 7).read.rowCount(), 4);
 }

@@ -172,8 +172,9 @@ TEST_F(MasterEditor, SavesOnlyAfterTheChecksPass)
     editor->ACG1->setCell(4, R_Mnemonic, QStringLiteral("after the end"));
     editor->Btn_OKClick();
     EXPECT_EQ(editor->result(), QDialog::Accepted);
-    Document saved;
-    ASSERT_TRUE(load(app.state.bacnetMasterPath(), saved).ok);
+    const Loaded<Document> savedLoad = load(app.state.bacnetMasterPath());
+    ASSERT_TRUE(savedLoad.ok());
+    const Document& saved = savedLoad.document;
     ASSERT_EQ(saved.read.rowCount(), 2);
     EXPECT_EQ(saved.read.cell(2, R_Address), QStringLiteral("10.0.0"));
     EXPECT_EQ(saved.read.cell(2, R_Enable), QStringLiteral("N"));

@@ -78,11 +78,14 @@ TEST(CliReaders, DeclarationAndCommentInFrontOfTheRootChangeNothing)
     const QByteArray master = "<BACnet_Master_Access><BACnet_Read><row IP_Address_Slave_ID=\"10.0.0.1\" "
                               "Object_Type=\"Analog Input\" Position=\"4\"/></BACnet_Read><BACnet_Write/>"
                               "</BACnet_Master_Access>";
-    MasterAccess::Document expected, dressed;
     writeFile(tmp.filePath(QStringLiteral("plain.xml")), master);
     writeFile(tmp.filePath(QStringLiteral("dressed.xml")), utf8(master));
-    ASSERT_TRUE(MasterAccess::load(tmp.filePath(QStringLiteral("plain.xml")), expected).ok);
-    ASSERT_TRUE(MasterAccess::load(tmp.filePath(QStringLiteral("dressed.xml")), dressed).ok);
+    const auto expectedLoad = MasterAccess::load(tmp.filePath(QStringLiteral("plain.xml")));
+    const auto dressedLoad = MasterAccess::load(tmp.filePath(QStringLiteral("dressed.xml")));
+    ASSERT_TRUE(expectedLoad.ok());
+    ASSERT_TRUE(dressedLoad.ok());
+    const MasterAccess::Document& expected = expectedLoad.document;
+    const MasterAccess::Document& dressed = dressedLoad.document;
     EXPECT_EQ(dressed.read.cell(1, MasterAccess::R_Position), QStringLiteral("4"));
     EXPECT_EQ(dressed.read, expected.read);
     EXPECT_EQ(dressed.write, expected.write);

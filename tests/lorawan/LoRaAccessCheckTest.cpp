@@ -17,7 +17,7 @@ using Rows = std::vector<const char*>;
 // after them are left as a new table has them.
 LoRaAccessRules makeRules(const Rows& uplink, const Rows& downlink)
 {
-    LoRaAccessRules rules = emptyLoRaAccessRules(true);
+    LoRaAccessRules rules = LoRaAccess::emptyRules(true);
     for (int r = 1; r <= int(uplink.size()); ++r)
         rules.uplink.setRow(r, QString::fromUtf8(uplink[size_t(r - 1)]).split(QLatin1Char('|')));
     for (int r = 1; r <= int(downlink.size()); ++r)
@@ -41,7 +41,7 @@ TEST_P(RulesCheck, FirstFaultAndItsMessage)
     const CheckCase& c = GetParam();
     LangTable texts;
     texts.Load_Default_Texts();
-    const auto failure = checkLoRaAccess(makeRules(c.uplink, c.downlink), c.payload, c.portShown);
+    const auto failure = LoRaAccess::check(makeRules(c.uplink, c.downlink), c.payload, c.portShown);
     EXPECT_EQ(failure ? failure->message(texts).toStdString() : std::string(), std::string(c.message));
 }
 

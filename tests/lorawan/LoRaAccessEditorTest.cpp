@@ -85,12 +85,12 @@ TEST_F(EditorFixture, NewProjectOpensEmptyTablesAfterTheWarning)
 TEST_F(EditorFixture, VariablePortShowsThePortColumnsWithFewerRows)
 {
     // Rules saved with a fixed port: 256 of them, each with a port number in the hidden column.
-    LoRaAccessRules saved = emptyLoRaAccessRules(true);
+    LoRaAccessRules saved = LoRaAccess::emptyRules(true);
     for (int r = 1; r <= 256; ++r)
         saved.uplink.setRow(r,
             { QStringLiteral("Y"), QString::number(r), QStringLiteral("1"), QStringLiteral("N"),
                 QStringLiteral("N"), QStringLiteral("N"), QString(), QStringLiteral("0") });
-    ASSERT_TRUE(saveLoRaAccess(app.state.loRaWANAccessPath(), saved));
+    ASSERT_EQ(LoRaAccess::save(app.state.loRaWANAccessPath(), saved), QString());
 
     writeParGen("51", "Fixed");
     ASSERT_TRUE(editor->FormShow());

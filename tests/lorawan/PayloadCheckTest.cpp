@@ -63,7 +63,7 @@ TEST_F(PayloadFixture, EnabledUplinkRulesMustFitThePayloadStoredNow)
         writeParGen(c.payload);
         writeUplinkRow(c.row);
         const PayloadCheckResult result = Check_Config_LoraWAN(parGen(), rules());
-        EXPECT_EQ(result.fits, c.fits) << c.payload << " " << c.row;
+        EXPECT_EQ(result.fits(), c.fits) << c.payload << " " << c.row;
         EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
     }
 }
@@ -71,31 +71,31 @@ TEST_F(PayloadFixture, EnabledUplinkRulesMustFitThePayloadStoredNow)
 TEST_F(PayloadFixture, MissingDocumentsAndUnreadableOnes)
 {
     // No rules: nothing to check, even without a parameter document.
-    EXPECT_TRUE(Check_Config_LoraWAN(parGen(), rules()).fits);
+    EXPECT_TRUE(Check_Config_LoraWAN(parGen(), rules()).fits());
 
     // No parameter document: payload 0, so any enabled rule fails.
     writeUplinkRow("Enable=\"Y\" NumByte=\"0\"");
     PayloadCheckResult result = Check_Config_LoraWAN(parGen(), rules());
-    EXPECT_FALSE(result.fits);
+    EXPECT_EQ(result.failure, Failure::of(30));
     EXPECT_TRUE(result.error.isEmpty());
 
     // The uplink section is required; the downlink one is not read here.
     writeParGen("51");
     write(rules(), "<LoRaWAN_Set_Access><LoRaWAN_Downlink/></LoRaWAN_Set_Access>");
     result = Check_Config_LoraWAN(parGen(), rules());
-    EXPECT_FALSE(result.fits);
+    EXPECT_FALSE(result.fits());
     EXPECT_TRUE(result.error.contains(QLatin1String("LoRaWAN_Uplink"))) << result.error.toStdString();
     write(rules(), "<LoRaWAN_Set_Access><LoRaWAN_Uplink/></LoRaWAN_Set_Access>");
-    EXPECT_TRUE(Check_Config_LoraWAN(parGen(), rules()).fits);
+    EXPECT_TRUE(Check_Config_LoraWAN(parGen(), rules()).fits());
 
     write(rules(), "<LoRaWAN_Set_Access><LoRaWAN_Uplink>");
     result = Check_Config_LoraWAN(parGen(), rules());
-    EXPECT_FALSE(result.fits);
+    EXPECT_FALSE(result.fits());
     EXPECT_TRUE(result.error.contains(rules()));
 
     write(parGen(), "<Par_Gen><LoRa_Payload_Size>51</Par_Gen>");
     result = Check_Config_LoraWAN(parGen(), rules());
-    EXPECT_FALSE(result.fits);
+    EXPECT_FALSE(result.fits());
     EXPECT_TRUE(result.error.contains(parGen()));
 }
 

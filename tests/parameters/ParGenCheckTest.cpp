@@ -171,7 +171,7 @@ TEST(ParGenCheck, FirstFailingCheckGivesItsMessage)
         SCOPED_TRACE(c.what);
         ParGenDocument d;
         c.change(d);
-        const std::optional<ParGenCheckFailure> failure = Controllo_Dati(d);
+        const std::optional<Failure> failure = ParGen::check(d);
         if (c.expected == 0) {
             EXPECT_FALSE(failure.has_value()) << "text " << failure->text;
         } else {
@@ -180,13 +180,4 @@ TEST(ParGenCheck, FirstFailingCheckGivesItsMessage)
             EXPECT_EQ(failure->argument, QString::fromLatin1(c.argument));
         }
     }
-}
-
-TEST(ParGenCheck, MessageFillsInTheMaximum)
-{
-    const ParGenCheckFailure payload { 497, QStringLiteral("51") };
-    EXPECT_EQ(payload.message(QStringLiteral("Error LoRa!! Payload Size must be between 1 and %d")),
-        "Error LoRa!! Payload Size must be between 1 and 51");
-    const ParGenCheckFailure port { 622, {} };
-    EXPECT_EQ(port.message(QStringLiteral("100% wrong")), "100% wrong");
 }

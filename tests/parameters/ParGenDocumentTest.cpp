@@ -35,8 +35,8 @@ struct Folder {
 ParGenDocument loadFrom(const Folder &folder, const QByteArray &content)
 {
     folder.write(content);
-    const ParGenLoad load = loadParGen(folder.path());
-    EXPECT_TRUE(load.ok) << load.error.toStdString();
+    const ParGenLoad load = ParGen::load(folder.path());
+    EXPECT_TRUE(load.ok()) << load.error.toStdString();
     EXPECT_FALSE(load.missing);
     return load.document;
 }
@@ -124,11 +124,10 @@ TEST(ParGenDocument, SavedDocumentReadsBackUnchanged)
 {
     Folder folder;
     const ParGenDocument original = everythingChanged();
-    QString error;
-    ASSERT_TRUE(saveParGen(folder.path(), original, &error)) << error.toStdString();
+    ASSERT_EQ(ParGen::save(folder.path(), original), QString());
 
-    const ParGenLoad load = loadParGen(folder.path());
-    ASSERT_TRUE(load.ok);
+    const ParGenLoad load = ParGen::load(folder.path());
+    ASSERT_TRUE(load.ok());
     EXPECT_EQ(load.document, original);
     EXPECT_EQ(load.stored("LoRa_DataRate"), QStringLiteral("8  -\tLoRa: SF12/500kHz 980 [bit/s]"));
     EXPECT_EQ(load.stored("Eth_Conn_Device_Name"), original.Eth_Conn_Device_Name);
@@ -137,7 +136,7 @@ TEST(ParGenDocument, SavedDocumentReadsBackUnchanged)
 TEST(ParGenDocument, FileHasRootThenVersionCommentAndAllElementsInOrder)
 {
     Folder folder;
-    ASSERT_TRUE(saveParGen(folder.path(), ParGenDocument {}));
+    ASSERT_EQ(ParGen::save(folder.path(), ParGenDocument {}), QString());
     const QByteArray bytes = folder.read();
     EXPECT_TRUE(bytes.startsWith("<Par_Gen>")) << bytes.left(40).toStdString();
     EXPECT_FALSE(bytes.contains("<?xml"));
@@ -171,8 +170,8 @@ TEST(ParGenDocument, FileHasRootThenVersionCommentAndAllElementsInOrder)
 TEST(ParGenDocument, NoFileGivesTheNewConfiguration)
 {
     Folder folder;
-    const ParGenLoad load = loadParGen(folder.path());
-    EXPECT_TRUE(load.ok);
+    const ParGenLoad load = ParGen::load(folder.path());
+    EXPECT_TRUE(load.ok());
     EXPECT_TRUE(load.missing);
     EXPECT_TRUE(load.elements.isEmpty());
     EXPECT_EQ(load.document, ParGenDocument {});
@@ -206,7 +205,7 @@ TEST(ParGenDocument, ElementsAreFoundByNameUnderWhateverRoot)
     EXPECT_EQ(doc.BACnet_PORT, "47808");
     EXPECT_EQ(doc.Ethernet_IP4, "10");
 
-    const ParGenLoad load = loadParGen(folder.path());
+    const ParGenLoad load = ParGen::load(folder.path());
     EXPECT_EQ(load.stored("LoRa_Transmit_Interval"), QStringLiteral("600"));
     EXPECT_EQ(load.stored("Modbus_Slave_ID"), QStringLiteral("7"));
     EXPECT_FALSE(load.stored("BACnet_PORT").has_value());
@@ -215,9 +214,9 @@ TEST(ParGenDocument, ElementsAreFoundByNameUnderWhateverRoot)
     EXPECT_EQ(load.storedInt("LoRa_DataRate", 0), 0);
 
     // Saving writes this model's elements only.
-    ASSERT_TRUE(saveParGen(folder.path(), doc));
+    ASSERT_EQ(ParGen::save(folder.path(), doc), QString());
     EXPECT_FALSE(folder.read().contains("Modbus_Slave_ID"));
-    EXPECT_EQ(loadParGen(folder.path()).document, doc);
+    EXPECT_EQ(ParGen::load(folder.path()).document, doc);
 }
 
 TEST(ParGenDocument, TheRootIsTheFirstElementWhateverStandsBeforeIt)
@@ -241,8 +240,8 @@ TEST(ParGenDocument, TheRootIsTheFirstElementWhateverStandsBeforeIt)
     Folder folder;
     const QByteArray onlyComment = "<?xml version=\"1.0\"?>\n<!-- c -->\n";
     folder.write(onlyComment);
-    const ParGenLoad load = loadParGen(folder.path());
-    EXPECT_FALSE(load.ok);
+    const ParGenLoad load = ParGen::load(folder.path());
+    EXPECT_FALSE(load.ok());
     EXPECT_TRUE(load.error.contains(QLatin1String("No document element found at offset"))) << load.error.toStdString();
     EXPECT_EQ(folder.read(), onlyComment);
 }
@@ -325,8 +324,8 @@ TEST(ParGenDocument, ADamagedFileIsReportedAndLeftAlone)
     Folder folder;
     const QByteArray damaged = "<Par_Gen><BACnet_Type>1</BACnet_Type><LoRa_RF_Band>EU868</Par_Gen>";
     folder.write(damaged);
-    const ParGenLoad load = loadParGen(folder.path());
-    EXPECT_FALSE(load.ok);
+    const ParGenLoad load = ParGen::load(folder.path());
+    EXPECT_FALSE(load.ok());
     EXPECT_FALSE(load.missing);
     EXPECT_TRUE(load.error.contains(folder.path())) << load.error.toStdString();
     EXPECT_TRUE(load.error.contains("mismatch", Qt::CaseInsensitive)) << load.error.toStdString();
@@ -334,15 +333,14 @@ TEST(ParGenDocument, ADamagedFileIsReportedAndLeftAlone)
 
     // A folder where the file should be is not a document either.
     QDir(folder.dir.path()).mkdir("Sub.xml");
-    EXPECT_FALSE(loadParGen(folder.path("Sub.xml")).ok);
+    EXPECT_FALSE(ParGen::load(folder.path("Sub.xml")).ok());
 }
 
 TEST(ParGenDocument, SaveReportsWhyItCannotWrite)
 {
     Folder folder;
-    QString error;
-    EXPECT_FALSE(
-        saveParGen(QDir(folder.dir.path()).filePath("missing/ParGen.xml"), ParGenDocument {}, &error));
+    const QString error
+        = ParGen::save(QDir(folder.dir.path()).filePath("missing/ParGen.xml"), ParGenDocument {});
     EXPECT_TRUE(error.contains("missing/ParGen.xml")) << error.toStdString();
 }
 

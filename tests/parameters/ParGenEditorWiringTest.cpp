@@ -147,7 +147,7 @@ struct ParGenEditorWiring : ::testing::Test {
 
 } // namespace
 
-TEST_F(ParGenEditorWiring, everyControlShowsAndSavesItsOwnElement)
+TEST_F(ParGenEditorWiring, EveryControlShowsAndSavesItsOwnElement)
 {
     const std::vector<Element> document = allDifferentDocument();
 

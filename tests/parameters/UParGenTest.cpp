@@ -39,7 +39,7 @@ struct Editor : ::testing::Test {
     void TearDown() override { w->hide(); }
 
     QString path() const { return app.state.parGenPath(); }
-    void store(const ParGenDocument &d) const { ASSERT_TRUE(saveParGen(path(), d)); }
+    void store(const ParGenDocument &d) const { ASSERT_EQ(ParGen::save(path(), d), QString()); }
     QByteArray bytes() const
     {
         QFile f(path());
@@ -47,8 +47,8 @@ struct Editor : ::testing::Test {
     }
     ParGenDocument saved() const
     {
-        const ParGenLoad load = loadParGen(path());
-        EXPECT_TRUE(load.ok && !load.missing);
+        const ParGenLoad load = ParGen::load(path());
+        EXPECT_TRUE(load.ok() && !load.missing);
         return load.document;
     }
     bool shown(QWidget *field) const { return field->isVisibleTo(w); }

@@ -23,7 +23,7 @@ struct EditorTable {
 
 std::optional<QString> loRaMessage(bool uplink, const std::set<int>& keyed, const LangTable& texts)
 {
-    LoRaAccessRules rules = emptyLoRaAccessRules(true);
+    LoRaAccessRules rules = LoRaAccess::emptyRules(true);
     TableData& table = uplink ? rules.uplink : rules.downlink;
     const int startByte = uplink ? int(LoRaAccess::Up_StartByte) : int(LoRaAccess::Down_StartByte);
     const int mnemonic = uplink ? int(LoRaAccess::Up_Mnemonic) : int(LoRaAccess::Down_Mnemonic);
@@ -34,7 +34,7 @@ std::optional<QString> loRaMessage(bool uplink, const std::set<int>& keyed, cons
         if (keyed.count(r))
             table.setCell(r, startByte, QStringLiteral("0"));
     }
-    const auto failure = checkLoRaAccess(rules, 51, false);
+    const auto failure = LoRaAccess::check(rules, 51, false);
     return failure ? std::optional(failure->message(texts)) : std::nullopt;
 }
 
@@ -49,7 +49,7 @@ std::optional<QString> objectMessage(BACnetTable which, const std::set<int>& key
         doc.rows(which).append(row);
     }
     const auto failure = BACnetSlave::check(doc, false);
-    return failure ? std::optional(BACnetSlave::failureMessage(*failure, texts)) : std::nullopt;
+    return failure ? std::optional(failure->message(texts)) : std::nullopt;
 }
 
 std::optional<QString> masterMessage(bool read, const std::set<int>& keyed, const LangTable& texts)
@@ -64,11 +64,8 @@ std::optional<QString> masterMessage(bool read, const std::set<int>& keyed, cons
         if (keyed.count(r))
             table.setCell(r, keyColumn(bacnetType), QStringLiteral("Analog Value"));
     }
-    const auto failure = Controllo_dati(readTable, writeTable, bacnetType);
-    if (!failure)
-        return std::nullopt;
-    return texts.text(failure->prefixText) + QString::number(failure->row) + texts.text(failure->text)
-        + failure->appended;
+    const auto failure = check(Document { readTable, writeTable }, bacnetType);
+    return failure ? std::optional(failure->message(texts)) : std::nullopt;
 }
 
 std::set<int> rowsFromTo(int first, int last)

@@ -6,10 +6,9 @@
 #include "bacnet/BACnetSlaveDocument.h"
 #include "lorawan/LoRaAccessCheck.h"
 #include "lorawan/LoRaAccessDocument.h"
-#include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenCheck.h"
 #include "parameters/ParGenDocument.h"
-#include "texts/LangTable.h"
+#include "texts/Failure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,42 +17,43 @@ namespace {
 
 // Each checker returns the message its editor would show, or an empty text.
 
+// The message of a failure, or an empty text when the check passed.
+QString wording(const std::optional<Failure>& failure)
+{
+    return failure ? failure->message(Cli::englishTexts()) : QString();
+}
+
 QString checkParGen(const AppState& state)
 {
-    const ParGenLoad load = loadParGen(state.parGenPath());
-    if (!load.ok)
+    const ParGenLoad load = ParGen::load(state.parGenPath());
+    if (!load.ok())
         return load.error;
-    const std::optional<ParGenCheckFailure> failure = Controllo_Dati(load.document);
-    return failure ? failure->message(Cli::englishTexts().text(failure->text)) : QString();
+    return wording(ParGen::check(load.document));
 }
 
 QString checkLoRaAccess(const AppState& state)
 {
-    const LoRaLimits limits = readLoRaLimits(state.parGenPath());
-    if (!limits.error.isEmpty())
-        return limits.error;
-    LoRaAccessRules rules = emptyLoRaAccessRules(limits.FPortFixed);
-    const LoRaAccessLoad load = loadLoRaAccess(state.loRaWANAccessPath(), rules);
-    if (!load.error.isEmpty())
-        return load.error;
+    const LoRaAccess::Opening opening
+        = LoRaAccess::openForEditing(state.parGenPath(), state.loRaWANAccessPath());
+    if (!opening.limits.error.isEmpty())
+        return opening.limits.error;
+    if (!opening.rules.ok())
+        return opening.rules.error;
     // The editor would open without these rules and drop them on its next save.
-    if (load.notLoaded > 0)
-        return Cli::englishTexts().text(1256) + QString::number(load.notLoaded);
-    const auto failure = ::checkLoRaAccess(rules, limits.MaxPayloadSize, !limits.FPortFixed);
-    return failure ? failure->message(Cli::englishTexts()) : QString();
+    if (const QString warning = opening.notLoadedWarning(Cli::englishTexts()); !warning.isEmpty())
+        return warning;
+    const LoRaLimits& limits = opening.limits;
+    return wording(LoRaAccess::check(opening.rules.document, limits.MaxPayloadSize, !limits.FPortFixed));
 }
 
 QString checkBACnetSlave(const AppState& state)
 {
-    const bool descLength = loadParGen(state.parGenPath()).stored(QStringLiteral("BACnet_Desc_Chars_Limit"))
-        == QLatin1String("1");
-    BACnetSlaveDocument doc;
-    const auto loaded = BACnetSlaveDocument::load(state.bacnetSlavePath(), doc);
-    if (!loaded.ok)
-        return loaded.error;
+    const BACnetSlave::Opening opening
+        = BACnetSlave::openForEditing(state.parGenPath(), state.bacnetSlavePath());
+    if (!opening.objects.ok())
+        return opening.objects.error;
     // Rows beyond the tables' capacity also exceed the total and fail there.
-    const auto failure = BACnetSlave::check(doc, descLength);
-    return failure ? BACnetSlave::failureMessage(*failure, Cli::englishTexts()) : QString();
+    return wording(BACnetSlave::check(opening.objects.document, opening.descLength));
 }
 
 } // namespace

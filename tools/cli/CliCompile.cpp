@@ -4,8 +4,6 @@
 
 #include "state/AppState.h"
 #include "image/BankImage.h"
-#include "lorawan/PayloadCheck.h"
-#include "texts/LangTable.h"
 
 #include <QDir>
 
@@ -32,18 +30,8 @@ int runCompile(const QStringList& args)
     AppState state;
     Cli::openConfiguration(state, folder);
 
-    const PayloadCheckResult payload = Check_Config_LoraWAN(state.parGenPath(), state.loRaWANAccessPath());
-    if (!payload.error.isEmpty()) {
-        Cli::err() << payload.error << "\n";
-        return Cli::Refused;
-    }
-    if (!payload.fits) {
-        Cli::err() << Cli::englishTexts().text(30) << "\n";
-        return Cli::Refused;
-    }
-    QString error;
-    if (!compileProjectBanks(state.Project_Path, &error)) {
-        Cli::err() << error << "\n";
+    if (const QString stop = checkPayloadThenCompile(state, Cli::englishTexts()); !stop.isEmpty()) {
+        Cli::err() << stop << "\n";
         return Cli::Refused;
     }
     Cli::out() << QDir::toNativeSeparators(BankImage::bank1Path(folder)) << "\n"

@@ -32,7 +32,7 @@ ParGenDocument sample()
 QWidget *openEditor(GalleryContext &ctx, const ParGenDocument &doc, bool tall)
 {
     ctx.openConfiguration(QStringLiteral("Office_Building_North"));
-    saveParGen(ctx.state.parGenPath(), doc);
+    ParGen::save(ctx.state.parGenPath(), doc);
     TFParGen *editor = ctx.windows.parGen;
     editor->FormShow();
     if (tall) {

@@ -1,12 +1,10 @@
 #include "bacnet/ui/UBACnetAccess.h"
 
 #include "state/AppState.h"
-#include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeImport.h"
 #include "bacnet/MasterAccessCheck.h"
 #include "bacnet/MasterAccessDocument.h"
 #include "bacnet/ui/UImportEDEFile.h"
-#include "parameters/ParGenDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "widgets/ColumnGrid.h"
@@ -306,46 +304,25 @@ bool TFBACnetAccess::FormShow()
         m_services.dialogs->error(this, m_state.text(18));
         return false;
     }
-    TableData read = emptyTable(TableRows, ReadColumnCount);
-    TableData write = emptyTable(TableRows, WriteColumnCount);
     PageControl1->setCurrentIndex(0);
 
-    const ParGenLoad parGen = loadParGen(m_state.parGenPath());
-    if (!parGen.ok) {
-        m_services.dialogs->error(this, parGen.error);
+    const Opening opening = openForEditing(m_state.parGenPath(), m_state.bacnetMasterPath());
+    if (opening.typeMissing)
+        m_services.dialogs->error(this, m_state.text(1357));
+    if (!opening.error.isEmpty()) {
+        m_services.dialogs->error(this, opening.error);
         return false;
     }
-    const std::optional<QString> masterType = parGen.stored(QStringLiteral("BACnet_Master_Type"));
-    if (masterType) {
-        App_BACnet_Type = ParGen::toInt(*masterType, 0);
-    } else {
-        m_services.dialogs->error(this, m_state.text(1357));
-        App_BACnet_Type = 0;
-    }
+    App_BACnet_Type = opening.bacnetType;
     showAddressColumn();
     ACG1->setColumnItems(R_Position, numbers(0, 1439));
     ACG2->setColumnItems(W_Position, numbers(0, 1439));
-
-    Document doc;
-    const LoadResult loaded = load(m_state.bacnetMasterPath(), doc);
-    if (!loaded.ok) {
-        m_services.dialogs->error(this, loaded.error);
-        return false;
-    }
-    for (int r = 1; r <= doc.read.rowCount() && r <= TableRows; ++r)
-        read.setRow(r, doc.read.row(r));
-    for (int r = 1; r <= doc.write.rowCount() && r <= TableRows; ++r)
-        write.setRow(r, doc.write.row(r));
-    ACG1->setTable(read);
-    ACG2->setTable(write);
+    ACG1->setTable(opening.tables.read);
+    ACG2->setTable(opening.tables.write);
     // More rows than the tables hold: keep what fits and say how many did not,
     // since saving rewrites the document from the tables.
-    for (auto [rows, page] : {std::pair{doc.read.rowCount(), 1306}, std::pair{doc.write.rowCount(), 1307}}) {
-        if (rows > TableRows)
-            m_services.dialogs->warning(this,
-                BACnetSlave::capacityWarning(
-                    m_state.Lang_Table, m_state.text(page), TableRows, rows - TableRows));
-    }
+    for (const QString& warning : opening.capacityWarnings(m_state.Lang_Table))
+        m_services.dialogs->warning(this, warning);
     ACG1->setCurrentCell(1, R_Enable);
     ACG2->setCurrentCell(1, W_Enable);
     return true;
@@ -373,12 +350,10 @@ QString TFBACnetAccess::ACG1GridHint(int row, int column) const
 
 bool TFBACnetAccess::Controllo_dati()
 {
-    const auto failure = MasterAccess::Controllo_dati(ACG1->table(), ACG2->table(), App_BACnet_Type);
+    const auto failure = MasterAccess::check(tables(), App_BACnet_Type);
     if (!failure)
         return true;
-    m_services.dialogs->error(this,
-        m_state.text(failure->prefixText) + QString::number(failure->row) + m_state.text(failure->text)
-            + failure->appended);
+    m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
     return false;
 }
 
@@ -386,15 +361,15 @@ void TFBACnetAccess::Btn_OKClick()
 {
     if (!Controllo_dati())
         return;
-    const int key = keyColumn(App_BACnet_Type);
-    QString error;
-    if (!save(m_state.bacnetMasterPath(), ACG1->table(), tableEnd(ACG1->table(), key), ACG2->table(),
-            tableEnd(ACG2->table(), key), &error)) {
+    const QString error = MasterAccess::save(m_state.bacnetMasterPath(), usedRows(tables(), App_BACnet_Type));
+    if (!error.isEmpty()) {
         m_services.dialogs->error(this, error);
         return;
     }
     accept();
 }
+
+Document TFBACnetAccess::tables() const { return { ACG1->table(), ACG2->table() }; }
 
 ColumnGrid* TFBACnetAccess::currentGrid() const { return PageControl1->currentIndex() == 1 ? ACG2 : ACG1; }
 

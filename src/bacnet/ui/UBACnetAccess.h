@@ -1,4 +1,5 @@
 #pragma once
+#include "bacnet/MasterAccessDocument.h"
 #include "widgets/LangWindow.h"
 
 #include <QDialog>
@@ -58,6 +59,8 @@ public:
 
 private:
     ColumnGrid* currentGrid() const;
+    // What both tables hold.
+    MasterAccess::Document tables() const;
     void showAddressColumn();
     QString ACG1GridHint(int row, int column) const;
 

@@ -3,7 +3,6 @@
 #include "state/AppState.h"
 #include "bacnet/EngineeringUnits.h"
 #include "bacnet/ui/UBACnet_Eng_Unit.h"
-#include "parameters/ParGenDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "widgets/ColumnGrid.h"
@@ -206,28 +205,20 @@ bool TFBACnetSlaveSetAccess::FormShow()
     ACG_BACnet_in_Read->setColumnItems(Position, numbers(NByte_IN));
     ACG_BACnet_in_Write->setColumnItems(Position, numbers(NByte_OUT));
 
-    // Any trouble with the parameter document leaves the option off.
-    Desc_Lenght = loadParGen(m_state.parGenPath()).stored(QStringLiteral("BACnet_Desc_Chars_Limit"))
-        == QStringLiteral("1");
-
-    BACnetSlaveDocument doc;
-    const auto loaded = BACnetSlaveDocument::load(m_state.bacnetSlavePath(), doc);
-    fillTable(ACG_BACnet_in_Read, doc.read);
-    fillTable(ACG_BACnet_in_Write, doc.write);
+    const BACnetSlave::Opening opening
+        = BACnetSlave::openForEditing(m_state.parGenPath(), m_state.bacnetSlavePath());
+    Desc_Lenght = opening.descLength;
+    fillTable(ACG_BACnet_in_Read, opening.objects.document.read);
+    fillTable(ACG_BACnet_in_Write, opening.objects.document.write);
     Do_Copy_Read = false;
     Do_Copy_Write = false;
 
-    if (!loaded.ok)
-        m_services.dialogs->error(this, loaded.error);
+    if (!opening.objects.ok())
+        m_services.dialogs->error(this, opening.objects.error);
     // More rows than the tables hold: keep what fits and say how many did not.
-    const int capacity = BACnetSlave::capacity(Desc_Lenght);
-    for (auto [rows, page] : { std::pair { doc.read.size(), 1508 }, std::pair { doc.write.size(), 1509 } }) {
-        if (rows > capacity)
-            m_services.dialogs->warning(this,
-                BACnetSlave::capacityWarning(
-                    m_state.Lang_Table, m_state.text(page), capacity, rows - capacity));
-    }
-    return loaded.ok || loaded.parsed;
+    for (const QString& warning : opening.capacityWarnings(m_state.Lang_Table))
+        m_services.dialogs->warning(this, warning);
+    return opening.opens();
 }
 
 BACnetSlaveDocument TFBACnetSlaveSetAccess::tablesDocument() const
@@ -252,7 +243,7 @@ bool TFBACnetSlaveSetAccess::Controllo_dati()
     const auto failure = BACnetSlave::check(tablesDocument(), Desc_Lenght);
     if (!failure)
         return true;
-    m_services.dialogs->error(this, BACnetSlave::failureMessage(*failure, m_state.Lang_Table));
+    m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
     return false;
 }
 
@@ -260,8 +251,8 @@ void TFBACnetSlaveSetAccess::bitbtn1Click()
 {
     if (!Controllo_dati())
         return;
-    QString error;
-    if (!tablesDocument().save(m_state.bacnetSlavePath(), &error)) {
+    if (const QString error = BACnetSlave::save(m_state.bacnetSlavePath(), tablesDocument());
+        !error.isEmpty()) {
         m_services.dialogs->error(this, error);
         return;
     }

@@ -194,33 +194,30 @@ bool TFLoRa_Set_Access::FormShow()
     Dialogs& dialogs = *m_services.dialogs;
     PC_LoRa->setCurrentWidget(TS_LoRa_Uplink);
 
-    const LoRaLimits limits = readLoRaLimits(m_state.parGenPath());
-    if (!limits.error.isEmpty()) {
-        dialogs.error(this, limits.error);
+    const Opening opening = LoRaAccess::openForEditing(m_state.parGenPath(), m_state.loRaWANAccessPath());
+    if (!opening.limits.error.isEmpty()) {
+        dialogs.error(this, opening.limits.error);
         return false;
     }
-    MaxPayloadSize = limits.MaxPayloadSize;
-    FPortFixed = limits.FPortFixed;
+    MaxPayloadSize = opening.limits.MaxPayloadSize;
+    FPortFixed = opening.limits.FPortFixed;
     ACG_LoRa_Uplink->setColumnHidden(Up_FPort, FPortFixed);
     ACG_LoRa_Downlink->setColumnHidden(Down_FPort, FPortFixed);
 
     if (MaxPayloadSize == 0)
         dialogs.warning(this, m_state.text(1242));
 
-    // Every row starts enabled and empty, the rows a port mode adds included.
-    LoRaAccessRules rules = emptyLoRaAccessRules(FPortFixed);
-    const LoRaAccessLoad load = loadLoRaAccess(m_state.loRaWANAccessPath(), rules);
-    if (!load.error.isEmpty()) {
-        dialogs.error(this, load.error);
+    if (!opening.rules.ok()) {
+        dialogs.error(this, opening.rules.error);
         return false;
     }
     // Saving writes what the tables hold, so rules that did not fit would
     // vanish from the document without a word.
-    if (load.notLoaded > 0)
-        dialogs.warning(this, m_state.text(1256) + QString::number(load.notLoaded));
+    if (const QString warning = opening.notLoadedWarning(m_state.Lang_Table); !warning.isEmpty())
+        dialogs.warning(this, warning);
 
-    ACG_LoRa_Uplink->setTable(rules.uplink);
-    ACG_LoRa_Downlink->setTable(rules.downlink);
+    ACG_LoRa_Uplink->setTable(opening.rules.document.uplink);
+    ACG_LoRa_Downlink->setTable(opening.rules.document.downlink);
     ACG_LoRa_Uplink->setCurrentCell(1, Up_Enable);
     ACG_LoRa_Downlink->setCurrentCell(1, Down_Enable);
 
@@ -237,7 +234,7 @@ LoRaAccessRules TFLoRa_Set_Access::rules() const
 bool TFLoRa_Set_Access::Controllo_dati()
 {
     const bool portShown = !ACG_LoRa_Uplink->isColumnHidden(Up_FPort);
-    const auto failure = checkLoRaAccess(rules(), MaxPayloadSize, portShown);
+    const auto failure = LoRaAccess::check(rules(), MaxPayloadSize, portShown);
     if (!failure)
         return true;
     m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
@@ -248,8 +245,7 @@ void TFLoRa_Set_Access::Btn_OKClick()
 {
     if (!Controllo_dati())
         return;
-    QString error;
-    if (!saveLoRaAccess(m_state.loRaWANAccessPath(), rules(), &error)) {
+    if (const QString error = LoRaAccess::save(m_state.loRaWANAccessPath(), rules()); !error.isEmpty()) {
         // The old document is still there; the user keeps the edits and may try again.
         m_services.dialogs->error(this, error);
         return;

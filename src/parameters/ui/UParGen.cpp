@@ -580,8 +580,8 @@ int TFParGen::exec()
 
 bool TFParGen::FormShow()
 {
-    const ParGenLoad load = loadParGen(m_state.parGenPath());
-    if (!load.ok) {
+    const ParGenLoad load = ParGen::load(m_state.parGenPath());
+    if (!load.ok()) {
         // A damaged document is never replaced by defaults behind the user's back.
         m_services.dialogs->error(parentWidget(), load.error);
         return false;
@@ -738,10 +738,10 @@ ParGenDocument TFParGen::values() const
 
 bool TFParGen::Controllo_Dati()
 {
-    const std::optional<ParGenCheckFailure> failure = ::Controllo_Dati(values());
+    const std::optional<Failure> failure = ParGen::check(values());
     if (!failure)
         return true;
-    m_services.dialogs->error(this, failure->message(m_state.text(failure->text)));
+    m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
     return false;
 }
 
@@ -749,8 +749,7 @@ void TFParGen::Btn_OKClick()
 {
     if (!Controllo_Dati())
         return;
-    QString error;
-    if (!saveParGen(m_state.parGenPath(), values(), &error)) {
+    if (const QString error = ParGen::save(m_state.parGenPath(), values()); !error.isEmpty()) {
         // Nothing was replaced; the user keeps the values and may try again.
         m_services.dialogs->error(this, error);
         return;
