@@ -199,8 +199,8 @@ TEST_F(ParGenEditorWiring, EveryControlShowsAndSavesItsOwnElement)
         app.dialogs.clear();
         w->Btn_OKClick();
         EXPECT_TRUE(app.dialogs.errors().isEmpty()) << app.dialogs.errors().join('\n').toStdString();
-        const ParGenLoad saved = loadParGen(path);
-        ASSERT_TRUE(saved.ok && !saved.missing) << saved.error.toStdString();
+        const ParGenLoad saved = ParGen::load(path);
+        ASSERT_TRUE(saved.ok() && !saved.missing) << saved.error.toStdString();
         EXPECT_EQ(saved.elements.size(), qsizetype(elements.size()));
         for (const Element& e : elements)
             EXPECT_EQ(
