@@ -602,6 +602,7 @@ QString checkPayloadThenCompile(const AppState& state, const LangTable& texts)
     // A compilation that is abandoned, or bank files that cannot be written,
     // end the step: the tool must never get images other than this project's.
     QString error;
-    compileProjectBanks(state.Project_Path, &error);
+    if (!compileProjectBanks(state.Project_Path, &error) && error.isEmpty())
+        error = QStringLiteral("The bank images could not be compiled.");
     return error;
 }

@@ -2,7 +2,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-struct AppState;
 class LangTable;
 
 // Exit codes shared by every sub-command.
@@ -28,9 +27,6 @@ const LangTable& englishTexts();
 // A configuration folder given on the command line: its absolute path, or an
 // empty text after telling on stderr why it cannot be used.
 QString configurationFolder(const QString& arg);
-// Opens the configuration in folder as the main window does: name and
-// document paths set, nothing read yet.
-void openConfiguration(AppState& state, const QString& folder);
 } // namespace Cli
 
 // One function per sub-command; args are the words after its name.

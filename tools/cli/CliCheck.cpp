@@ -79,7 +79,7 @@ int runCheck(const QStringList& args)
     if (folder.isEmpty())
         return Cli::Refused;
     AppState state;
-    Cli::openConfiguration(state, folder);
+    state.openConfiguration(folder);
 
     const struct {
         QString path;

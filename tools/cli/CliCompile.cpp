@@ -28,7 +28,7 @@ int runCompile(const QStringList& args)
     if (folder.isEmpty())
         return Cli::Refused;
     AppState state;
-    Cli::openConfiguration(state, folder);
+    state.openConfiguration(folder);
 
     if (const QString stop = checkPayloadThenCompile(state, Cli::englishTexts()); !stop.isEmpty()) {
         Cli::err() << stop << "\n";

@@ -60,7 +60,7 @@ int runEde(const QStringList& args)
         }
     }
     AppState state;
-    Cli::openConfiguration(state, folder);
+    state.openConfiguration(folder);
     SystemClock clock;
     QString error;
     if (!EdeExport::Save_EDE_File(outInfo.absoluteFilePath(), state, clock, &error, layout)) {

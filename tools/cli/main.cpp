@@ -2,7 +2,6 @@
 // build pipelines and translators. Only the core library is linked.
 #include "Cli.h"
 
-#include "state/AppState.h"
 #include "texts/LangTable.h"
 
 #include <QCoreApplication>
@@ -69,11 +68,6 @@ QString configurationFolder(const QString& arg)
     }
     // Clean, so "DIR/" and "." still end in the folder's own name.
     return QDir::cleanPath(info.absoluteFilePath());
-}
-
-void openConfiguration(AppState& state, const QString& folder)
-{
-    state.openConfiguration(folder);
 }
 
 } // namespace Cli
