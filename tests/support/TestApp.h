@@ -19,7 +19,7 @@ struct TestApp {
     FakeLauncher launcher{clock};
     FakeUrlOpener urls;
     // No server until a test points it at one on 127.0.0.1 (host and port).
-    TcpHttpGet http;
+    TcpHttpGet http{clock};
     FakeIcmpEcho icmp{clock};
     Services services;
     Windows windows;

@@ -18,7 +18,7 @@ struct GalleryContext {
     FakeClock clock;
     FakeLauncher launcher{clock};
     FakeUrlOpener urls;
-    TcpHttpGet http;
+    TcpHttpGet http{clock};
     FakeIcmpEcho icmp{clock};
     Services services;
     Windows windows;
