@@ -16,7 +16,6 @@
 #include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/LoRaBands.h"
 #include "parameters/ParGenDocument.h"
-#include "platform/Services.h"
 #include "projects/ProjectFolders.h"
 #include "support/Fakes.h"
 #include "texts/LangTable.h"
@@ -84,14 +83,11 @@ LoRaAccessRules fullRules()
 
 // A program folder with one configuration open; its documents are written by
 // the program's own writers.
-struct Project {
+// A message box would wait for a user; the fake dialogs record it instead,
+// so a benchmark that runs into one reports an error.
+struct Project : FakeServices {
     QTemporaryDir dir;
     AppState state;
-    // A message box would wait for a user; the fake records it instead, so a
-    // benchmark that runs into one reports an error.
-    FakeDialogs dialogs;
-    FakeClock clock;
-    Services services;
 
     explicit Project(const BACnetSlaveDocument& objects)
     {
@@ -109,8 +105,6 @@ struct Project {
         saveLoRaAccess(state.loRaWANAccessPath(), fullRules());
         objects.save(state.bacnetSlavePath());
         dialogs.unscriptedAnswer = Dialogs::Answer::Cancel;
-        services.dialogs = &dialogs;
-        services.clock = &clock;
     }
 };
 
@@ -215,37 +209,37 @@ void BM_ObjectDocument_Save(benchmark::State& s)
 }
 BENCHMARK(BM_ObjectDocument_Save)->Unit(benchmark::kMillisecond);
 
-void BM_ObjectEditor_Open(benchmark::State& s)
+// Times one step of an editor on the editor project, opened once before.
+template <class Editor, class Step>
+void timeEditor(benchmark::State& s, Step step)
 {
     Project& p = editorProject();
-    TFBACnetSlaveSetAccess editor(p.state, p.services);
+    Editor editor(p.state, p.services);
+    editor.FormShow();
     for (auto _ : s)
-        editor.FormShow();
+        step(editor);
     failOnMessages(s, p.dialogs);
+}
+
+void BM_ObjectEditor_Open(benchmark::State& s)
+{
+    timeEditor<TFBACnetSlaveSetAccess>(s, [](auto& editor) { benchmark::DoNotOptimize(editor.FormShow()); });
 }
 BENCHMARK(BM_ObjectEditor_Open)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectEditor_OpenValidateSave(benchmark::State& s)
 {
-    Project& p = editorProject();
-    TFBACnetSlaveSetAccess editor(p.state, p.services);
-    for (auto _ : s) {
+    timeEditor<TFBACnetSlaveSetAccess>(s, [](auto& editor) {
         editor.FormShow();
         editor.bitbtn1Click();
-    }
-    failOnMessages(s, p.dialogs);
+    });
 }
 BENCHMARK(BM_ObjectEditor_OpenValidateSave)->Unit(benchmark::kMillisecond);
 
 // OK alone, on tables filled once: check, build the document, write it.
 void BM_ObjectEditor_Ok(benchmark::State& s)
 {
-    Project& p = editorProject();
-    TFBACnetSlaveSetAccess editor(p.state, p.services);
-    editor.FormShow();
-    for (auto _ : s)
-        editor.bitbtn1Click();
-    failOnMessages(s, p.dialogs);
+    timeEditor<TFBACnetSlaveSetAccess>(s, [](auto& editor) { editor.bitbtn1Click(); });
 }
 BENCHMARK(BM_ObjectEditor_Ok)->Unit(benchmark::kMillisecond);
 
@@ -259,47 +253,30 @@ BENCHMARK(BM_RulesDocument_BareParse)->Unit(benchmark::kMillisecond);
 
 void BM_RulesEditor_Open(benchmark::State& s)
 {
-    Project& p = editorProject();
-    TFLoRa_Set_Access editor(p.state, p.services);
-    for (auto _ : s)
-        editor.FormShow();
-    failOnMessages(s, p.dialogs);
+    timeEditor<TFLoRa_Set_Access>(s, [](auto& editor) { benchmark::DoNotOptimize(editor.FormShow()); });
 }
 BENCHMARK(BM_RulesEditor_Open)->Unit(benchmark::kMillisecond);
 
 void BM_RulesEditor_OpenValidateSave(benchmark::State& s)
 {
-    Project& p = editorProject();
-    TFLoRa_Set_Access editor(p.state, p.services);
-    for (auto _ : s) {
+    timeEditor<TFLoRa_Set_Access>(s, [](auto& editor) {
         editor.FormShow();
         editor.Btn_OKClick();
-    }
-    failOnMessages(s, p.dialogs);
+    });
 }
 BENCHMARK(BM_RulesEditor_OpenValidateSave)->Unit(benchmark::kMillisecond);
 
 // The check run by OK, over both full tables as the grids hold them.
 void BM_RulesEditor_Validate(benchmark::State& s)
 {
-    Project& p = editorProject();
-    TFLoRa_Set_Access editor(p.state, p.services);
-    editor.FormShow();
-    for (auto _ : s)
-        benchmark::DoNotOptimize(editor.Controllo_dati());
-    failOnMessages(s, p.dialogs);
+    timeEditor<TFLoRa_Set_Access>(s, [](auto& editor) { benchmark::DoNotOptimize(editor.Controllo_dati()); });
 }
 BENCHMARK(BM_RulesEditor_Validate)->Unit(benchmark::kMillisecond);
 
 // OK alone, on tables filled once: check, build the document, write it.
 void BM_RulesEditor_Ok(benchmark::State& s)
 {
-    Project& p = editorProject();
-    TFLoRa_Set_Access editor(p.state, p.services);
-    editor.FormShow();
-    for (auto _ : s)
-        editor.Btn_OKClick();
-    failOnMessages(s, p.dialogs);
+    timeEditor<TFLoRa_Set_Access>(s, [](auto& editor) { editor.Btn_OKClick(); });
 }
 BENCHMARK(BM_RulesEditor_Ok)->Unit(benchmark::kMillisecond);
 

@@ -31,3 +31,13 @@ Dialogs::Answer FakeDialogs::unscripted(const QString &text) const
     reportUnscripted(text);
     return Answer::Cancel;
 }
+
+FakeServices::FakeServices()
+{
+    services.dialogs = &dialogs;
+    services.launcher = &launcher;
+    services.clock = &clock;
+    services.urls = &urls;
+    services.http = &http;
+    services.icmp = &icmp;
+}

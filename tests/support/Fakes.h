@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HttpGet.h"
 #include "platform/IcmpEcho.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/Services.h"
 #include "platform/UrlOpener.h"
 
 #include <QList>
@@ -211,4 +213,21 @@ public:
 
 private:
     FakeClock &m_clock;
+};
+
+// Every platform service as a fake, wired into services. The HTTP client is
+// the real one on the fake clock, with no server until it is pointed at one
+// on 127.0.0.1 (host and port).
+struct FakeServices {
+    FakeServices();
+    FakeServices(const FakeServices &) = delete;
+    FakeServices &operator=(const FakeServices &) = delete;
+
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeLauncher launcher{clock};
+    FakeUrlOpener urls;
+    TcpHttpGet http{clock};
+    FakeIcmpEcho icmp{clock};
+    Services services;
 };

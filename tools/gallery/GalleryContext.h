@@ -1,26 +1,17 @@
 #pragma once
 #include "state/AppState.h"
 #include "app/Windows.h"
-#include "platform/HttpGet.h"
-#include "platform/Services.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>
 
 // A program folder in a temporary directory with a sample configuration open.
-struct GalleryContext {
+// Nobody is at the keyboard: every question is answered Yes and nothing
+// waits; no program starts, and the server is there only when a shot points
+// the HTTP client at one.
+struct GalleryContext : FakeServices {
     QTemporaryDir dir;
     AppState state;
-    // Nobody is at the keyboard: every question is answered Yes and nothing
-    // waits; no program starts, and the server is there only when a shot
-    // points the HTTP client at one.
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeLauncher launcher{clock};
-    FakeUrlOpener urls;
-    TcpHttpGet http{clock};
-    FakeIcmpEcho icmp{clock};
-    Services services;
     Windows windows;
 
     GalleryContext();

@@ -48,12 +48,6 @@ GalleryContext::GalleryContext()
 {
     dialogs.unscriptedAnswer = Dialogs::Answer::Yes;
     launcher.failStart = true;
-    services.dialogs = &dialogs;
-    services.launcher = &launcher;
-    services.clock = &clock;
-    services.urls = &urls;
-    services.http = &http;
-    services.icmp = &icmp;
 }
 
 void GalleryContext::openConfiguration(const QString &name)
