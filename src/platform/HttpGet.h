@@ -20,7 +20,8 @@ public:
 
 // HTTP/1.0 over a blocking socket: the caller waits, but never longer than
 // connectLimitMs (name look-up included) plus readLimitMs. No cookies are
-// kept or sent, and redirects are not followed. Both limits are kept on clock.
+// kept or sent, and redirects are not followed. Both limits are measured on
+// the clock it is given.
 class TcpHttpGet : public HttpGet {
 public:
     explicit TcpHttpGet(Clock &clock)
