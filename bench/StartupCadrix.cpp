@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     SystemClock clock;
     DesktopUrlOpener urls;
     SystemIcmpEcho icmp;
-    TcpHttpGet http; // no host: the program ends long before the first version check anyway
+    TcpHttpGet http(clock); // no host: the program ends long before the first version check anyway
     Services services;
     services.dialogs = &dialogs;
     services.launcher = &launcher;

@@ -4,7 +4,9 @@
 //   floor of an editor or a document load: a bare pugixml parse of the file;
 //   floor of the compilation: a bare parse of the three documents;
 //   floor of the start-up and of its peak memory: a Qt Widgets program that
-//   shows one window (both are separate processes, started the same way).
+//   shows one window (both are separate processes, started the same way);
+//   floor of the column grid: a plain table view over a model that only
+//   stores the texts.
 #include "state/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeExport.h"
@@ -14,15 +16,16 @@
 #include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/LoRaBands.h"
 #include "parameters/ParGenDocument.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/Services.h"
 #include "projects/ProjectFolders.h"
+#include "support/Fakes.h"
 #include "texts/LangTable.h"
+#include "widgets/ColumnGrid.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -39,20 +42,6 @@
 #include <vector>
 
 namespace {
-
-// A message box would wait for a user; count them instead, so a benchmark
-// that runs into one reports an error.
-class CountingDialogs : public Dialogs {
-public:
-    void error(QWidget*, const QString&) override { ++shown; }
-    void warning(QWidget*, const QString&) override { ++shown; }
-    void information(QWidget*, const QString&) override { ++shown; }
-    bool questionYesNo(QWidget*, const QString&) override { return ++shown, false; }
-    Answer questionYesNoCancel(QWidget*, const QString&) override { return ++shown, Answer::Cancel; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    int shown = 0;
-};
 
 // Object rows that pass every check of the object editor.
 BACnetSlaveDocument objectDocument(int readRows, int writeRows, const QString& namePattern)
@@ -94,11 +83,11 @@ LoRaAccessRules fullRules()
 
 // A program folder with one configuration open; its documents are written by
 // the program's own writers.
-struct Project {
+// A message box would wait for a user; the fake dialogs record it instead,
+// so a benchmark that runs into one reports an error.
+struct Project : FakeServices {
     QTemporaryDir dir;
     AppState state;
-    CountingDialogs dialogs;
-    Services services;
 
     explicit Project(const BACnetSlaveDocument& objects)
     {
@@ -115,7 +104,7 @@ struct Project {
         ParGen::save(state.parGenPath(), parameters);
         LoRaAccess::save(state.loRaWANAccessPath(), fullRules());
         BACnetSlave::save(state.bacnetSlavePath(), objects);
-        services.dialogs = &dialogs;
+        dialogs.unscriptedAnswer = Dialogs::Answer::Cancel;
     }
 };
 
@@ -146,9 +135,9 @@ void bareParse(benchmark::State& s, const QStringList& paths)
     }
 }
 
-void failOnMessages(benchmark::State& s, const CountingDialogs& dialogs)
+void failOnMessages(benchmark::State& s, const FakeDialogs& dialogs)
 {
-    if (dialogs.shown != 0)
+    if (!dialogs.shown.isEmpty())
         s.SkipWithError("a message box was shown");
 }
 
@@ -180,6 +169,19 @@ void BM_ObjectDocument_ParseToQStrings(benchmark::State& s)
 }
 BENCHMARK(BM_ObjectDocument_ParseToQStrings)->Unit(benchmark::kMillisecond);
 
+// Writing the same file with pugixml from a parsed tree: the floor of the save.
+void BM_ObjectDocument_BareWrite(benchmark::State& s)
+{
+    const std::string file = QFile::encodeName(editorProject().state.bacnetSlavePath()).toStdString();
+    pugi::xml_document doc;
+    doc.load_file(file.c_str(), pugi::parse_default | pugi::parse_comments);
+    QTemporaryDir dir;
+    const std::string out = QFile::encodeName(dir.filePath(QStringLiteral("objects.xml"))).toStdString();
+    for (auto _ : s)
+        benchmark::DoNotOptimize(doc.save_file(out.c_str()));
+}
+BENCHMARK(BM_ObjectDocument_BareWrite)->Unit(benchmark::kMillisecond);
+
 void BM_ObjectDocument_Load(benchmark::State& s)
 {
     for (auto _ : s)
@@ -187,27 +189,57 @@ void BM_ObjectDocument_Load(benchmark::State& s)
 }
 BENCHMARK(BM_ObjectDocument_Load)->Unit(benchmark::kMillisecond);
 
-void BM_ObjectEditor_Open(benchmark::State& s)
+void BM_ObjectDocument_Check(benchmark::State& s)
+{
+    const BACnetSlaveDocument doc = objectDocument(1000, 1000, QStringLiteral("Room_Sensor_%1_Temperature"));
+    for (auto _ : s)
+        benchmark::DoNotOptimize(BACnetSlave::check(doc, false));
+}
+BENCHMARK(BM_ObjectDocument_Check)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectDocument_Save(benchmark::State& s)
+{
+    const BACnetSlaveDocument doc = objectDocument(1000, 1000, QStringLiteral("Room_Sensor_%1_Temperature"));
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("objects.xml"));
+    for (auto _ : s)
+        benchmark::DoNotOptimize(BACnetSlave::save(out, doc));
+}
+BENCHMARK(BM_ObjectDocument_Save)->Unit(benchmark::kMillisecond);
+
+// Times one step of an editor on the editor project, opened once before.
+template <class Editor, class Step>
+void timeEditor(benchmark::State& s, Step step)
 {
     Project& p = editorProject();
-    TFBACnetSlaveSetAccess editor(p.state, p.services);
+    Editor editor(p.state, p.services);
+    editor.FormShow();
     for (auto _ : s)
-        editor.FormShow();
+        step(editor);
     failOnMessages(s, p.dialogs);
+}
+
+void BM_ObjectEditor_Open(benchmark::State& s)
+{
+    timeEditor<TFBACnetSlaveSetAccess>(s, [](auto& editor) { benchmark::DoNotOptimize(editor.FormShow()); });
 }
 BENCHMARK(BM_ObjectEditor_Open)->Unit(benchmark::kMillisecond);
 
 void BM_ObjectEditor_OpenValidateSave(benchmark::State& s)
 {
-    Project& p = editorProject();
-    TFBACnetSlaveSetAccess editor(p.state, p.services);
-    for (auto _ : s) {
+    timeEditor<TFBACnetSlaveSetAccess>(s, [](auto& editor) {
         editor.FormShow();
         editor.bitbtn1Click();
-    }
-    failOnMessages(s, p.dialogs);
+    });
 }
 BENCHMARK(BM_ObjectEditor_OpenValidateSave)->Unit(benchmark::kMillisecond);
+
+// OK alone, on tables filled once: check, build the document, write it.
+void BM_ObjectEditor_Ok(benchmark::State& s)
+{
+    timeEditor<TFBACnetSlaveSetAccess>(s, [](auto& editor) { editor.bitbtn1Click(); });
+}
+BENCHMARK(BM_ObjectEditor_Ok)->Unit(benchmark::kMillisecond);
 
 // --- The rules editor ------------------------------------------------------
 
@@ -219,25 +251,109 @@ BENCHMARK(BM_RulesDocument_BareParse)->Unit(benchmark::kMillisecond);
 
 void BM_RulesEditor_Open(benchmark::State& s)
 {
-    Project& p = editorProject();
-    TFLoRa_Set_Access editor(p.state, p.services);
-    for (auto _ : s)
-        editor.FormShow();
-    failOnMessages(s, p.dialogs);
+    timeEditor<TFLoRa_Set_Access>(s, [](auto& editor) { benchmark::DoNotOptimize(editor.FormShow()); });
 }
 BENCHMARK(BM_RulesEditor_Open)->Unit(benchmark::kMillisecond);
 
 void BM_RulesEditor_OpenValidateSave(benchmark::State& s)
 {
-    Project& p = editorProject();
-    TFLoRa_Set_Access editor(p.state, p.services);
-    for (auto _ : s) {
+    timeEditor<TFLoRa_Set_Access>(s, [](auto& editor) {
         editor.FormShow();
         editor.Btn_OKClick();
-    }
-    failOnMessages(s, p.dialogs);
+    });
 }
 BENCHMARK(BM_RulesEditor_OpenValidateSave)->Unit(benchmark::kMillisecond);
+
+// The check run by OK, over both full tables as the grids hold them.
+void BM_RulesEditor_Validate(benchmark::State& s)
+{
+    timeEditor<TFLoRa_Set_Access>(s, [](auto& editor) { benchmark::DoNotOptimize(editor.Controllo_dati()); });
+}
+BENCHMARK(BM_RulesEditor_Validate)->Unit(benchmark::kMillisecond);
+
+// OK alone, on tables filled once: check, build the document, write it.
+void BM_RulesEditor_Ok(benchmark::State& s)
+{
+    timeEditor<TFLoRa_Set_Access>(s, [](auto& editor) { editor.Btn_OKClick(); });
+}
+BENCHMARK(BM_RulesEditor_Ok)->Unit(benchmark::kMillisecond);
+
+// --- The column grid -------------------------------------------------------
+
+// 2000 x 8 cells as the largest editor table holds them: every fourth column
+// a check box.
+QString gridCell(int row, int column)
+{
+    return column % 4 == 0 ? QStringLiteral("Y") : QString::number(row * column);
+}
+
+// A shown 2000 x 8 grid emptied, resized and filled, its last cell made
+// current, then painted.
+void BM_Grid2000x8_ResetFillPaint(benchmark::State& s)
+{
+    AppState state;
+    state.Lang_Table.Load_Default_Texts();
+    ColumnGrid grid(state);
+    QList<GridColumn> columns;
+    for (int c = 0; c < 8; ++c)
+        columns.append(c % 4 == 0 ? GridColumn::checkBox(1217) : GridColumn::text(1218));
+    grid.setColumns(columns);
+    grid.resize(900, 600);
+    grid.show();
+    QCoreApplication::processEvents();
+    for (auto _ : s) {
+        grid.setRowCount(0);
+        grid.setRowCount(2000);
+        grid.updateTable([](TableData& t) {
+            for (int r = 1; r <= t.rowCount(); ++r)
+                for (int c = 1; c <= t.columnCount(); ++c)
+                    t.setCell(r, c, gridCell(r, c - 1));
+        });
+        grid.setCurrentCell(2000, 8);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Grid2000x8_ResetFillPaint)->Unit(benchmark::kMillisecond);
+
+// The grid's floor: a model that only stores the texts.
+class PlainTableModel : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& = {}) const override { return int(m_cells.size()) / 8; }
+    int columnCount(const QModelIndex& = {}) const override { return 8; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(m_cells.at(index.row() * 8 + index.column())) : QVariant();
+    }
+    void fill(int rows)
+    {
+        beginResetModel();
+        m_cells.clear();
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 0; c < 8; ++c)
+                m_cells.append(gridCell(r, c));
+        endResetModel();
+    }
+
+private:
+    QStringList m_cells;
+};
+
+void BM_PlainTable2000x8_ResetFillPaint(benchmark::State& s)
+{
+    PlainTableModel model;
+    QTableView view;
+    view.setModel(&model);
+    view.resize(900, 600);
+    view.show();
+    QCoreApplication::processEvents();
+    for (auto _ : s) {
+        model.fill(0);
+        model.fill(2000);
+        view.setCurrentIndex(model.index(1999, 7));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PlainTable2000x8_ResetFillPaint)->Unit(benchmark::kMillisecond);
 
 // --- Image and EDE export --------------------------------------------------
 
@@ -293,11 +409,10 @@ BENCHMARK(BM_EdeBytes_2000Objects)->Unit(benchmark::kMillisecond);
 void BM_EdeExport_2000Objects(benchmark::State& s)
 {
     Project& p = editorProject();
-    SystemClock clock;
     const QString out = QDir(p.dir.path()).filePath(QStringLiteral("objects.csv"));
     for (auto _ : s) {
         QString error;
-        if (!EdeExport::Save_EDE_File(out, p.state, clock, &error))
+        if (!EdeExport::Save_EDE_File(out, p.state, p.clock, &error))
             s.SkipWithError(error.toStdString().c_str());
     }
 }
@@ -467,10 +582,18 @@ const Row rows[] = {
         50, 5 },
     { "Object editor open + validate + save", "BM_ObjectEditor_OpenValidateSave",
         "BM_ObjectDocument_BareParse", false, 50, 0 },
+    { "  of which OK (check and save)", "BM_ObjectEditor_Ok", "BM_ObjectDocument_BareParse", false, 0, 0 },
+    { "  of which the document check", "BM_ObjectDocument_Check", "BM_ObjectDocument_BareParse", false, 0,
+        0 },
+    { "  of which the document write", "BM_ObjectDocument_Save", "BM_ObjectDocument_BareWrite", false, 0, 0 },
     { "Rules editor open, 256 + 256 rules", "BM_RulesEditor_Open", "BM_RulesDocument_BareParse", false, 50,
         5 },
     { "Rules editor open + validate + save", "BM_RulesEditor_OpenValidateSave", "BM_RulesDocument_BareParse",
         false, 50, 0 },
+    { "  of which OK (check and save)", "BM_RulesEditor_Ok", "BM_RulesDocument_BareParse", false, 0, 0 },
+    { "  of which the check", "BM_RulesEditor_Validate", "BM_RulesDocument_BareParse", false, 0, 0 },
+    { "Column grid 2000 x 8: reset, fill, paint", "BM_Grid2000x8_ResetFillPaint",
+        "BM_PlainTable2000x8_ResetFillPaint", false, 0, 0 },
     { "Compile + write images, 2047 objects, 256 + 256 rules", "BM_CompileAndWrite_MaximalProject",
         "BM_ThreeDocuments_BareParse", false, 10, 0 },
     { "  of which compilation alone", "BM_Compile_MaximalProject", "BM_ThreeDocuments_BareParse", false, 0,

@@ -12,6 +12,8 @@ qt=$(qtpaths6 --query QT_INSTALL_HEADERS)
 
 flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror
        -Isrc
+       # The gallery's shared fakes.
+       -Itests
        # System folders, so warnings inside Qt's own headers stay out of it.
        -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" -isystem "$qt/QtWidgets"
        -isystem "$qt/QtNetwork"

@@ -11,6 +11,7 @@
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
 #include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/ui/UParGen.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
@@ -369,12 +370,11 @@ void TFCadrixeFirmWare::applyTimerOptions()
 {
     if (m_state.Enable_Internet && m_state.Enable_Update) {
         // The first check comes a minute after start-up, later ones two hours apart.
-        // A running timer keeps its schedule: confirming the options again must
-        // not push the next check further away.
-        if (!Timer_Update->isActive()) {
-            Timer_Update->setInterval(m_versionChecked ? 7200000 : 60000);
-            Timer_Update->start();
-        }
+        // A pending check keeps its time: confirming the options again must
+        // not push it further away.
+        if (!Timer_Update->isActive())
+            m_nextCheckAtMs = m_services.clock->monotonicMs() + (m_versionChecked ? 7200000 : 60000);
+        startTimerForNextCheck();
     } else {
         Timer_Update->stop();
     }
@@ -383,6 +383,13 @@ void TFCadrixeFirmWare::applyTimerOptions()
 bool TFCadrixeFirmWare::checkForNewerVersion()
 {
     return m_services.http && VersionCheck::Check_Version(*m_services.http);
+}
+
+// The time of the next check is kept on the program's clock and the timer is
+// set to ring then, so the schedule can be followed without waiting for it.
+void TFCadrixeFirmWare::startTimerForNextCheck()
+{
+    Timer_Update->start(int(qMax<qint64>(0, m_nextCheckAtMs - m_services.clock->monotonicMs())));
 }
 
 void TFCadrixeFirmWare::Timer_UpdateTimer()
@@ -397,8 +404,8 @@ void TFCadrixeFirmWare::Timer_UpdateTimer()
     } else {
         LL_Update->hide();
     }
-    Timer_Update->setInterval(7200000);
-    Timer_Update->start();
+    m_nextCheckAtMs = m_services.clock->monotonicMs() + 7200000;
+    startTimerForNextCheck();
 }
 
 void TFCadrixeFirmWare::Start_Program(const QString &NomeSW, const QString &Parameter, bool tipo)

@@ -69,9 +69,11 @@ private:
     void setConfigurationFrame();
     // The version check; true when the server offers a newer version.
     bool checkForNewerVersion();
+    void startTimerForNextCheck();
 
     AppState &m_state;
     Services &m_services;
     Windows m_windows;
     bool m_versionChecked = false;
+    qint64 m_nextCheckAtMs = 0; // on the clock's monotonic time
 };

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     services.launcher = &launcher;
     services.clock = &clock;
     services.urls = &urls;
-    TcpHttpGet http;
+    TcpHttpGet http(clock);
     http.host = QString::fromLatin1(Identity::Maker_Host);
     services.http = &http;
     services.icmp = &icmp;

@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+class Clock;
+
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 // A plain HTTP GET on one fixed web server. Any failure (no connection, a
@@ -18,9 +20,14 @@ public:
 
 // HTTP/1.0 over a blocking socket: the caller waits, but never longer than
 // connectLimitMs (name look-up included) plus readLimitMs. No cookies are
-// kept or sent, and redirects are not followed.
+// kept or sent, and redirects are not followed. Both limits are measured on
+// the clock it is given.
 class TcpHttpGet : public HttpGet {
 public:
+    explicit TcpHttpGet(Clock &clock)
+        : m_clock(clock)
+    {
+    }
     QByteArray get(const QByteArray &target, const HttpHeaders &headers) override;
 
     QString host; // empty: there is no server, every request fails at once
@@ -29,4 +36,7 @@ public:
     int readLimitMs = 4000;
     // Status line, headers and body together; a larger answer is a failure.
     qint64 maxResponseBytes = 64 * 1024;
+
+private:
+    Clock &m_clock;
 };

@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -261,8 +260,6 @@ TEST(Options, OkStartsTheTimerAndOnlyTheFirstCheckComesAfterAMinute)
         });
     };
     EXPECT_FALSE(timer->isActive());
-    // Precise, so that the remaining time shows whether the timer was restarted.
-    timer->setTimerType(Qt::PreciseTimer);
 
     confirm(true, true);
     EXPECT_TRUE(timer->isActive());
@@ -272,10 +269,10 @@ TEST(Options, OkStartsTheTimerAndOnlyTheFirstCheckComesAfterAMinute)
     EXPECT_TRUE(stored.contains("<enable_update>1</enable_update>"));
 
     // Confirming again does not push the pending first check further away.
-    QThread::msleep(300);
+    app.clock.ms += 300;
     confirm(true, true);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_LT(timer->remainingTime(), 60000 - 200);
+    EXPECT_EQ(timer->interval(), 60000 - 300);
 
     main->Timer_UpdateTimer(); // no server: counts as no newer version
     EXPECT_EQ(timer->interval(), 7200000);

@@ -5,7 +5,6 @@
 #include "support/LocalHttpServer.h"
 #include "support/TestApp.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
@@ -14,9 +13,9 @@
 
 namespace {
 
-TcpHttpGet localClient(const LocalHttpServer &server, int limitMs = 2000)
+TcpHttpGet localClient(const LocalHttpServer &server, Clock &clock, int limitMs = 2000)
 {
-    TcpHttpGet http;
+    TcpHttpGet http(clock);
     http.host = QStringLiteral("127.0.0.1");
     http.port = server.port();
     http.connectLimitMs = limitMs;
@@ -80,7 +79,8 @@ TEST(VersionCheck, ServerAnswersDecideWhetherANewerVersionExists)
         {"megabyte body", "HTTP/1.1 200 OK\r\n\r\n" + megabyte, false},
     };
     LocalHttpServer server;
-    TcpHttpGet http = localClient(server);
+    FakeClock clock;
+    TcpHttpGet http = localClient(server, clock);
     for (const auto &c : cases) {
         server.setReply(c.raw);
         EXPECT_EQ(VersionCheck::Check_Version(http), c.newer) << c.what;
@@ -91,7 +91,8 @@ TEST(VersionCheck, RequestIsAnHttp10GetWithTheFixedHeadersAndNoCookies)
 {
     LocalHttpServer server;
     server.setBody("VER. 1.001");
-    TcpHttpGet http = localClient(server);
+    FakeClock clock;
+    TcpHttpGet http = localClient(server, clock);
     VersionCheck::Check_Version(http);
     ASSERT_EQ(server.requests().size(), 1);
     const QByteArray request = server.requests().first();
@@ -103,32 +104,36 @@ TEST(VersionCheck, RequestIsAnHttp10GetWithTheFixedHeadersAndNoCookies)
     EXPECT_FALSE(request.toLower().contains("cookie"));
 }
 
-TEST(VersionCheck, ServersThatNeverFinishAreGivenUpWithinTheLimit)
+TEST(VersionCheck, ServersTooSlowToAnswerAreGivenUpAtTheLimit)
 {
     const struct {
         const char *what;
         LocalHttpServer::Behaviour behaviour;
     } cases[] = {
         {"accepts and never answers", LocalHttpServer::Behaviour::Silent},
-        {"answers a byte at a time for ever", LocalHttpServer::Behaviour::Drip},
+        {"answers a byte at a time, too slowly", LocalHttpServer::Behaviour::Drip},
     };
     LocalHttpServer server;
     const int limitMs = 300;
-    TcpHttpGet http = localClient(server, limitMs);
+    // Every look at the clock moves it on by 10 ms, so the limit passes after
+    // a few looks however busy the machine is. The dripping answer would be
+    // complete after some seconds: only the limit can refuse it.
+    FakeClock clock;
+    clock.tickMs = 10;
+    TcpHttpGet http = localClient(server, clock, limitMs);
     for (const auto &c : cases) {
         server.setReply("HTTP/1.1 200 OK\r\n\r\nVER. 9.999" + QByteArray(100, ' '), c.behaviour);
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 start = clock.ms;
         EXPECT_FALSE(VersionCheck::Check_Version(http)) << c.what;
-        // Connecting is instant here, so the read limit is what ends the wait;
-        // the margin is for a busy machine.
-        EXPECT_LT(clock.elapsed(), 4 * limitMs) << c.what;
+        // By its own clock the client waited no longer than its two limits.
+        EXPECT_LE(clock.ms - start, 2 * limitMs + clock.tickMs) << c.what;
     }
 }
 
 TEST(VersionCheck, NoServerMeansNoNewerVersion)
 {
-    TcpHttpGet none; // no host: fails without touching the network
+    FakeClock clock;
+    TcpHttpGet none(clock); // no host: fails without touching the network
     EXPECT_FALSE(VersionCheck::Check_Version(none));
 
     quint16 closedPort;
@@ -136,7 +141,7 @@ TEST(VersionCheck, NoServerMeansNoNewerVersion)
         LocalHttpServer gone;
         closedPort = gone.port();
     }
-    TcpHttpGet refused;
+    TcpHttpGet refused(clock);
     refused.host = QStringLiteral("127.0.0.1");
     refused.port = closedPort;
     EXPECT_FALSE(VersionCheck::Check_Version(refused));

@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HttpGet.h"
 #include "platform/IcmpEcho.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/Services.h"
 #include "platform/UrlOpener.h"
 
 #include <QList>
@@ -10,8 +12,12 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 // Records every message and answers questions and file dialogs from a script.
+// A question the script does not answer is a fault of the test: it is
+// reported through reportUnscripted and answered No (Cancel). A program that
+// runs without a test, such as the gallery, sets unscriptedAnswer instead.
 class FakeDialogs : public Dialogs {
 public:
     enum class Kind { Error, Warning, Information, Question, QuestionCancel, SaveFile, OpenFile };
@@ -29,24 +35,8 @@ public:
     {
         shown.append({Kind::Information, text, {}, {}, {}});
     }
-    bool questionYesNo(QWidget *, const QString &text) override
-    {
-        shown.append({Kind::Question, text, {}, {}, {}});
-        if (yesNoAnswers.empty())
-            return defaultYes;
-        const bool a = yesNoAnswers.front();
-        yesNoAnswers.pop_front();
-        return a;
-    }
-    Answer questionYesNoCancel(QWidget *, const QString &text) override
-    {
-        shown.append({Kind::QuestionCancel, text, {}, {}, {}});
-        if (yncAnswers.empty())
-            return defaultYes ? Answer::Yes : Answer::No;
-        const Answer a = yncAnswers.front();
-        yncAnswers.pop_front();
-        return a;
-    }
+    bool questionYesNo(QWidget *, const QString &text) override;
+    Answer questionYesNoCancel(QWidget *, const QString &text) override;
     QString saveFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
     {
         shown.append({Kind::SaveFile, caption, dir, filter, {}});
@@ -87,9 +77,14 @@ public:
     std::deque<Answer> yncAnswers;
     std::deque<QString> fileNames;
     std::deque<QString> chosenTypes; // save dialog with file types: the type picked (none: left as opened)
-    bool defaultYes = true;
+    // Set: the answer to every question the script does not answer.
+    std::optional<Answer> unscriptedAnswer;
+    // How an unscripted question is reported; the test main sets it to a test
+    // failure. Unset, the program stops: a question nobody answers is never right.
+    static inline std::function<void(const QString &question)> reportUnscripted;
 
 private:
+    Answer unscripted(const QString &text) const;
     QString nextFileName()
     {
         if (fileNames.empty())
@@ -104,10 +99,18 @@ private:
 class FakeClock : public Clock {
 public:
     QDateTime now() const override { return fixedNow; }
-    qint64 monotonicMs() const override { return ms; }
+    qint64 monotonicMs() const override
+    {
+        const qint64 reading = ms;
+        ms += tickMs;
+        return reading;
+    }
     void sleepMs(int m) override { ms += m; }
     QDateTime fixedNow = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
-    qint64 ms = 0;
+    mutable qint64 ms = 0;
+    // Each reading moves the clock on by this much: code whose waits are real
+    // (sockets) sees its deadline come after a known number of readings.
+    qint64 tickMs = 0;
 };
 
 class FakeUrlOpener : public UrlOpener {
@@ -210,4 +213,21 @@ public:
 
 private:
     FakeClock &m_clock;
+};
+
+// Every platform service as a fake, wired into services. The HTTP client is
+// the real one on the fake clock, with no server until it is pointed at one
+// on 127.0.0.1 (host and port).
+struct FakeServices {
+    FakeServices();
+    FakeServices(const FakeServices &) = delete;
+    FakeServices &operator=(const FakeServices &) = delete;
+
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeLauncher launcher{clock};
+    FakeUrlOpener urls;
+    TcpHttpGet http{clock};
+    FakeIcmpEcho icmp{clock};
+    Services services;
 };

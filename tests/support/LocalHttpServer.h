@@ -20,7 +20,7 @@ public:
     enum class Behaviour {
         Answer, // send the reply and close
         Silent, // accept, read the request, never answer
-        Drip,   // send the reply's bytes one every 50 ms, never finishing
+        Drip,   // send the reply one byte every 50 ms, then close: slow, but complete in the end
     };
 
     LocalHttpServer()
@@ -100,8 +100,12 @@ private:
         } else if (behaviour == Behaviour::Drip && !reply.isEmpty()) {
             auto *timer = new QTimer(socket);
             auto sent = std::make_shared<qsizetype>(0);
-            QObject::connect(timer, &QTimer::timeout, socket, [socket, reply, sent] {
-                socket->write(reply.mid((*sent)++ % reply.size(), 1));
+            QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, reply, sent] {
+                socket->write(reply.mid((*sent)++, 1));
+                if (*sent == reply.size()) {
+                    timer->stop();
+                    socket->disconnectFromHost();
+                }
             });
             timer->start(50);
         }

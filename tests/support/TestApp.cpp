@@ -8,17 +8,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-TestApp::TestApp()
-{
-    services.dialogs = &dialogs;
-    services.launcher = &launcher;
-    services.clock = &clock;
-    services.urls = &urls;
-    services.http = &http;
-    services.icmp = &icmp;
-    services.programWaitLimitMs = 150000;
-}
-
 TestApp::~TestApp() { delete windows.main; }
 
 void TestApp::start() { windows = createWindows(state, services, dir.path()); }

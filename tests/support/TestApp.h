@@ -1,8 +1,6 @@
 #pragma once
 #include "state/AppState.h"
 #include "app/Windows.h"
-#include "platform/HttpGet.h"
-#include "platform/Services.h"
 #include "support/Fakes.h"
 
 #include <QString>
@@ -11,20 +9,11 @@
 #include <memory>
 
 // A whole program on fakes, started in an empty temporary program folder.
-struct TestApp {
+struct TestApp : FakeServices {
     QTemporaryDir dir;
     AppState state;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeLauncher launcher{clock};
-    FakeUrlOpener urls;
-    // No server until a test points it at one on 127.0.0.1 (host and port).
-    TcpHttpGet http;
-    FakeIcmpEcho icmp{clock};
-    Services services;
     Windows windows;
 
-    TestApp();
     ~TestApp();
     // Creates the windows, which runs the main window's start-up.
     void start();

@@ -1,3 +1,5 @@
+#include "support/Fakes.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,5 +10,8 @@ int main(int argc, char **argv)
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    FakeDialogs::reportUnscripted = [](const QString &question) {
+        ADD_FAILURE() << "a question the test did not answer: " << question.toStdString();
+    };
     return RUN_ALL_TESTS();
 }

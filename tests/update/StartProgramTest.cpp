@@ -5,7 +5,9 @@
 #include "platform/ProcessLauncher.h"
 #include "support/Fakes.h"
 
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -80,11 +82,11 @@ struct RecordingLauncher : ProcessLauncher {
 // Polls a real child until it ends, for at most five seconds.
 ProcessLauncher::State waitForEnd(ProcessLauncher& launcher, qint64 id)
 {
-    QElapsedTimer timer;
-    timer.start();
+    SystemClock clock;
+    const qint64 start = clock.monotonicMs();
     ProcessLauncher::State state = launcher.state(id);
-    while (state.running && timer.elapsed() < 5000) {
-        SystemClock().sleepMs(10);
+    while (state.running && clock.monotonicMs() - start < 5000) {
+        clock.sleepMs(10);
         state = launcher.state(id);
     }
     return state;
@@ -99,10 +101,10 @@ TEST(StartProgram, RealChildIsFollowedToItsEndAndNeverEnded)
     SystemClock clock;
 
     // A program that ends at once is not waited for, and leaves no process behind.
-    QElapsedTimer timer;
-    timer.start();
-    const ProgramRun quick = Start_Program(launcher, clock, "/bin/true", QString(), true, 150000);
-    EXPECT_LT(timer.elapsed(), 1000);
+    qint64 waited = 0;
+    const ProgramRun quick = Start_Program(
+        launcher, clock, "/bin/true", QString(), true, 150000, [&](qint64 waitedMs) { waited = waitedMs; });
+    EXPECT_LT(waited, 1000);
     EXPECT_EQ(quick.outcome, Outcome::Ended);
     EXPECT_EQ(quick.exitStatus, 0);
     errno = 0;
@@ -114,10 +116,19 @@ TEST(StartProgram, RealChildIsFollowedToItsEndAndNeverEnded)
     EXPECT_EQ(failed.outcome, Outcome::Ended);
     EXPECT_EQ(failed.exitStatus, 3);
 
-    // At the limit the program is left running, and later ends on its own.
-    const ProgramRun slow = Start_Program(launcher, clock, "/bin/sh", "-c \"sleep 1; exit 4\"", true, 100);
+    // At the limit the program is left running, and later ends on its own. It
+    // runs until the test lets it end (or five seconds have passed), and the
+    // limit passes on a fake clock, so no timing decides the outcome.
+    QTemporaryDir dir;
+    const QString go = QDir(dir.path()).filePath("go");
+    FakeClock fakeClock;
+    const ProgramRun slow = Start_Program(launcher, fakeClock, "/bin/sh",
+        QStringLiteral("-c \"for i in $(seq 500); do [ -e %1 ] && exit 4; sleep 0.01; done; exit 5\"").arg(go),
+        true, 100);
     EXPECT_EQ(slow.outcome, Outcome::StillRunning);
     EXPECT_TRUE(launcher.state(launcher.lastId).running);
+    QFile goFile(go);
+    ASSERT_TRUE(goFile.open(QIODevice::WriteOnly));
     const ProcessLauncher::State later = waitForEnd(launcher, launcher.lastId);
     EXPECT_FALSE(later.running);
     EXPECT_EQ(later.exitStatus, 4);

@@ -4,7 +4,7 @@
 
 #include "app/UAbout.h"
 #include "app/USoftOptions.h"
-#include "platform/HttpGet.h"
+#include "support/LocalHttpServer.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,12 +17,6 @@
 #include <functional>
 
 namespace {
-
-// Answers every version check with a newer version, without any network.
-class NewerVersionServer : public HttpGet {
-public:
-    QByteArray get(const QByteArray &, const HttpHeaders &) override { return "VER. 1.002"; }
-};
 
 // Flags drawn here as plain stripes, 3:2, saved as the BMP files the dialog reads.
 // A flag already there, brought with the language of the gallery's command
@@ -108,8 +102,10 @@ GalleryRegistrar languageLastPage({QStringLiteral("options_language_last_page.pn
 // After a manual check that found a newer version.
 GalleryRegistrar connectionPage({QStringLiteral("options_connection.png"),
                                  [](GalleryContext &ctx) -> QWidget * {
-                                     static NewerVersionServer server;
-                                     ctx.services.http = &server;
+                                     LocalHttpServer server;
+                                     server.setBody("VER. 1.002");
+                                     ctx.http.host = QStringLiteral("127.0.0.1");
+                                     ctx.http.port = server.port();
                                      ctx.state.Enable_Internet = true;
                                      ctx.state.Enable_Update = true;
                                      TFSoftOptions *options = ctx.windows.options;

@@ -44,6 +44,12 @@ void chooseLanguage(const QString &programDir, const QFileInfo &languageFile)
 
 void addGalleryShot(const GalleryShot &shot) { shots().push_back(shot); }
 
+GalleryContext::GalleryContext()
+{
+    dialogs.unscriptedAnswer = Dialogs::Answer::Yes;
+    launcher.failStart = true;
+}
+
 void GalleryContext::openConfiguration(const QString &name)
 {
     ProjectFolders::createConfiguration(state.Projects_Dir, name);
@@ -82,10 +88,6 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (const GalleryShot &shot : shots()) {
         GalleryContext ctx;
-        ctx.services.dialogs = &ctx.dialogs;
-        ctx.services.launcher = &ctx.launcher;
-        ctx.services.clock = &ctx.clock;
-        ctx.services.urls = &ctx.urls;
         if (withLanguage)
             chooseLanguage(ctx.dir.path(), languageFile);
         ctx.windows = createWindows(ctx.state, ctx.services, ctx.dir.path());

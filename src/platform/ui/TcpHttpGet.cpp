@@ -1,6 +1,7 @@
 #include "platform/HttpGet.h"
 
-#include <QElapsedTimer>
+#include "platform/Clock.h"
+
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QTcpSocket>
@@ -27,12 +28,11 @@ QList<QHostAddress> lookUp(const QString &host, qint64 limitMs)
     return answer.get();
 }
 
-bool connectWithin(QTcpSocket &socket, const QString &host, quint16 port, int limitMs)
+bool connectWithin(QTcpSocket &socket, const Clock &clock, const QString &host, quint16 port, int limitMs)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = clock.monotonicMs();
     for (const QHostAddress &address : lookUp(host, limitMs)) {
-        const qint64 left = limitMs - clock.elapsed();
+        const qint64 left = limitMs - (clock.monotonicMs() - start);
         if (left <= 0)
             return false;
         socket.connectToHost(address, port);
@@ -85,7 +85,7 @@ QByteArray TcpHttpGet::get(const QByteArray &target, const HttpHeaders &headers)
     if (host.isEmpty())
         return {};
     QTcpSocket socket;
-    if (!connectWithin(socket, host, port, connectLimitMs))
+    if (!connectWithin(socket, m_clock, host, port, connectLimitMs))
         return {};
 
     QByteArray request = "GET " + target + " HTTP/1.0\r\nHost: " + host.toLatin1();
@@ -98,9 +98,8 @@ QByteArray TcpHttpGet::get(const QByteArray &target, const HttpHeaders &headers)
 
     // One deadline for sending the request and receiving the whole answer, so a
     // server that trickles bytes cannot keep the caller waiting.
-    QElapsedTimer clock;
-    clock.start();
-    auto left = [&] { return int(qMax<qint64>(0, readLimitMs - clock.elapsed())); };
+    const qint64 sentAt = m_clock.monotonicMs();
+    auto left = [&] { return int(qMax<qint64>(0, readLimitMs - (m_clock.monotonicMs() - sentAt))); };
     socket.write(request);
     while (socket.bytesToWrite() > 0) {
         if (left() == 0 || !socket.waitForBytesWritten(left()))
