@@ -10,6 +10,8 @@ export QT_QPA_PLATFORM=offscreen
 
 # No include may go up a layer (see the README's source layout).
 ./scripts/check-layers.sh
+# Every source is formatted by the project's .clang-format.
+./scripts/check-format.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCADRIX_WERROR=ON
 cmake --build build

@@ -1,7 +1,6 @@
 // The program's start-up as main.cpp runs it, in the program folder given as
 // the first argument: every window created, the main window shown, and the
 // program ended as soon as the event loop has shown it.
-#include "state/AppState.h"
 #include "app/UCadrixeFirmWare.h"
 #include "app/Windows.h"
 #include "platform/Clock.h"
@@ -11,6 +10,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
+#include "state/AppState.h"
 
 #include <QApplication>
 #include <QTimer>

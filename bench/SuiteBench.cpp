@@ -7,7 +7,6 @@
 //   shows one window (both are separate processes, started the same way);
 //   floor of the column grid: a plain table view over a model that only
 //   stores the texts.
-#include "state/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeExport.h"
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
@@ -17,6 +16,7 @@
 #include "parameters/LoRaBands.h"
 #include "parameters/ParGenDocument.h"
 #include "projects/ProjectFolders.h"
+#include "state/AppState.h"
 #include "support/Fakes.h"
 #include "texts/LangTable.h"
 #include "widgets/ColumnGrid.h"
@@ -208,8 +208,7 @@ void BM_ObjectDocument_Save(benchmark::State& s)
 BENCHMARK(BM_ObjectDocument_Save)->Unit(benchmark::kMillisecond);
 
 // Times one step of an editor on the editor project, opened once before.
-template <class Editor, class Step>
-void timeEditor(benchmark::State& s, Step step)
+template <class Editor, class Step> void timeEditor(benchmark::State& s, Step step)
 {
     Project& p = editorProject();
     Editor editor(p.state, p.services);

@@ -6,8 +6,8 @@
 #include "lorawan/LoRaAccessDocument.h"
 #include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenDocument.h"
-#include "texts/LangTable.h"
 #include "state/DocumentNames.h"
+#include "texts/LangTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +34,8 @@ QTemporaryDir& temporaryFolder()
             std::fprintf(stderr, "fuzz: cannot make a temporary folder\n");
             std::abort();
         }
-        for (const char* name : { DocumentNames::ParGen, DocumentNames::LoRaWANAccess, DocumentNames::BACnetSlave })
+        for (const char* name :
+            { DocumentNames::ParGen, DocumentNames::LoRaWANAccess, DocumentNames::BACnetSlave })
             QFile::copy(examplePath(name), QDir(d.path()).filePath(QString::fromLatin1(name)));
         return d;
     }();
@@ -43,10 +44,7 @@ QTemporaryDir& temporaryFolder()
 
 } // namespace
 
-QString folder()
-{
-    return temporaryFolder().path();
-}
+QString folder() { return temporaryFolder().path(); }
 
 QString writeInput(const char* fileName, const uint8_t* data, size_t size)
 {

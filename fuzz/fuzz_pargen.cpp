@@ -3,8 +3,8 @@
 #include "FuzzSupport.h"
 
 #include "parameters/ParGenCheck.h"
-#include "texts/LangTable.h"
 #include "state/DocumentNames.h"
+#include "texts/LangTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

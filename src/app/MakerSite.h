@@ -6,7 +6,7 @@
 // Pages of the maker's web site that the program opens in the browser.
 namespace MakerSite {
 
-inline QString url(const char *pathAndQuery)
+inline QString url(const char* pathAndQuery)
 {
     return QStringLiteral("http://") + QString::fromLatin1(Identity::Maker_Host)
         + QString::fromLatin1(pathAndQuery);

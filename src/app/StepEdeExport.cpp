@@ -1,10 +1,10 @@
 // Step 5: the EDE export of the open configuration.
 #include "app/UCadrixeFirmWare.h"
 
-#include "state/AppState.h"
 #include "bacnet/EdeExport.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "state/AppState.h"
 
 #include <QFileInfo>
 

@@ -1,11 +1,11 @@
 // Step 6: payload check, image compilation and the device update window.
 #include "app/UCadrixeFirmWare.h"
 
-#include "state/AppState.h"
 #include "image/BankImage.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "state/AppState.h"
 #include "update/ui/UBoot.h"
 
 void TFCadrixeFirmWare::Update_Device()

@@ -1,9 +1,9 @@
 #include "app/UAbout.h"
 
-#include "state/Identity.h"
 #include "app/MakerSite.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
+#include "state/Identity.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,15 +53,15 @@ QPixmap cadrixLogo(int size)
     return pixmap;
 }
 
-TFAbout::TFAbout(AppState &, Services &services, QWidget *parent)
+TFAbout::TFAbout(AppState&, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TFAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto label = [this](const char *name) {
-        auto *l = new QLabel(this);
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
@@ -84,7 +84,7 @@ TFAbout::TFAbout(AppState &, Services &services, QWidget *parent)
     L_Doc_Code = label("L_Doc_Code");
     QFont value = L_Version->font();
     value.setBold(true);
-    for (QLabel *l : {L_Version, L_SW_Code, L_Doc_Code})
+    for (QLabel* l : { L_Version, L_SW_Code, L_Doc_Code })
         l->setFont(value);
     L_Web = label("L_Web");
     QFont link = L_Web->font();
@@ -93,7 +93,7 @@ TFAbout::TFAbout(AppState &, Services &services, QWidget *parent)
     QPalette linkPalette = L_Web->palette();
     linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Link));
     L_Web->setPalette(linkPalette);
-    for (QLabel *l : {I_Logo, L_Web}) {
+    for (QLabel* l : { I_Logo, L_Web }) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
     }
@@ -102,7 +102,7 @@ TFAbout::TFAbout(AppState &, Services &services, QWidget *parent)
     Btn_OK->setDefault(true);
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *facts = new QGridLayout;
+    auto* facts = new QGridLayout;
     facts->setHorizontalSpacing(12);
     facts->setVerticalSpacing(4);
     facts->addWidget(L_Version_Caption, 0, 0);
@@ -113,7 +113,7 @@ TFAbout::TFAbout(AppState &, Services &services, QWidget *parent)
     facts->addWidget(L_Doc_Code, 2, 1);
     facts->setColumnStretch(1, 1);
 
-    auto *text = new QVBoxLayout;
+    auto* text = new QVBoxLayout;
     text->setSpacing(6);
     text->addWidget(L_Software);
     text->addWidget(L_SW_Desc);
@@ -123,14 +123,14 @@ TFAbout::TFAbout(AppState &, Services &services, QWidget *parent)
     text->addWidget(L_Web);
     text->addStretch(1);
 
-    auto *top = new QHBoxLayout;
+    auto* top = new QHBoxLayout;
     top->setSpacing(22);
     top->addWidget(I_Logo, 0, Qt::AlignTop);
     top->addLayout(text, 1);
-    auto *buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 22, 22, 16);
     layout->setSpacing(14);
     layout->addLayout(top);
@@ -143,7 +143,7 @@ TFAbout::TFAbout(AppState &, Services &services, QWidget *parent)
 
 void TFAbout::Set_Lang() { setWindowTitle(QStringLiteral("About")); }
 
-void TFAbout::showEvent(QShowEvent *event)
+void TFAbout::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
@@ -162,10 +162,10 @@ void TFAbout::FormShow()
     L_Web->setText(QString::fromLatin1(Identity::Maker_Host));
 }
 
-bool TFAbout::eventFilter(QObject *watched, QEvent *event)
+bool TFAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == I_Logo || watched == L_Web) && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Label4Click();
         return true;
     }

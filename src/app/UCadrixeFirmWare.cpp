@@ -1,11 +1,6 @@
 #include "app/UCadrixeFirmWare.h"
 
-#include "state/AppState.h"
-#include "state/Identity.h"
 #include "app/MakerSite.h"
-#include "state/Settings.h"
-#include "state/VersionCheck.h"
-#include "platform/StartProgram.h"
 #include "app/UAbout.h"
 #include "app/USoftOptions.h"
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
@@ -14,9 +9,14 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "platform/StartProgram.h"
 #include "platform/UrlOpener.h"
 #include "projects/ui/UNew_Project.h"
 #include "projects/ui/UOpenConf.h"
+#include "state/AppState.h"
+#include "state/Identity.h"
+#include "state/Settings.h"
+#include "state/VersionCheck.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -33,9 +33,9 @@
 
 namespace {
 
-QPushButton *stepButton(QWidget *parent, const char *name)
+QPushButton* stepButton(QWidget* parent, const char* name)
 {
-    auto *b = new QPushButton(parent);
+    auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setMinimumWidth(200);
     b->setMinimumHeight(34);
@@ -44,8 +44,8 @@ QPushButton *stepButton(QWidget *parent, const char *name)
 
 } // namespace
 
-TFCadrixeFirmWare::TFCadrixeFirmWare(AppState &state, Services &services, const QString &programDir,
-                                     QWidget *parent)
+TFCadrixeFirmWare::TFCadrixeFirmWare(
+    AppState& state, Services& services, const QString& programDir, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
     , m_services(services)
@@ -53,7 +53,7 @@ TFCadrixeFirmWare::TFCadrixeFirmWare(AppState &state, Services &services, const 
     FormCreate(programDir);
 }
 
-void TFCadrixeFirmWare::FormCreate(const QString &programDir)
+void TFCadrixeFirmWare::FormCreate(const QString& programDir)
 {
     setObjectName(QStringLiteral("TFCadrixeFirmWare"));
     // 1. The table exists from the start, empty until the language is selected.
@@ -78,7 +78,7 @@ void TFCadrixeFirmWare::FormCreate(const QString &programDir)
     applyTimerOptions();
     // 7. Title and identity of the program.
     setWindowTitle(QString::fromLatin1(Identity::Maker_Host) + QStringLiteral(" - Configurator ")
-                   + QString::fromLatin1(Identity::SW_Code) + QStringLiteral(" BACnet Slave / LoRaWAN "));
+        + QString::fromLatin1(Identity::SW_Code) + QStringLiteral(" BACnet Slave / LoRaWAN "));
     L_SW_Code->setText(QString::fromLatin1(Identity::SW_Code));
     L_SW_Desc->setText(QString::fromLatin1(Identity::SW_Desc));
     // 8. The stored language, or English when it has no file.
@@ -102,7 +102,7 @@ void TFCadrixeFirmWare::buildLayout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // Header strip: code, description, new-version link, icon buttons.
-    auto *header = new QWidget(this);
+    auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("Header"));
     header->setAutoFillBackground(true);
     QPalette hp = header->palette();
@@ -126,10 +126,10 @@ void TFCadrixeFirmWare::buildLayout()
     LL_Update->setOpenExternalLinks(false);
     LL_Update->hide();
     connect(LL_Update, &QLabel::linkActivated, this,
-            [this](const QString &link) { m_services.urls->open(QUrl(link)); });
+        [this](const QString& link) { m_services.urls->open(QUrl(link)); });
 
-    auto iconButton = [header](const char *name, QStyle::StandardPixmap icon) {
-        auto *b = new QToolButton(header);
+    auto iconButton = [header](const char* name, QStyle::StandardPixmap icon) {
+        auto* b = new QToolButton(header);
         b->setObjectName(QString::fromLatin1(name));
         b->setIcon(b->style()->standardIcon(icon));
         b->setIconSize(QSize(28, 28));
@@ -140,16 +140,16 @@ void TFCadrixeFirmWare::buildLayout()
     Btn_Opz = iconButton("Btn_Opz", QStyle::SP_FileDialogDetailedView);
     Btn_Close = iconButton("Btn_Close", QStyle::SP_DialogCloseButton);
 
-    auto *titles = new QVBoxLayout;
+    auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    auto *codeRow = new QHBoxLayout;
+    auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(L_SW_Code);
     codeRow->addSpacing(16);
     codeRow->addWidget(L_SW_Desc);
     codeRow->addStretch(1);
     titles->addLayout(codeRow);
     titles->addWidget(LL_Update);
-    auto *headerLayout = new QHBoxLayout(header);
+    auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(16, 10, 10, 10);
     headerLayout->addLayout(titles, 1);
     headerLayout->addWidget(Btn_Info, 0, Qt::AlignTop);
@@ -157,7 +157,7 @@ void TFCadrixeFirmWare::buildLayout()
     headerLayout->addWidget(Btn_Close, 0, Qt::AlignTop);
 
     // Configuration row and the step rows share one grid so they line up.
-    auto *grid = new QGridLayout;
+    auto* grid = new QGridLayout;
     grid->setContentsMargins(20, 14, 20, 8);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(10);
@@ -169,7 +169,7 @@ void TFCadrixeFirmWare::buildLayout()
     stepFont.setBold(true);
     stepFont.setPointSizeF(stepFont.pointSizeF() * 1.1);
     L_Begin->setFont(stepFont);
-    auto *frame = new QFrame(this);
+    auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Conf_Frame"));
     frame->setFrameShape(QFrame::StyledPanel);
     L_Name_Conf = new QLabel(frame);
@@ -179,7 +179,7 @@ void TFCadrixeFirmWare::buildLayout()
     QFont nameFont = L_Name_Conf_L2->font();
     nameFont.setBold(true);
     L_Name_Conf_L2->setFont(nameFont);
-    auto *frameLayout = new QVBoxLayout(frame);
+    auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(10, 6, 10, 6);
     frameLayout->addWidget(L_Name_Conf);
     frameLayout->addWidget(L_Name_Conf_L2);
@@ -205,38 +205,38 @@ void TFCadrixeFirmWare::buildLayout()
     L_Velmora->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                            .arg(MakerSite::homePage(), QString::fromLatin1(Identity::Maker_Host)));
     connect(L_Velmora, &QLabel::linkActivated, this,
-            [this](const QString &) { m_services.urls->open(QUrl(MakerSite::homePage())); });
+        [this](const QString&) { m_services.urls->open(QUrl(MakerSite::homePage())); });
 
-    const QList<QList<QWidget *>> rows = {
-        {Btn_New, Btn_Open},
-        {Btn_Prm_Gen},
-        {Btn_LoRaWAN_Access},
-        {Btn_BACnet_SetAccess},
-        {Btn_BACnet_EDE_File},
-        {Btn_CreateBin, nullptr, L_Velmora},
+    const QList<QList<QWidget*>> rows = {
+        { Btn_New, Btn_Open },
+        { Btn_Prm_Gen },
+        { Btn_LoRaWAN_Access },
+        { Btn_BACnet_SetAccess },
+        { Btn_BACnet_EDE_File },
+        { Btn_CreateBin, nullptr, L_Velmora },
     };
     for (int r = 0; r < rows.size(); ++r) {
         grid->addWidget(L_Step[r], r + 1, 0, Qt::AlignVCenter);
         for (int c = 0; c < rows[r].size(); ++c) {
             if (rows[r][c])
                 grid->addWidget(rows[r][c], r + 1, c + 1,
-                                rows[r][c] == L_Velmora ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment());
+                    rows[r][c] == L_Velmora ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment());
         }
     }
     L_Step[6]->hide();
     L_Step[7]->hide();
     grid->setColumnStretch(3, 1);
 
-    auto *rule = new QFrame(this);
+    auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
 
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
     layout->setSpacing(0);
     layout->addWidget(header);
     layout->addLayout(grid);
-    auto *ruleRow = new QHBoxLayout;
+    auto* ruleRow = new QHBoxLayout;
     ruleRow->setContentsMargins(20, 4, 20, 0);
     ruleRow->addWidget(rule);
     layout->addLayout(ruleRow);
@@ -244,9 +244,9 @@ void TFCadrixeFirmWare::buildLayout()
     // change widen the window instead of squeezing the rows into each other.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-             Btn_Info, Btn_Opz, Btn_Close, Btn_New, Btn_Open, Btn_Prm_Gen, Btn_LoRaWAN_Access,
-             Btn_BACnet_SetAccess, Btn_BACnet_EDE_File, Btn_CreateBin}) {
+    for (QAbstractButton* b :
+        std::initializer_list<QAbstractButton*> { Btn_Info, Btn_Opz, Btn_Close, Btn_New, Btn_Open,
+            Btn_Prm_Gen, Btn_LoRaWAN_Access, Btn_BACnet_SetAccess, Btn_BACnet_EDE_File, Btn_CreateBin }) {
         connect(b, &QAbstractButton::clicked, this, [this, b] { Btn_Click(b); });
     }
     setTabOrder(Btn_New, Btn_Open);
@@ -257,7 +257,7 @@ void TFCadrixeFirmWare::buildLayout()
     setTabOrder(Btn_BACnet_EDE_File, Btn_CreateBin);
 }
 
-void TFCadrixeFirmWare::setWindows(const Windows &windows) { m_windows = windows; }
+void TFCadrixeFirmWare::setWindows(const Windows& windows) { m_windows = windows; }
 
 void TFCadrixeFirmWare::Set_Lang()
 {
@@ -296,13 +296,13 @@ void TFCadrixeFirmWare::setConfigurationFrame()
 
 void TFCadrixeFirmWare::Change_Language()
 {
-    for (LangWindow *w : m_windows.inLanguageOrder()) {
+    for (LangWindow* w : m_windows.inLanguageOrder()) {
         if (w)
             w->Set_Lang();
     }
 }
 
-void TFCadrixeFirmWare::Btn_Click(QObject *sender)
+void TFCadrixeFirmWare::Btn_Click(QObject* sender)
 {
     if (sender == Btn_New) {
         Create_New_Project();
@@ -360,7 +360,7 @@ void TFCadrixeFirmWare::Save_Setting()
         m_services.dialogs->error(this, error);
 }
 
-void TFCadrixeFirmWare::closeEvent(QCloseEvent *event)
+void TFCadrixeFirmWare::closeEvent(QCloseEvent* event)
 {
     Save_Setting();
     QWidget::closeEvent(event);
@@ -408,8 +408,8 @@ void TFCadrixeFirmWare::Timer_UpdateTimer()
     startTimerForNextCheck();
 }
 
-void TFCadrixeFirmWare::Start_Program(const QString &NomeSW, const QString &Parameter, bool tipo)
+void TFCadrixeFirmWare::Start_Program(const QString& NomeSW, const QString& Parameter, bool tipo)
 {
-    ::Start_Program(*m_services.launcher, *m_services.clock, NomeSW, Parameter, tipo,
-                    m_services.programWaitLimitMs);
+    ::Start_Program(
+        *m_services.launcher, *m_services.clock, NomeSW, Parameter, tipo, m_services.programWaitLimitMs);
 }

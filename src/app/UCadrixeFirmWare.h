@@ -18,16 +18,16 @@ class TFCadrixeFirmWare : public QWidget, public LangWindow {
     Q_OBJECT
 public:
     // Runs FormCreate: folders, settings, language, last configuration.
-    TFCadrixeFirmWare(AppState &state, Services &services, const QString &programDir,
-                      QWidget *parent = nullptr);
+    TFCadrixeFirmWare(
+        AppState& state, Services& services, const QString& programDir, QWidget* parent = nullptr);
 
     // The windows created after this one, for the steps and Change_Language.
-    void setWindows(const Windows &windows);
-    const Windows &windows() const { return m_windows; }
+    void setWindows(const Windows& windows);
+    const Windows& windows() const { return m_windows; }
 
     void Set_Lang() override;
     void Change_Language();
-    void Btn_Click(QObject *sender);
+    void Btn_Click(QObject* sender);
     void Create_New_Project();
     void Open_Project();
     void Save_Setting();
@@ -38,41 +38,41 @@ public:
     void Timer_UpdateTimer();
     // Enables the version-check timer exactly when both internet options are on.
     void applyTimerOptions();
-    void Start_Program(const QString &NomeSW, const QString &Parameter, bool tipo);
+    void Start_Program(const QString& NomeSW, const QString& Parameter, bool tipo);
 
-    QLabel *L_SW_Code;
-    QLabel *L_SW_Desc;
-    QLabel *LL_Update;
-    QToolButton *Btn_Info;
-    QToolButton *Btn_Opz;
-    QToolButton *Btn_Close;
-    QLabel *L_Begin;
-    QLabel *L_Name_Conf;
-    QLabel *L_Name_Conf_L2;
-    QLabel *L_Step[8];
-    QPushButton *Btn_New;
-    QPushButton *Btn_Open;
-    QPushButton *Btn_Prm_Gen;
-    QPushButton *Btn_LoRaWAN_Access;
-    QPushButton *Btn_BACnet_SetAccess;
-    QPushButton *Btn_BACnet_EDE_File;
-    QPushButton *Btn_CreateBin;
-    QLabel *L_Velmora;
-    QTimer *Timer_Update;
+    QLabel* L_SW_Code;
+    QLabel* L_SW_Desc;
+    QLabel* LL_Update;
+    QToolButton* Btn_Info;
+    QToolButton* Btn_Opz;
+    QToolButton* Btn_Close;
+    QLabel* L_Begin;
+    QLabel* L_Name_Conf;
+    QLabel* L_Name_Conf_L2;
+    QLabel* L_Step[8];
+    QPushButton* Btn_New;
+    QPushButton* Btn_Open;
+    QPushButton* Btn_Prm_Gen;
+    QPushButton* Btn_LoRaWAN_Access;
+    QPushButton* Btn_BACnet_SetAccess;
+    QPushButton* Btn_BACnet_EDE_File;
+    QPushButton* Btn_CreateBin;
+    QLabel* L_Velmora;
+    QTimer* Timer_Update;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate(const QString &programDir);
+    void FormCreate(const QString& programDir);
     void buildLayout();
     void setConfigurationFrame();
     // The version check; true when the server offers a newer version.
     bool checkForNewerVersion();
     void startTimerForNextCheck();
 
-    AppState &m_state;
-    Services &m_services;
+    AppState& m_state;
+    Services& m_services;
     Windows m_windows;
     bool m_versionChecked = false;
     qint64 m_nextCheckAtMs = 0; // on the clock's monotonic time

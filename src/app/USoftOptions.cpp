@@ -1,11 +1,11 @@
 #include "app/USoftOptions.h"
 
-#include "state/AppState.h"
 #include "app/MakerSite.h"
-#include "state/VersionCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
+#include "state/AppState.h"
+#include "state/VersionCheck.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ const int NameWidth = 150;
 
 // The picture in path, or a null pixmap when there is no such file or it
 // cannot be read as a picture.
-QPixmap loadPicture(const QString &path)
+QPixmap loadPicture(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return {};
@@ -43,7 +43,7 @@ QPixmap loadPicture(const QString &path)
 
 // Keeps a widget's place in the layout while it is hidden, so pages with
 // fewer languages do not shift the rest of the page.
-void keepPlaceWhenHidden(QWidget *w)
+void keepPlaceWhenHidden(QWidget* w)
 {
     QSizePolicy p = w->sizePolicy();
     p.setRetainSizeWhenHidden(true);
@@ -52,7 +52,7 @@ void keepPlaceWhenHidden(QWidget *w)
 
 } // namespace
 
-TFSoftOptions::TFSoftOptions(AppState &state, Services &services, QWidget *parent)
+TFSoftOptions::TFSoftOptions(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
@@ -77,7 +77,7 @@ void TFSoftOptions::buildLayout()
     QFont bold = L_Sel_Lang->font();
     bold.setBold(true);
     L_Sel_Lang->setFont(bold);
-    auto *slotGrid = new QGridLayout;
+    auto* slotGrid = new QGridLayout;
     slotGrid->setHorizontalSpacing(10);
     slotGrid->setVerticalSpacing(10);
     for (int k = 0; k < SlotCount; ++k) {
@@ -88,7 +88,7 @@ void TFSoftOptions::buildLayout()
         L_L[k] = new QLabel(TS_Language);
         L_L[k]->setObjectName(QStringLiteral("L_L%1").arg(k + 1));
         L_L[k]->setFixedWidth(NameWidth);
-        for (QLabel *w : {I_L[k], L_L[k]}) {
+        for (QLabel* w : { I_L[k], L_L[k] }) {
             w->setCursor(Qt::PointingHandCursor);
             w->installEventFilter(this);
             keepPlaceWhenHidden(w);
@@ -107,15 +107,15 @@ void TFSoftOptions::buildLayout()
     L_Page_Lang = new QLabel(TS_Language);
     L_Page_Lang->setObjectName(QStringLiteral("L_Page_Lang"));
     L_Page_Lang->setAlignment(Qt::AlignCenter);
-    for (QPushButton *b : {Btn_Prev, Btn_Next}) {
+    for (QPushButton* b : { Btn_Prev, Btn_Next }) {
         b->setAutoDefault(false);
         keepPlaceWhenHidden(b);
     }
-    auto *navigation = new QHBoxLayout;
+    auto* navigation = new QHBoxLayout;
     navigation->addWidget(Btn_Prev);
     navigation->addWidget(L_Page_Lang, 1);
     navigation->addWidget(Btn_Next);
-    auto *languagePage = new QVBoxLayout(TS_Language);
+    auto* languagePage = new QVBoxLayout(TS_Language);
     languagePage->setContentsMargins(14, 12, 14, 10);
     languagePage->setSpacing(12);
     languagePage->addWidget(L_Sel_Lang);
@@ -138,16 +138,16 @@ void TFSoftOptions::buildLayout()
     LL_Check_Update->setObjectName(QStringLiteral("LL_Check_Update"));
     LL_Check_Update->setOpenExternalLinks(false);
     LL_Check_Update->hide();
-    auto *connectionPage = new QVBoxLayout(TS_Con_Options);
+    auto* connectionPage = new QVBoxLayout(TS_Con_Options);
     connectionPage->setContentsMargins(14, 12, 14, 10);
     connectionPage->setSpacing(10);
     connectionPage->addWidget(CB_En_Con);
-    auto *updateRow = new QHBoxLayout;
+    auto* updateRow = new QHBoxLayout;
     updateRow->addSpacing(22);
     updateRow->addWidget(CB_Update, 1);
     connectionPage->addLayout(updateRow);
     connectionPage->addSpacing(6);
-    auto *checkRow = new QHBoxLayout;
+    auto* checkRow = new QHBoxLayout;
     checkRow->addWidget(Btn_Check_Update);
     checkRow->addStretch(1);
     connectionPage->addLayout(checkRow);
@@ -160,7 +160,7 @@ void TFSoftOptions::buildLayout()
     CB_Soft_Set_Jump_Table->setObjectName(QStringLiteral("CB_Soft_Set_Jump_Table"));
     CB_DoubleClick_Auto_Size = new QCheckBox(TS_Soft_Settings);
     CB_DoubleClick_Auto_Size->setObjectName(QStringLiteral("CB_DoubleClick_Auto_Size"));
-    auto *settingsPage = new QVBoxLayout(TS_Soft_Settings);
+    auto* settingsPage = new QVBoxLayout(TS_Soft_Settings);
     settingsPage->setContentsMargins(14, 12, 14, 10);
     settingsPage->setSpacing(10);
     settingsPage->addWidget(CB_Soft_Set_Jump_Table);
@@ -177,17 +177,17 @@ void TFSoftOptions::buildLayout()
     Btn_Cancel = new QPushButton(this);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_Cancel->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);
     buttons->addWidget(Btn_Cancel);
 
-    auto *body = new QVBoxLayout;
+    auto* body = new QVBoxLayout;
     body->setContentsMargins(12, 12, 12, 12);
     body->setSpacing(10);
     body->addWidget(PC_Options);
     body->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
@@ -197,7 +197,7 @@ void TFSoftOptions::buildLayout()
 
     connect(Btn_Prev, &QPushButton::clicked, this, [this] { Btn_NextClick(Btn_Prev); });
     connect(Btn_Next, &QPushButton::clicked, this, [this] { Btn_NextClick(Btn_Next); });
-    for (QCheckBox *cb : {CB_En_Con, CB_Update, CB_Soft_Set_Jump_Table, CB_DoubleClick_Auto_Size})
+    for (QCheckBox* cb : { CB_En_Con, CB_Update, CB_Soft_Set_Jump_Table, CB_DoubleClick_Auto_Size })
         connect(cb, &QCheckBox::toggled, this, &TFSoftOptions::Update_CheckBox);
     connect(Btn_Check_Update, &QPushButton::clicked, this, &TFSoftOptions::Btn_Check_UpdateClick);
     connect(LL_Check_Update, &QLabel::linkActivated, this, &TFSoftOptions::LL_Check_UpdateLinkClick);
@@ -236,7 +236,7 @@ void TFSoftOptions::Set_Lang()
     CB_DoubleClick_Auto_Size->setText(m_state.text(321));
 }
 
-void TFSoftOptions::showEvent(QShowEvent *event)
+void TFSoftOptions::showEvent(QShowEvent* event)
 {
     // Only an opening fills the dialog. Restoring it from the task bar is a
     // spontaneous show and keeps the ticks, the page and the chosen language.
@@ -262,10 +262,10 @@ void TFSoftOptions::FormShow()
 void TFSoftOptions::Create_Lang_List()
 {
     SL_Languages.clear();
-    const QFileInfoList entries = QDir(m_state.Language_Dir)
-                                      .entryInfoList({QStringLiteral("*.lng")},
-                                                     QDir::Files | QDir::Hidden, QDir::Unsorted);
-    for (const QFileInfo &entry : entries) {
+    const QFileInfoList entries
+        = QDir(m_state.Language_Dir)
+              .entryInfoList({ QStringLiteral("*.lng") }, QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
         // Folders and read-only files are not offered as languages.
         if (entry.isFile() && (entry.permissions() & QFileDevice::WriteOwner))
             SL_Languages.append(entry.fileName());
@@ -275,9 +275,8 @@ void TFSoftOptions::Create_Lang_List()
     const QString english = QStringLiteral("English.lng");
     if (!SL_Languages.contains(english, Qt::CaseInsensitive))
         SL_Languages.append(english);
-    std::stable_sort(SL_Languages.begin(), SL_Languages.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(SL_Languages.begin(), SL_Languages.end(),
+        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     Current_Lang_Page = 1;
     Update_Lang_Page(1);
 }
@@ -299,8 +298,8 @@ QString TFSoftOptions::slotLanguage(int slot) const
 void TFSoftOptions::Update_Lang_Page(int Num_Page)
 {
     L_Sel_Lang->setText(m_state.text(304) + Language_In_Use);
-    L_Page_Lang->setText(m_state.text(305) + QString::number(Num_Page) + m_state.text(306)
-                         + QString::number(pageCount()));
+    L_Page_Lang->setText(
+        m_state.text(305) + QString::number(Num_Page) + m_state.text(306) + QString::number(pageCount()));
     Btn_Prev->setVisible(Num_Page != 1);
     Btn_Next->setVisible(Num_Page != pageCount());
     const int shown = qMin(SlotCount, int(SL_Languages.size()) - SlotCount * (Num_Page - 1));
@@ -318,7 +317,7 @@ void TFSoftOptions::Update_Lang_Page(int Num_Page)
     }
 }
 
-void TFSoftOptions::showFlag(int k, const QString &name)
+void TFSoftOptions::showFlag(int k, const QString& name)
 {
     const QDir dir(m_state.Language_Dir);
     // A missing or unreadable picture falls back to the default flag, and
@@ -336,7 +335,7 @@ void TFSoftOptions::showFlag(int k, const QString &name)
     I_L[k]->show();
 }
 
-void TFSoftOptions::Btn_NextClick(QObject *sender)
+void TFSoftOptions::Btn_NextClick(QObject* sender)
 {
     if (sender == Btn_Next && Current_Lang_Page < pageCount())
         ++Current_Lang_Page;
@@ -345,10 +344,10 @@ void TFSoftOptions::Btn_NextClick(QObject *sender)
     Update_Lang_Page(Current_Lang_Page);
 }
 
-bool TFSoftOptions::eventFilter(QObject *watched, QEvent *event)
+bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int k = 0; k < SlotCount; ++k) {
             if (watched == I_L[k] || watched == L_L[k]) {
                 LangClick(k + 1);
@@ -401,9 +400,9 @@ void TFSoftOptions::Btn_Check_UpdateClick()
     QApplication::restoreOverrideCursor();
     if (newer) {
         LL_Check_Update->setTextFormat(Qt::RichText);
-        LL_Check_Update->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                                     .arg(MakerSite::downloadPage().toHtmlEscaped(),
-                                          m_state.text(314).toHtmlEscaped()));
+        LL_Check_Update->setText(
+            QStringLiteral("<a href=\"%1\">%2</a>")
+                .arg(MakerSite::downloadPage().toHtmlEscaped(), m_state.text(314).toHtmlEscaped()));
         LL_Check_Update->setCursor(Qt::PointingHandCursor);
     } else {
         LL_Check_Update->setTextFormat(Qt::PlainText);
@@ -413,7 +412,7 @@ void TFSoftOptions::Btn_Check_UpdateClick()
     LL_Check_Update->show();
 }
 
-void TFSoftOptions::LL_Check_UpdateLinkClick(const QString &Link) { m_services.urls->open(QUrl(Link)); }
+void TFSoftOptions::LL_Check_UpdateLinkClick(const QString& Link) { m_services.urls->open(QUrl(Link)); }
 
 void TFSoftOptions::Btn_OKClick()
 {

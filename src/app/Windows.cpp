@@ -13,17 +13,17 @@
 #include "projects/ui/UOpenConf.h"
 #include "update/ui/UBoot.h"
 
-QList<LangWindow *> Windows::inLanguageOrder() const
+QList<LangWindow*> Windows::inLanguageOrder() const
 {
-    return {main, newProject, openConf, options, boot, parGen, loraAccess,
-            bacnetAccess, importEde, bacnetSlave, engUnit};
+    return { main, newProject, openConf, options, boot, parGen, loraAccess, bacnetAccess, importEde,
+        bacnetSlave, engUnit };
 }
 
-Windows createWindows(AppState &state, Services &services, const QString &programDir)
+Windows createWindows(AppState& state, Services& services, const QString& programDir)
 {
     Windows w;
     w.main = new TFCadrixeFirmWare(state, services, programDir);
-    QWidget *owner = w.main;
+    QWidget* owner = w.main;
     w.newProject = new TFNew_Project(state, services, owner);
     w.openConf = new TFOpenConf(state, services, owner);
     w.about = new TFAbout(state, services, owner);

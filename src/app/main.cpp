@@ -1,5 +1,3 @@
-#include "state/AppState.h"
-#include "state/Identity.h"
 #include "app/UCadrixeFirmWare.h"
 #include "app/Windows.h"
 #include "platform/Clock.h"
@@ -9,10 +7,12 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
+#include "state/AppState.h"
+#include "state/Identity.h"
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     AppState state;

@@ -1,10 +1,10 @@
 #include "bacnet/BACnetSlaveDocument.h"
 
-#include "state/Identity.h"
 #include "core/Numbers.h"
 #include "core/TableData.h"
 #include "core/XmlFile.h"
 #include "parameters/ParGenDocument.h"
+#include "state/Identity.h"
 #include "texts/LangTable.h"
 
 #include <QFileInfo>
@@ -231,8 +231,7 @@ QByteArray BACnetSlave::toBytes(const BACnetSlaveDocument& doc)
             pugi::xml_node row = section.append_child("row");
             const QStringList cells = r.cells();
             for (int c = 0; c < BACnetSlave::ColumnCount; ++c)
-                row.append_attribute(names.at(c).constData())
-                    .set_value(cells.at(c).toUtf8().constData());
+                row.append_attribute(names.at(c).constData()).set_value(cells.at(c).toUtf8().constData());
         }
     }
     return XmlFile::toBytes(xml);

@@ -1,12 +1,12 @@
 #include "bacnet/EdeExport.h"
 
-#include "state/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EngineeringUnits.h"
 #include "core/Numbers.h"
 #include "core/XmlFile.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Clock.h"
+#include "state/AppState.h"
 
 #include <QDir>
 #include <QFileInfo>

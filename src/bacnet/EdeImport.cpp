@@ -209,7 +209,8 @@ qint64 firstFreeByte(const TableData& table, int keyColumn, int positionColumn, 
     for (int r = 1; r <= table.rowCount(); ++r) {
         if (table.cell(r, keyColumn).trimmed().isEmpty())
             continue;
-        free = std::max(free, byteCount(table.cell(r, positionColumn)) + byteCount(table.cell(r, nbyteColumn)));
+        free = std::max(
+            free, byteCount(table.cell(r, positionColumn)) + byteCount(table.cell(r, nbyteColumn)));
     }
     return free;
 }

@@ -6,7 +6,7 @@
 
 namespace XmlFile {
 
-LoadResult load(const QString &path, pugi::xml_document &doc)
+LoadResult load(const QString& path, pugi::xml_document& doc)
 {
     LoadResult r;
     doc.reset();
@@ -16,9 +16,10 @@ LoadResult load(const QString &path, pugi::xml_document &doc)
         r.error = file.error;
         return r;
     }
-    const QByteArray &bytes = file.bytes;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi | pugi::parse_doctype);
+    const QByteArray& bytes = file.bytes;
+    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.constData(), size_t(bytes.size()),
+        pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi
+            | pugi::parse_doctype);
     if (!parsed) {
         r.error = QStringLiteral("%1: %2 at offset %3")
                       .arg(path, QString::fromUtf8(parsed.description()))
@@ -30,12 +31,9 @@ LoadResult load(const QString &path, pugi::xml_document &doc)
     return r;
 }
 
-pugi::xml_node rootElement(const pugi::xml_document &doc)
-{
-    return doc.document_element();
-}
+pugi::xml_node rootElement(const pugi::xml_document& doc) { return doc.document_element(); }
 
-QByteArray toBytes(const pugi::xml_document &doc)
+QByteArray toBytes(const pugi::xml_document& doc)
 {
     std::ostringstream out;
     doc.save(out, "\t", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -43,7 +41,7 @@ QByteArray toBytes(const pugi::xml_document &doc)
     return QByteArray(s.data(), qsizetype(s.size()));
 }
 
-bool save(const QString &path, const pugi::xml_document &doc, QString *error)
+bool save(const QString& path, const pugi::xml_document& doc, QString* error)
 {
     return writeFileAtomically(path, toBytes(doc), error);
 }

@@ -1,13 +1,13 @@
 #include "image/BankImage.h"
 
-#include "state/AppState.h"
-#include "state/Identity.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "core/Numbers.h"
 #include "core/TableData.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenDocument.h"
+#include "state/AppState.h"
+#include "state/Identity.h"
 
 #include "core/XmlFile.h"
 #include "state/DocumentNames.h"

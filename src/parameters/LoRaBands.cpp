@@ -102,10 +102,10 @@ const Band Bands[] = {
     { "US915-Hybrid", US915_Hybrid },
 };
 
-QStringList fromLatin1(std::initializer_list<const char *> items)
+QStringList fromLatin1(std::initializer_list<const char*> items)
 {
     QStringList out;
-    for (const char *item : items)
+    for (const char* item : items)
         out.append(QString::fromLatin1(item));
     return out;
 }
@@ -117,12 +117,12 @@ std::span<const Band> bands() { return Bands; }
 QStringList bandNames()
 {
     QStringList out;
-    for (const Band &band : Bands)
+    for (const Band& band : Bands)
         out.append(QString::fromLatin1(band.name));
     return out;
 }
 
-int bandPosition(const QString &bandText)
+int bandPosition(const QString& bandText)
 {
     for (int i = 0; i < int(std::size(Bands)); ++i) {
         if (bandText == QLatin1String(Bands[i].name))
@@ -131,30 +131,30 @@ int bandPosition(const QString &bandText)
     return -1;
 }
 
-QStringList dataRateItems(const QString &bandText)
+QStringList dataRateItems(const QString& bandText)
 {
     QStringList out;
     const int position = bandPosition(bandText);
     if (position < 0)
         return out;
-    for (const DataRate &rate : Bands[position].dataRates)
+    for (const DataRate& rate : Bands[position].dataRates)
         out.append(QString::fromLatin1(rate.text));
     return out;
 }
 
-int Find_Max_PayLoad(const QString &bandText, const QString &dataRateText)
+int Find_Max_PayLoad(const QString& bandText, const QString& dataRateText)
 {
     const int position = bandPosition(bandText);
     if (position < 0)
         return 0;
-    for (const DataRate &rate : Bands[position].dataRates) {
+    for (const DataRate& rate : Bands[position].dataRates) {
         if (dataRateText == QLatin1String(rate.text))
             return rate.maxPayload;
     }
     return 0;
 }
 
-int dataRateIndex(const QString &dataRateText)
+int dataRateIndex(const QString& dataRateText)
 {
     const qsizetype dash = dataRateText.indexOf(QLatin1Char('-'));
     if (dash < 0)

@@ -10,12 +10,12 @@
 namespace LoRaBands {
 
 struct DataRate {
-    const char *text; // list item, exactly as stored
+    const char* text; // list item, exactly as stored
     int maxPayload; // largest application payload in bytes
 };
 
 struct Band {
-    const char *name;
+    const char* name;
     std::span<const DataRate> dataRates;
 };
 
@@ -24,18 +24,18 @@ std::span<const Band> bands();
 QStringList bandNames();
 
 // Position of a band name in the band list (exact compare), -1 when none.
-int bandPosition(const QString &bandText);
+int bandPosition(const QString& bandText);
 
 // The data-rate items of a band, in list order; empty for an unknown band.
-QStringList dataRateItems(const QString &bandText);
+QStringList dataRateItems(const QString& bandText);
 
 // Maximum payload for a band and one of that band's own data-rate items,
 // compared exactly; 0 when either is unknown. Always 0..242.
-int Find_Max_PayLoad(const QString &bandText, const QString &dataRateText);
+int Find_Max_PayLoad(const QString& bandText, const QString& dataRateText);
 
 // The LoRaWAN data-rate index: the decimal number before the first "-" of an
 // item text; -1 when there is none.
-int dataRateIndex(const QString &dataRateText);
+int dataRateIndex(const QString& dataRateText);
 
 // The sub-band only means something for AU915, US915 and US915-Hybrid.
 bool subBandShown(int bandPosition);
@@ -56,7 +56,7 @@ QStringList portFields();
 QStringList subBands();
 
 // The band and data rate of a new configuration.
-inline constexpr const char *DefaultBand = "AS923";
+inline constexpr const char* DefaultBand = "AS923";
 inline constexpr int DefaultDataRatePosition = 6;
 
 } // namespace LoRaBands

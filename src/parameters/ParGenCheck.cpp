@@ -5,7 +5,7 @@
 namespace {
 
 // Text that is not a number counts as -1, which fails every range below.
-bool inRange(const QString &text, int low, int high)
+bool inRange(const QString& text, int low, int high)
 {
     const int value = ParGen::toInt(text, -1);
     return value >= low && value <= high;
@@ -13,9 +13,9 @@ bool inRange(const QString &text, int low, int high)
 
 // Four octets, checked first to last; the message belongs to the failing one.
 std::optional<Failure> octets(
-    const QString &o1, const QString &o2, const QString &o3, const QString &o4, int firstText)
+    const QString& o1, const QString& o2, const QString& o3, const QString& o4, int firstText)
 {
-    const QString *all[] = { &o1, &o2, &o3, &o4 };
+    const QString* all[] = { &o1, &o2, &o3, &o4 };
     for (int i = 0; i < 4; ++i) {
         if (!inRange(*all[i], 0, 255))
             return Failure::of(firstText + i);
@@ -24,7 +24,7 @@ std::optional<Failure> octets(
 }
 
 // BACnet device names: ASCII letters and digits only; the empty name is allowed.
-bool validDeviceName(const QString &name)
+bool validDeviceName(const QString& name)
 {
     for (const QChar c : name) {
         const bool ok = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
@@ -40,7 +40,7 @@ std::optional<Failure> fail(int text) { return Failure::of(text); }
 
 } // namespace
 
-std::optional<Failure> ParGen::check(const ParGenDocument &d)
+std::optional<Failure> ParGen::check(const ParGenDocument& d)
 {
     std::optional<Failure> f;
     if (d.Eth_Conn_Enable_DNS) {

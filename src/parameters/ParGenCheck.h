@@ -11,6 +11,6 @@ namespace ParGen {
 // of the values (the DNS tick, the gateway ticks, the BACnet type), never
 // because of what the editor shows or greys. A failure is in no row; the
 // payload check gives the largest size as its argument.
-std::optional<Failure> check(const ParGenDocument &doc);
+std::optional<Failure> check(const ParGenDocument& doc);
 
 } // namespace ParGen

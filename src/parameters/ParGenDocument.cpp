@@ -17,7 +17,7 @@ namespace {
 
 // Where each element lives in ParGenDocument; exactly one pointer is set.
 struct Field {
-    const char *name;
+    const char* name;
     Encoding encoding;
     bool ParGenDocument::*flag = nullptr;
     QString ParGenDocument::*text = nullptr;
@@ -107,7 +107,7 @@ const Field Fields[] = {
 
 static_assert(std::size(Fields) == 66);
 
-const Element *elementTable()
+const Element* elementTable()
 {
     static const auto table = [] {
         std::array<Element, std::size(Fields)> out {};
@@ -118,10 +118,10 @@ const Element *elementTable()
     return table.data();
 }
 
-bool is(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
+bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 // The fixed list an item text or item index is chosen from.
-QStringList listOf(const char *name, const ParGenDocument &doc)
+QStringList listOf(const char* name, const ParGenDocument& doc)
 {
     if (is(name, "LoRa_RF_Band"))
         return LoRaBands::bandNames();
@@ -148,19 +148,19 @@ QStringList listOf(const char *name, const ParGenDocument &doc)
 
 // A list item is found by its text with letter case aside; the result is the
 // item as the list spells it, or empty when no item matches.
-QString matchItem(const QStringList &items, const QString &stored)
+QString matchItem(const QStringList& items, const QString& stored)
 {
-    for (const QString &item : items) {
+    for (const QString& item : items) {
         if (item.compare(stored, Qt::CaseInsensitive) == 0)
             return item;
     }
     return {};
 }
 
-QStringList fromLatin1(std::initializer_list<const char *> items)
+QStringList fromLatin1(std::initializer_list<const char*> items)
 {
     QStringList out;
-    for (const char *item : items)
+    for (const char* item : items)
         out.append(QString::fromLatin1(item));
     return out;
 }
@@ -173,7 +173,7 @@ QStringList bacnetTypes() { return fromLatin1({ "BACnet/IP", "BACnet MS/TP" }); 
 QStringList baudRates() { return fromLatin1({ "9600", "19200", "38400", "57600", "76800", "115200" }); }
 QStringList parities() { return fromLatin1({ "NONE", "ODD", "EVEN" }); }
 
-int toInt(const QString &text, int fallback)
+int toInt(const QString& text, int fallback)
 {
     // Strict: the editors never store blanks around a number, so text with them is not one.
     const std::optional<qint64> value = Numbers::readStrict(text);
@@ -182,10 +182,10 @@ int toInt(const QString &text, int fallback)
         : fallback;
 }
 
-ParGenDocument fromElements(const QHash<QString, QString> &stored)
+ParGenDocument fromElements(const QHash<QString, QString>& stored)
 {
     ParGenDocument doc;
-    for (const Field &f : Fields) {
+    for (const Field& f : Fields) {
         // Wi-Fi DHCP does not exist on this model; whatever the file says, it stays clear.
         if (is(f.name, "Eth_Conn_DHCP_WiFi"))
             continue;
@@ -201,7 +201,7 @@ ParGenDocument fromElements(const QHash<QString, QString> &stored)
         }
         if (found == stored.cend())
             continue;
-        const QString &text = *found;
+        const QString& text = *found;
         switch (f.encoding) {
         case Encoding::Flag:
             doc.*f.flag = text == QLatin1String("1");
@@ -226,9 +226,9 @@ ParGenDocument fromElements(const QHash<QString, QString> &stored)
     return doc;
 }
 
-QString elementText(const ParGenDocument &doc, const char *name)
+QString elementText(const ParGenDocument& doc, const char* name)
 {
-    for (const Field &f : Fields) {
+    for (const Field& f : Fields) {
         if (!is(f.name, name))
             continue;
         if (f.flag)
@@ -242,7 +242,7 @@ QString elementText(const ParGenDocument &doc, const char *name)
 
 } // namespace ParGen
 
-std::optional<QString> ParGenLoad::stored(const QString &name) const
+std::optional<QString> ParGenLoad::stored(const QString& name) const
 {
     const auto found = elements.constFind(name);
     if (found == elements.cend())
@@ -250,13 +250,13 @@ std::optional<QString> ParGenLoad::stored(const QString &name) const
     return *found;
 }
 
-int ParGenLoad::storedInt(const QString &name, int fallback) const
+int ParGenLoad::storedInt(const QString& name, int fallback) const
 {
     const auto found = elements.constFind(name);
     return found == elements.cend() ? fallback : ParGen::toInt(*found, fallback);
 }
 
-ParGenLoad ParGen::load(const QString &path)
+ParGenLoad ParGen::load(const QString& path)
 {
     ParGenLoad result;
     pugi::xml_document xml;
@@ -282,12 +282,12 @@ ParGenLoad ParGen::load(const QString &path)
     return result;
 }
 
-QString ParGen::save(const QString &path, const ParGenDocument &doc)
+QString ParGen::save(const QString& path, const ParGenDocument& doc)
 {
     pugi::xml_document xml;
     pugi::xml_node root = xml.append_child(ParGen::RootName);
     xml.append_child(pugi::node_comment).set_value(ParGen::VersionComment);
-    for (const ParGen::Element &e : ParGen::elements())
+    for (const ParGen::Element& e : ParGen::elements())
         root.append_child(e.name).text().set(ParGen::elementText(doc, e.name).toUtf8().constData());
     QString error;
     XmlFile::save(path, xml, &error);

@@ -96,19 +96,19 @@ struct ParGenDocument {
     // Every position of the type list other than 0, and no selection, is MS/TP.
     bool isBACnetIP() const { return BACnet_Type == 0; }
 
-    bool operator==(const ParGenDocument &) const = default;
+    bool operator==(const ParGenDocument&) const = default;
 };
 
 namespace ParGen {
 
-inline constexpr const char *RootName = "Par_Gen";
-inline constexpr const char *VersionComment = "SW_VERSION = 1.001";
+inline constexpr const char* RootName = "Par_Gen";
+inline constexpr const char* VersionComment = "SW_VERSION = 1.001";
 
 enum class Encoding { Flag, ItemText, ItemIndex, Number, HexText, FreeText };
 
 // One element of the document, in document order.
 struct Element {
-    const char *name;
+    const char* name;
     Encoding encoding;
 };
 std::span<const Element> elements();
@@ -120,14 +120,14 @@ QStringList parities();
 
 // A numeric text of the document read by Numbers::readStrict; text that is
 // no number or does not fit in an int gives fallback.
-int toInt(const QString &text, int fallback);
+int toInt(const QString& text, int fallback);
 
 // Reads a file's root children as the editor does, given their stored texts
 // (name -> text of the first child with that name).
-ParGenDocument fromElements(const QHash<QString, QString> &stored);
+ParGenDocument fromElements(const QHash<QString, QString>& stored);
 
 // The stored text of every element, in document order, as they are written.
-QString elementText(const ParGenDocument &doc, const char *name);
+QString elementText(const ParGenDocument& doc, const char* name);
 
 } // namespace ParGen
 
@@ -138,19 +138,19 @@ struct ParGenLoad : Loaded<ParGenDocument> {
     QHash<QString, QString> elements;
 
     // Stored text of one element, nullopt when it is missing.
-    std::optional<QString> stored(const QString &name) const;
+    std::optional<QString> stored(const QString& name) const;
     // Stored text of one element as a number; fallback when it is missing or
     // not a number (ParGen::toInt).
-    int storedInt(const QString &name, int fallback) const;
+    int storedInt(const QString& name, int fallback) const;
 };
 
 namespace ParGen {
 
 // Reads the parameter document; never changes the file.
-ParGenLoad load(const QString &path);
+ParGenLoad load(const QString& path);
 
 // Writes the whole document in document order, replacing the old file only
 // once the new one is complete. Returns the reason it could not, or an empty text.
-QString save(const QString &path, const ParGenDocument &doc);
+QString save(const QString& path, const ParGenDocument& doc);
 
 } // namespace ParGen

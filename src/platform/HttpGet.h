@@ -15,7 +15,7 @@ class HttpGet {
 public:
     virtual ~HttpGet() = default;
     // target is the path with its query, e.g. "/a/b.asp?x=1".
-    virtual QByteArray get(const QByteArray &target, const HttpHeaders &headers) = 0;
+    virtual QByteArray get(const QByteArray& target, const HttpHeaders& headers) = 0;
 };
 
 // HTTP/1.0 over a blocking socket: the caller waits, but never longer than
@@ -24,11 +24,11 @@ public:
 // the clock it is given.
 class TcpHttpGet : public HttpGet {
 public:
-    explicit TcpHttpGet(Clock &clock)
+    explicit TcpHttpGet(Clock& clock)
         : m_clock(clock)
     {
     }
-    QByteArray get(const QByteArray &target, const HttpHeaders &headers) override;
+    QByteArray get(const QByteArray& target, const HttpHeaders& headers) override;
 
     QString host; // empty: there is no server, every request fails at once
     quint16 port = 80;
@@ -38,5 +38,5 @@ public:
     qint64 maxResponseBytes = 64 * 1024;
 
 private:
-    Clock &m_clock;
+    Clock& m_clock;
 };

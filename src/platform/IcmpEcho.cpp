@@ -6,10 +6,13 @@
 #include <QStringList>
 
 #ifdef Q_OS_WIN
-// winsock2.h and iphlpapi.h declare the types icmpapi.h builds on.
+// winsock2.h and iphlpapi.h declare the types icmpapi.h builds on, so each
+// stands in a block of its own that include sorting leaves in this order.
 #include <winsock2.h>
 #include <ws2tcpip.h>
+
 #include <iphlpapi.h>
+
 #include <icmpapi.h>
 #include <vector>
 #else

@@ -5,10 +5,10 @@
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual void open(const QUrl &url) = 0;
+    virtual void open(const QUrl& url) = 0;
 };
 
 class DesktopUrlOpener : public UrlOpener {
 public:
-    void open(const QUrl &url) override;
+    void open(const QUrl& url) override;
 };

@@ -1,6 +1,5 @@
 #include "projects/ProjectFolders.h"
 
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +9,7 @@ namespace {
 
 // A name that would reach outside "PROJECTS" (a separator, "." or ".."), or
 // a hidden folder that the open dialog would never list (a leading ".").
-bool unusableFolderName(const QString &name)
+bool unusableFolderName(const QString& name)
 {
     return name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))
         || name.contains(QLatin1Char('\\'));
@@ -18,7 +17,7 @@ bool unusableFolderName(const QString &name)
 
 } // namespace
 
-int createConfiguration(const QString &projectsDir, const QString &name)
+int createConfiguration(const QString& projectsDir, const QString& name)
 {
     if (name.isEmpty())
         return 107;
@@ -38,12 +37,12 @@ int createConfiguration(const QString &projectsDir, const QString &name)
     return 0;
 }
 
-QStringList listConfigurations(const QString &projectsDir)
+QStringList listConfigurations(const QString& projectsDir)
 {
     return QDir(projectsDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
 }
 
-int Search_Open_Conf(const QStringList &list, const QString &name)
+int Search_Open_Conf(const QStringList& list, const QString& name)
 {
     // The exact spelling wins over one that differs only in case.
     if (const qsizetype exact = list.indexOf(name); exact >= 0)
@@ -53,7 +52,7 @@ int Search_Open_Conf(const QStringList &list, const QString &name)
         return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c;
     };
     for (int i = 0; i < list.size(); ++i) {
-        const QString &entry = list.at(i);
+        const QString& entry = list.at(i);
         if (entry.size() != name.size())
             continue;
         bool same = true;

@@ -9,14 +9,14 @@ namespace ProjectFolders {
 // projectsDir. Returns 0 on success, else the number of the error text:
 // 107 empty name, 106 folder exists, 105 folder cannot be made (a file has
 // the name), the name starts with "." or the name would leave "PROJECTS".
-int createConfiguration(const QString &projectsDir, const QString &name);
+int createConfiguration(const QString& projectsDir, const QString& name);
 
 // Configuration folders in projectsDir, in the order the file system lists them,
 // without hidden folders, "." and "..".
-QStringList listConfigurations(const QString &projectsDir);
+QStringList listConfigurations(const QString& projectsDir);
 
 // Index of name in list: the exact spelling first, else the first entry that
 // matches comparing letters without regard to case, or -1.
-int Search_Open_Conf(const QStringList &list, const QString &name);
+int Search_Open_Conf(const QStringList& list, const QString& name);
 
 } // namespace ProjectFolders

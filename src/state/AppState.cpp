@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-void AppState::setProgramDir(const QString &dir)
+void AppState::setProgramDir(const QString& dir)
 {
     Program_Dir = QDir::cleanPath(dir);
     const QDir d(Program_Dir);
@@ -13,7 +13,7 @@ void AppState::setProgramDir(const QString &dir)
     Language_Dir = d.filePath(QStringLiteral("LANGUAGE"));
 }
 
-void AppState::openConfiguration(const QString &path)
+void AppState::openConfiguration(const QString& path)
 {
     Project_Path = path;
     Project_Name = path.isEmpty() ? QString() : QDir(path).dirName();
@@ -24,11 +24,11 @@ void AppState::Set_Files()
 {
     Doc_Paths.clear();
     const QDir dir(Project_Path);
-    for (const QString &name : DocumentNames::all())
+    for (const QString& name : DocumentNames::all())
         Doc_Paths.append(Project_Path.isEmpty() ? QString() : dir.filePath(name));
 }
 
-QString AppState::docPath(const QString &fileName) const
+QString AppState::docPath(const QString& fileName) const
 {
     const qsizetype i = DocumentNames::all().indexOf(fileName);
     if (i >= 0 && i < Doc_Paths.size())
@@ -41,10 +41,7 @@ QString AppState::loRaWANAccessPath() const
 {
     return docPath(QString::fromLatin1(DocumentNames::LoRaWANAccess));
 }
-QString AppState::bacnetSlavePath() const
-{
-    return docPath(QString::fromLatin1(DocumentNames::BACnetSlave));
-}
+QString AppState::bacnetSlavePath() const { return docPath(QString::fromLatin1(DocumentNames::BACnetSlave)); }
 QString AppState::bacnetMasterPath() const
 {
     return docPath(QString::fromLatin1(DocumentNames::BACnetMaster));

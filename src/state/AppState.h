@@ -33,19 +33,19 @@ struct AppState {
     QStringList Row_Clipboard;
 
     // Sets Program_Dir and the three folders beside it.
-    void setProgramDir(const QString &dir);
+    void setProgramDir(const QString& dir);
     // Makes the configuration folder `path` the open one: its name, its path
     // and every document path. An empty path closes the configuration.
-    void openConfiguration(const QString &path);
+    void openConfiguration(const QString& path);
     // Recomputes every document path from Project_Path.
     void Set_Files();
     bool isProjectOpen() const { return !Project_Path.isEmpty(); }
-    const QString &text(int n) const { return Lang_Table.text(n); }
+    const QString& text(int n) const { return Lang_Table.text(n); }
 
     // Document paths of the documents this model reads or writes.
     QString parGenPath() const;
     QString loRaWANAccessPath() const;
     QString bacnetSlavePath() const;
     QString bacnetMasterPath() const;
-    QString docPath(const QString &fileName) const;
+    QString docPath(const QString& fileName) const;
 };

@@ -4,15 +4,15 @@
 // The file names of a configuration folder: the one place they are spelled.
 namespace DocumentNames {
 
-inline constexpr const char *ParGen = "ParGen.xml";
-inline constexpr const char *LoRaWANAccess = "LoRaWAN_SetAccess.xml";
-inline constexpr const char *BACnetSlave = "BACnet_Slave_SetAccess.xml";
-inline constexpr const char *BACnetMaster = "BACnet_Master_Access.xml";
+inline constexpr const char* ParGen = "ParGen.xml";
+inline constexpr const char* LoRaWANAccess = "LoRaWAN_SetAccess.xml";
+inline constexpr const char* BACnetSlave = "BACnet_Slave_SetAccess.xml";
+inline constexpr const char* BACnetMaster = "BACnet_Master_Access.xml";
 
 // Every document name of the configuration folder layout, in the order
 // Set_Files assigns their paths. This model reads and writes four of them;
 // the rest belong to other models and keep their places so the paths line up.
-inline const QStringList &all()
+inline const QStringList& all()
 {
     static const QStringList names = {
         QString::fromLatin1(ParGen),

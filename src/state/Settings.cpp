@@ -1,7 +1,7 @@
 #include "state/Settings.h"
 
-#include "state/AppState.h"
 #include "core/XmlFile.h"
+#include "state/AppState.h"
 
 #include <QDir>
 
@@ -9,7 +9,7 @@
 
 namespace Settings {
 
-QString filePath(const AppState &state)
+QString filePath(const AppState& state)
 {
     return QDir(state.Program_Dir).filePath(QStringLiteral("Cadrix.xml"));
 }
@@ -17,7 +17,7 @@ QString filePath(const AppState &state)
 namespace {
 
 // Text of root/group/value, or nullopt when either element is missing.
-std::optional<QString> valueOf(const pugi::xml_node &root, const char *group, const char *value)
+std::optional<QString> valueOf(const pugi::xml_node& root, const char* group, const char* value)
 {
     const pugi::xml_node g = root.child(group);
     if (!g)
@@ -28,13 +28,13 @@ std::optional<QString> valueOf(const pugi::xml_node &root, const char *group, co
     return XmlFile::text(v);
 }
 
-void readText(const pugi::xml_node &root, const char *group, const char *value, QString &target)
+void readText(const pugi::xml_node& root, const char* group, const char* value, QString& target)
 {
     if (auto v = valueOf(root, group, value))
         target = *v;
 }
 
-void readFlag(const pugi::xml_node &root, const char *group, const char *value, bool &target)
+void readFlag(const pugi::xml_node& root, const char* group, const char* value, bool& target)
 {
     if (auto v = valueOf(root, group, value))
         target = (*v == QLatin1String("1"));
@@ -42,7 +42,7 @@ void readFlag(const pugi::xml_node &root, const char *group, const char *value, 
 
 } // namespace
 
-void read(AppState &state)
+void read(AppState& state)
 {
     pugi::xml_document doc;
     if (!XmlFile::load(filePath(state), doc).ok)
@@ -62,11 +62,11 @@ void read(AppState &state)
         state.Ede_Layout = edeLayoutFromName(*layout).value_or(EdeLayout::Device);
 }
 
-bool Save_Setting(const AppState &state, QString *error)
+bool Save_Setting(const AppState& state, QString* error)
 {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Conf_Settings");
-    auto add = [](pugi::xml_node parent, const char *name, const QString &value) {
+    auto add = [](pugi::xml_node parent, const char* name, const QString& value) {
         parent.append_child(name).text().set(value.toUtf8().constData());
     };
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };

@@ -1,7 +1,7 @@
 #include "state/VersionCheck.h"
 
-#include "state/Identity.h"
 #include "platform/HttpGet.h"
+#include "state/Identity.h"
 
 namespace VersionCheck {
 
@@ -10,7 +10,7 @@ QByteArray requestTarget()
     return QByteArray("/home/download/GetversionSW.asp?nomesw=") + Identity::SW_Code;
 }
 
-int Conv_Version(const QString &Ver_str)
+int Conv_Version(const QString& Ver_str)
 {
     const qsizetype blank = Ver_str.indexOf(QLatin1Char(' '));
     const QString v = (blank < 0 ? Ver_str : Ver_str.mid(blank + 1)).trimmed();
@@ -27,7 +27,7 @@ int Conv_Version(const QString &Ver_str)
     return n;
 }
 
-bool isNewer(const QString &answer)
+bool isNewer(const QString& answer)
 {
     const QString r = answer.toUpper().trimmed();
     // "VER. 0.000" is how the server says it does not know this program.
@@ -38,11 +38,11 @@ bool isNewer(const QString &answer)
     return local != -1 && remote != -1 && remote > local;
 }
 
-bool Check_Version(HttpGet &http)
+bool Check_Version(HttpGet& http)
 {
     const HttpHeaders headers = {
-        {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
-        {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"},
+        { "Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8" },
+        { "User-Agent", "Mozilla/3.0 (compatible; Indy Library)" },
     };
     return isNewer(QString::fromUtf8(http.get(requestTarget(), headers)));
 }

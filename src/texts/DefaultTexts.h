@@ -9,7 +9,7 @@ namespace DefaultTexts {
 
 struct Entry {
     int number;
-    const char *utf8;
+    const char* utf8;
 };
 
 using List = std::span<const Entry>;
@@ -22,6 +22,6 @@ struct Registration {
 
 // Every registered list. No text number stands in two lists, so their order
 // does not matter.
-const std::vector<List> &registered();
+const std::vector<List>& registered();
 
 } // namespace DefaultTexts

@@ -24,7 +24,7 @@ QStringView trimControl(QStringView s)
 }
 
 // Works on views of the file's text, so only the texts that are kept get copied.
-void readEntryLine(QStringView rawLine, const std::function<void(int, QStringView)> &onEntry)
+void readEntryLine(QStringView rawLine, const std::function<void(int, QStringView)>& onEntry)
 {
     const QStringView line = trimControl(rawLine);
     if (!line.startsWith(QLatin1String("STR")))
@@ -59,7 +59,7 @@ void readEntryLine(QStringView rawLine, const std::function<void(int, QStringVie
 
 } // namespace
 
-const QString &LangTable::text(int n) const
+const QString& LangTable::text(int n) const
 {
     static const QString empty;
     if (n < 0 || n >= m_texts.size())
@@ -67,7 +67,7 @@ const QString &LangTable::text(int n) const
     return m_texts.at(n);
 }
 
-void LangTable::set(int n, const QString &text)
+void LangTable::set(int n, const QString& text)
 {
     if (n >= 0 && n < m_texts.size())
         m_texts[n] = text;
@@ -76,7 +76,7 @@ void LangTable::set(int n, const QString &text)
 namespace DefaultTexts {
 
 // Filled by the static registrations before main, read afterwards only.
-static std::vector<List> &lists()
+static std::vector<List>& lists()
 {
     static std::vector<List> all;
     return all;
@@ -84,7 +84,7 @@ static std::vector<List> &lists()
 
 Registration::Registration(List list) { lists().push_back(list); }
 
-const std::vector<List> &registered() { return lists(); }
+const std::vector<List>& registered() { return lists(); }
 
 } // namespace DefaultTexts
 
@@ -98,7 +98,7 @@ void LangTable::Load_Default_Texts()
     m_texts[2592] = QString();
 
     for (const DefaultTexts::List list : DefaultTexts::registered()) {
-        for (const DefaultTexts::Entry &e : list) {
+        for (const DefaultTexts::Entry& e : list) {
             if (e.number >= 0 && e.number < Count)
                 m_texts[e.number] = QString::fromUtf8(e.utf8);
         }
@@ -109,16 +109,44 @@ namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five codes it
 // leaves unassigned stay the control characters of the same number.
-QString fromWindows1252(const QByteArray &bytes)
+QString fromWindows1252(const QByteArray& bytes)
 {
     static const char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+        0x20AC,
+        0x0081,
+        0x201A,
+        0x0192,
+        0x201E,
+        0x2026,
+        0x2020,
+        0x2021,
+        0x02C6,
+        0x2030,
+        0x0160,
+        0x2039,
+        0x0152,
+        0x008D,
+        0x017D,
+        0x008F,
+        0x0090,
+        0x2018,
+        0x2019,
+        0x201C,
+        0x201D,
+        0x2022,
+        0x2013,
+        0x2014,
+        0x02DC,
+        0x2122,
+        0x0161,
+        0x203A,
+        0x0153,
+        0x009D,
+        0x017E,
+        0x0178,
     };
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
+    QChar* out = text.data();
     for (const char c : bytes) {
         const uchar b = uchar(c);
         *out++ = QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
@@ -128,7 +156,7 @@ QString fromWindows1252(const QByteArray &bytes)
 
 } // namespace
 
-QString decodeLanguageFile(const QByteArray &bytes)
+QString decodeLanguageFile(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
@@ -149,7 +177,7 @@ QString decodeLanguageFile(const QByteArray &bytes)
     return fromWindows1252(bytes);
 }
 
-void forEachLangFileEntry(const QString &content, const std::function<void(int, QStringView)> &onEntry)
+void forEachLangFileEntry(const QString& content, const std::function<void(int, QStringView)>& onEntry)
 {
     // A line ends at CR LF, LF or CR.
     qsizetype start = 0;
@@ -165,14 +193,15 @@ void forEachLangFileEntry(const QString &content, const std::function<void(int, 
     }
 }
 
-void LangTable::applyLangFileText(const QString &content)
+void LangTable::applyLangFileText(const QString& content)
 {
     if (m_texts.size() != Count)
         Load_Default_Texts();
-    forEachLangFileEntry(content, [this](int number, QStringView text) { m_texts[number] = text.toString(); });
+    forEachLangFileEntry(
+        content, [this](int number, QStringView text) { m_texts[number] = text.toString(); });
 }
 
-bool LangTable::Load_Lang_File(const QString &path, QString *error)
+bool LangTable::Load_Lang_File(const QString& path, QString* error)
 {
     const ReadFile::Result file = ReadFile::whole(path);
     if (!file.ok) {
@@ -184,7 +213,7 @@ bool LangTable::Load_Lang_File(const QString &path, QString *error)
     return true;
 }
 
-QString languageFilePath(const QString &languageDir, const QString &languageName)
+QString languageFilePath(const QString& languageDir, const QString& languageName)
 {
     const QDir dir(languageDir);
     const QString usual = languageName + QLatin1String(".lng");
@@ -192,14 +221,14 @@ QString languageFilePath(const QString &languageDir, const QString &languageName
         return dir.filePath(usual);
     // A file saved as "Name.LNG" on a file system that tells case apart.
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString &name : names) {
+    for (const QString& name : names) {
         if (name.startsWith(languageName) && name.compare(usual, Qt::CaseInsensitive) == 0)
             return dir.filePath(name);
     }
     return {};
 }
 
-void Select_Language(LangTable &table, const QString &languageDir, QString &languageName)
+void Select_Language(LangTable& table, const QString& languageDir, QString& languageName)
 {
     table.Load_Default_Texts();
     const QString path = languageFilePath(languageDir, languageName);

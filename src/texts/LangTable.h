@@ -12,8 +12,8 @@ public:
     static constexpr int Count = 6400;
 
     // Entry n, or an empty text for a number outside the table (never throws).
-    const QString &text(int n) const;
-    const QString &operator[](int n) const { return text(n); }
+    const QString& text(int n) const;
+    const QString& operator[](int n) const { return text(n); }
     int size() const { return int(m_texts.size()); }
 
     // Empties the table, then fills the 6400 English defaults in number order.
@@ -21,10 +21,10 @@ public:
     // Lays the entry lines of one language file over the table.
     // Returns false when the file cannot be read (the table is then unchanged);
     // error then holds the reason.
-    bool Load_Lang_File(const QString &path, QString *error = nullptr);
+    bool Load_Lang_File(const QString& path, QString* error = nullptr);
     // Same rules on text already in memory (used by the loader and by tools).
-    void applyLangFileText(const QString &content);
-    void set(int n, const QString &text);
+    void applyLangFileText(const QString& content);
+    void set(int n, const QString& text);
     void clear() { m_texts.clear(); }
 
 private:
@@ -33,16 +33,16 @@ private:
 
 // Calls onEntry(number, text) for each entry line of a language file's text,
 // in file order, with the same rules as the loader (a number may come twice).
-void forEachLangFileEntry(const QString &content, const std::function<void(int, QStringView)> &onEntry);
+void forEachLangFileEntry(const QString& content, const std::function<void(int, QStringView)>& onEntry);
 
 // Decodes a language file's bytes: UTF-8 or UTF-16 by byte-order mark;
 // without one UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252.
-QString decodeLanguageFile(const QByteArray &bytes);
+QString decodeLanguageFile(const QByteArray& bytes);
 
 // The language file of languageName in languageDir, its extension ".lng" in
 // any case; empty when there is none.
-QString languageFilePath(const QString &languageDir, const QString &languageName);
+QString languageFilePath(const QString& languageDir, const QString& languageName);
 
 // Rebuilds the table for languageName, falling back to English (and then
 // languageName becomes "English") when that language has no file.
-void Select_Language(LangTable &table, const QString &languageDir, QString &languageName);
+void Select_Language(LangTable& table, const QString& languageDir, QString& languageName);

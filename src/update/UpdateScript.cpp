@@ -1,8 +1,8 @@
 #include "update/UpdateScript.h"
 
-#include "state/Identity.h"
 #include "core/Numbers.h"
 #include "core/XmlFile.h"
+#include "state/Identity.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "widgets/ColumnGrid.h"
 
-#include "state/AppState.h"
 #include "platform/Dialogs.h"
+#include "state/AppState.h"
 
 #include <QAbstractButton>
 #include <QApplication>

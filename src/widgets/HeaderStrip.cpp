@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-HeaderStrip::HeaderStrip(QWidget *parent)
+HeaderStrip::HeaderStrip(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("HeaderStrip"));
@@ -30,7 +30,7 @@ HeaderStrip::HeaderStrip(QWidget *parent)
     // A long subtitle takes a second line rather than widening the window.
     L_SW_Desc->setWordWrap(true);
 
-    auto *layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(16);
     layout->addWidget(L_SW_Code);

@@ -11,7 +11,7 @@ namespace {
 constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
 }
 
-WrappingCheckBox::WrappingCheckBox(QWidget *parent)
+WrappingCheckBox::WrappingCheckBox(QWidget* parent)
     : QCheckBox(parent)
 {
     // A plain check box never gets narrower than its caption and never
@@ -45,7 +45,7 @@ QSize WrappingCheckBox::minimumSizeHint() const
 {
     // Narrow enough for the longest word, so the row decides where to wrap.
     int widestWord = 0;
-    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widestWord = std::max(widestWord, fontMetrics().horizontalAdvance(word));
     return { captionLeft() + widestWord + 2, QCheckBox::sizeHint().height() };
 }
@@ -58,7 +58,7 @@ int WrappingCheckBox::heightForWidth(int width) const
     return std::max(oneLine, caption.height() + oneLine - fontMetrics().height());
 }
 
-void WrappingCheckBox::paintEvent(QPaintEvent *event)
+void WrappingCheckBox::paintEvent(QPaintEvent* event)
 {
     // A caption that fits on one line is drawn by the check box itself.
     if (!wraps()) {
@@ -83,7 +83,7 @@ void WrappingCheckBox::paintEvent(QPaintEvent *event)
 bool WrappingCheckBox::wraps() const { return heightForWidth(width()) > QCheckBox::sizeHint().height(); }
 
 // A wrapped caption ticks the box on every line it takes.
-bool WrappingCheckBox::hitButton(const QPoint &pos) const
+bool WrappingCheckBox::hitButton(const QPoint& pos) const
 {
     return wraps() ? rect().contains(pos) : QCheckBox::hitButton(pos);
 }

@@ -6,15 +6,15 @@
 // With room enough it looks and sizes like a plain check box.
 class WrappingCheckBox : public QCheckBox {
 public:
-    explicit WrappingCheckBox(QWidget *parent = nullptr);
+    explicit WrappingCheckBox(QWidget* parent = nullptr);
 
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     bool wraps() const;

@@ -1,5 +1,5 @@
-#include "state/Settings.h"
 #include "app/UCadrixeFirmWare.h"
+#include "state/Settings.h"
 #include "support/TestApp.h"
 
 #include <QCoreApplication>
@@ -18,9 +18,10 @@ TEST(MainWindowStartUp, EmptyProgramFolder)
 {
     TestApp app;
     app.start();
-    for (const char *folder : {"MASTER", "PROJECTS", "LANGUAGE"})
-        EXPECT_TRUE(QFileInfo(QDir(app.programDir()).filePath(QString::fromLatin1(folder))).isDir()) << folder;
-    TFCadrixeFirmWare *w = app.windows.main;
+    for (const char* folder : { "MASTER", "PROJECTS", "LANGUAGE" })
+        EXPECT_TRUE(QFileInfo(QDir(app.programDir()).filePath(QString::fromLatin1(folder))).isDir())
+            << folder;
+    TFCadrixeFirmWare* w = app.windows.main;
     EXPECT_EQ(w->L_Name_Conf->text(), QStringLiteral("None Configuration Opened "));
     EXPECT_EQ(w->L_Name_Conf_L2->text(), QStringLiteral("Use Step1 to open or create new configuration"));
     EXPECT_EQ(w->L_SW_Code->text(), QStringLiteral("CFGQ488"));
@@ -57,10 +58,10 @@ TEST(MainWindowStartUp, DeletedConfigurationAndLanguageFallBack)
 {
     TestApp app;
     app.writeFile(QStringLiteral("Cadrix.xml"),
-                  "<Conf_Settings><lastproj><projectname>Gone</projectname></lastproj>"
-                  "<lastlang><language>Klingon</language></lastlang></Conf_Settings>");
+        "<Conf_Settings><lastproj><projectname>Gone</projectname></lastproj>"
+        "<lastlang><language>Klingon</language></lastlang></Conf_Settings>");
     app.start();
-    TFCadrixeFirmWare *w = app.windows.main;
+    TFCadrixeFirmWare* w = app.windows.main;
     EXPECT_TRUE(app.state.Project_Path.isEmpty());
     EXPECT_EQ(app.state.Project_Name, QStringLiteral("Gone"));
     EXPECT_EQ(w->L_Name_Conf->text(), app.state.text(9));
@@ -79,12 +80,12 @@ TEST(MainWindowStartUp, RestoresConfigurationAndLanguage)
     QDir(app.programDir()).mkpath(QStringLiteral("PROJECTS/Alpha"));
     app.writeFile(QStringLiteral("LANGUAGE/Deutsch.lng"), "STR15 = Neue Konfiguration\r\n");
     app.writeFile(QStringLiteral("Cadrix.xml"),
-                  "<Conf_Settings><lastproj><projectname>Alpha</projectname></lastproj>"
-                  "<lastlang><language>Deutsch</language></lastlang>"
-                  "<lastinternet><enable_internet>1</enable_internet><enable_update>1</enable_update>"
-                  "</lastinternet></Conf_Settings>");
+        "<Conf_Settings><lastproj><projectname>Alpha</projectname></lastproj>"
+        "<lastlang><language>Deutsch</language></lastlang>"
+        "<lastinternet><enable_internet>1</enable_internet><enable_update>1</enable_update>"
+        "</lastinternet></Conf_Settings>");
     app.start();
-    TFCadrixeFirmWare *w = app.windows.main;
+    TFCadrixeFirmWare* w = app.windows.main;
     EXPECT_EQ(app.state.Project_Path, QDir(app.programDir()).filePath(QStringLiteral("PROJECTS/Alpha")));
     EXPECT_EQ(w->L_Name_Conf->text(), QStringLiteral("Opened Configuration of the Converter : "));
     EXPECT_EQ(w->L_Name_Conf_L2->text(), QStringLiteral("Alpha"));
@@ -99,16 +100,16 @@ TEST(MainWindowSteps, EveryConfigurationStepRefusesWithoutConfiguration)
 {
     TestApp app;
     app.start();
-    TFCadrixeFirmWare *w = app.windows.main;
-    for (QPushButton *b : {w->Btn_Prm_Gen, w->Btn_LoRaWAN_Access, w->Btn_BACnet_SetAccess, w->Btn_BACnet_EDE_File,
-                           w->Btn_CreateBin}) {
+    TFCadrixeFirmWare* w = app.windows.main;
+    for (QPushButton* b : { w->Btn_Prm_Gen, w->Btn_LoRaWAN_Access, w->Btn_BACnet_SetAccess,
+             w->Btn_BACnet_EDE_File, w->Btn_CreateBin }) {
         app.dialogs.clear();
         b->click();
-        EXPECT_EQ(app.dialogs.errors(), QStringList{QStringLiteral("Error! Project not Valid")})
+        EXPECT_EQ(app.dialogs.errors(), QStringList { QStringLiteral("Error! Project not Valid") })
             << b->objectName().toStdString();
         EXPECT_EQ(app.dialogs.shown.size(), 1);
     }
-    for (QDialog *d : w->findChildren<QDialog *>())
+    for (QDialog* d : w->findChildren<QDialog*>())
         EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
 }
 
@@ -125,7 +126,7 @@ TEST(MainWindow, StepRowsDoNotOverlapWithLongTexts)
 {
     TestApp app;
     app.start();
-    TFCadrixeFirmWare *main = app.windows.main;
+    TFCadrixeFirmWare* main = app.windows.main;
     main->show();
     // As a language chosen in the options does it: after start-up in English.
     app.state.Lang_Table.Load_Lang_File(testDataDir() + QStringLiteral("/languages/LongTexts.lng"));
@@ -133,17 +134,14 @@ TEST(MainWindow, StepRowsDoNotOverlapWithLongTexts)
     main->Change_Language();
     QCoreApplication::processEvents();
 
-    const QList<QWidget *> widgets = {main->L_Begin,
-                                      main->L_Name_Conf->parentWidget(),
-                                      main->L_Step[0], main->L_Step[1], main->L_Step[2],
-                                      main->L_Step[3], main->L_Step[4], main->L_Step[5],
-                                      main->Btn_New, main->Btn_Open, main->Btn_Prm_Gen,
-                                      main->Btn_LoRaWAN_Access, main->Btn_BACnet_SetAccess,
-                                      main->Btn_BACnet_EDE_File, main->Btn_CreateBin, main->L_Velmora};
-    for (QWidget *w : widgets) {
+    const QList<QWidget*> widgets = { main->L_Begin, main->L_Name_Conf->parentWidget(), main->L_Step[0],
+        main->L_Step[1], main->L_Step[2], main->L_Step[3], main->L_Step[4], main->L_Step[5], main->Btn_New,
+        main->Btn_Open, main->Btn_Prm_Gen, main->Btn_LoRaWAN_Access, main->Btn_BACnet_SetAccess,
+        main->Btn_BACnet_EDE_File, main->Btn_CreateBin, main->L_Velmora };
+    for (QWidget* w : widgets) {
         EXPECT_TRUE(main->rect().contains(w->geometry())) << w->objectName().toStdString();
         EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
-        for (QWidget *other : widgets) {
+        for (QWidget* other : widgets) {
             if (w == other)
                 continue;
             EXPECT_FALSE(w->geometry().intersects(other->geometry()))

@@ -1,7 +1,7 @@
-#include "state/Identity.h"
 #include "app/UCadrixeFirmWare.h"
 #include "app/USoftOptions.h"
 #include "projects/ui/UNew_Project.h"
+#include "state/Identity.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestApp.h"
 
@@ -24,7 +24,7 @@
 
 namespace {
 
-QByteArray bitmap(const QColor &colour)
+QByteArray bitmap(const QColor& colour)
 {
     QImage image(30, 20, QImage::Format_RGB32);
     image.fill(colour);
@@ -35,25 +35,25 @@ QByteArray bitmap(const QColor &colour)
     return bytes;
 }
 
-QColor flagColour(const QLabel *picture)
+QColor flagColour(const QLabel* picture)
 {
     const QImage image = picture->pixmap().toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-int shownSlots(const TFSoftOptions *options)
+int shownSlots(const TFSoftOptions* options)
 {
     int n = 0;
-    for (const QLabel *label : options->L_L)
+    for (const QLabel* label : options->L_L)
         n += label->isHidden() ? 0 : 1;
     return n;
 }
 
 // Opens the options dialog through the main window's button and runs `inside`
 // while it is open; `inside` closes it with OK or Cancel.
-void withOptionsOpen(TestApp &app, const std::function<void(TFSoftOptions *)> &inside)
+void withOptionsOpen(TestApp& app, const std::function<void(TFSoftOptions*)>& inside)
 {
-    TFSoftOptions *options = app.windows.options;
+    TFSoftOptions* options = app.windows.options;
     QTimer::singleShot(0, options, [options, &inside] {
         inside(options);
         if (options->isVisible())
@@ -73,17 +73,17 @@ TEST(Options, LanguagePagesHoldSixSlotsEach)
         QString lastPage;
         int slotsOnLastPage;
     } cases[] = {
-        {12, QStringLiteral("Page 1 / 3"), QStringLiteral("Page 3 / 3"), 1},
-        {299, QStringLiteral("Page 1 / 50"), QStringLiteral("Page 50 / 50"), 6},
-        {0, QStringLiteral("Page 1 / 1"), QStringLiteral("Page 1 / 1"), 1},
+        { 12, QStringLiteral("Page 1 / 3"), QStringLiteral("Page 3 / 3"), 1 },
+        { 299, QStringLiteral("Page 1 / 50"), QStringLiteral("Page 50 / 50"), 6 },
+        { 0, QStringLiteral("Page 1 / 1"), QStringLiteral("Page 1 / 1"), 1 },
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         TestApp app;
         app.start();
         for (int i = 1; i <= c.files; ++i)
-            app.writeFile(QStringLiteral("LANGUAGE/Lang%1.lng").arg(i, 3, 10, QLatin1Char('0')),
-                          "STR0 = x\n");
-        TFSoftOptions *options = app.windows.options;
+            app.writeFile(
+                QStringLiteral("LANGUAGE/Lang%1.lng").arg(i, 3, 10, QLatin1Char('0')), "STR0 = x\n");
+        TFSoftOptions* options = app.windows.options;
         options->FormShow();
         const int languages = c.files + 1;
 
@@ -99,9 +99,9 @@ TEST(Options, LanguagePagesHoldSixSlotsEach)
         EXPECT_TRUE(options->Btn_Next->isHidden()) << c.files;
         EXPECT_EQ(options->Btn_Prev->isHidden(), languages <= 6) << c.files;
         const int firstOnLastPage = (languages - 1) / 6 * 6; // English is entry 0, LangN entry N
-        EXPECT_EQ(options->L_L[0]->text(), firstOnLastPage == 0
-                      ? QStringLiteral("English")
-                      : QStringLiteral("Lang%1").arg(firstOnLastPage, 3, 10, QLatin1Char('0')))
+        EXPECT_EQ(options->L_L[0]->text(),
+            firstOnLastPage == 0 ? QStringLiteral("English")
+                                 : QStringLiteral("Lang%1").arg(firstOnLastPage, 3, 10, QLatin1Char('0')))
             << c.files;
     }
 }
@@ -119,13 +119,13 @@ TEST(Options, LanguageListSkipsFoldersReadOnlyFilesAndOtherNamesAndSortsIgnoring
     app.writeFile(QStringLiteral("LANGUAGE/Notes.lng.bak"), "");
     QDir(app.state.Language_Dir).mkdir(QStringLiteral("Folder.lng"));
     QFile::setPermissions(QDir(app.state.Language_Dir).filePath(QStringLiteral("Locked.lng")),
-                          QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
+        QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
 
-    TFSoftOptions *options = app.windows.options;
+    TFSoftOptions* options = app.windows.options;
     options->FormShow();
     EXPECT_EQ(options->SL_Languages,
-              QStringList({QStringLiteral("Castellano.lng"), QStringLiteral("deutsch.lng"),
-                           QStringLiteral("English.lng"), QStringLiteral("Francais.LNG")}));
+        QStringList({ QStringLiteral("Castellano.lng"), QStringLiteral("deutsch.lng"),
+            QStringLiteral("English.lng"), QStringLiteral("Francais.LNG") }));
     EXPECT_EQ(options->L_L[1]->text(), QStringLiteral("deutsch"));
     EXPECT_EQ(options->L_L[3]->text(), QStringLiteral("Francais"));
     EXPECT_EQ(shownSlots(options), 4);
@@ -136,18 +136,18 @@ TEST(Options, FlagPictureFallsBackToTheDefaultFlagThenToTheNameAlone)
     const QColor own(200, 0, 0);
     const QColor fallback(0, 0, 200);
     const struct {
-        const char *what;
-        QByteArray ownFlag;     // empty: no file
+        const char* what;
+        QByteArray ownFlag; // empty: no file
         QByteArray defaultFlag; // empty: no file
-        QColor shown;           // invalid: picture hidden
+        QColor shown; // invalid: picture hidden
     } cases[] = {
-        {"own flag", bitmap(own), bitmap(fallback), own},
-        {"no own flag", {}, bitmap(fallback), fallback},
-        {"broken own flag", "BM this is not a bitmap", bitmap(fallback), fallback},
-        {"no flags at all", {}, {}, QColor()},
-        {"broken default flag", {}, "garbage", QColor()},
+        { "own flag", bitmap(own), bitmap(fallback), own },
+        { "no own flag", {}, bitmap(fallback), fallback },
+        { "broken own flag", "BM this is not a bitmap", bitmap(fallback), fallback },
+        { "no flags at all", {}, {}, QColor() },
+        { "broken default flag", {}, "garbage", QColor() },
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         TestApp app;
         app.start();
         app.writeFile(QStringLiteral("LANGUAGE/Deutsch.lng"), "");
@@ -155,7 +155,7 @@ TEST(Options, FlagPictureFallsBackToTheDefaultFlagThenToTheNameAlone)
             app.writeFile(QStringLiteral("LANGUAGE/Deutsch.bmp"), c.ownFlag);
         if (!c.defaultFlag.isEmpty())
             app.writeFile(QStringLiteral("LANGUAGE/DefaultFlag.bmp"), c.defaultFlag);
-        TFSoftOptions *options = app.windows.options;
+        TFSoftOptions* options = app.windows.options;
         options->FormShow();
 
         EXPECT_FALSE(options->L_L[0]->isHidden()) << c.what;
@@ -171,17 +171,17 @@ TEST(Options, FlagPictureFallsBackToTheDefaultFlagThenToTheNameAlone)
 
 TEST(Options, ChosenLanguageSpeaksAtOnceButIsStoredOnlyOnOk)
 {
-    for (const bool confirm : {false, true}) {
+    for (const bool confirm : { false, true }) {
         TestApp app;
         app.writeFile(QStringLiteral("LANGUAGE/Deutsch.lng"),
-                      "\xEF\xBB\xBF"
-                      "STR13 = Optionen\nSTR100 = Neue Konfiguration\nSTR302 = Sprache\n"
-                      "STR304 = \xC2\xB6Gew\xC3\xA4hlte Sprache : \xC2\xB6\n");
+            "\xEF\xBB\xBF"
+            "STR13 = Optionen\nSTR100 = Neue Konfiguration\nSTR302 = Sprache\n"
+            "STR304 = \xC2\xB6Gew\xC3\xA4hlte Sprache : \xC2\xB6\n");
         app.writeFile(QStringLiteral("LANGUAGE/Italiano.lng"), "STR13 = Opzioni\n");
         app.start();
-        app.dialogs.yesNoAnswers = {false, true};
+        app.dialogs.yesNoAnswers = { false, true };
 
-        withOptionsOpen(app, [&](TFSoftOptions *options) {
+        withOptionsOpen(app, [&](TFSoftOptions* options) {
             QTest::mouseClick(options->L_L[0], Qt::LeftButton); // answered No: nothing changes
             EXPECT_EQ(app.windows.main->Btn_Opz->toolTip(), QStringLiteral("Options"));
             QTest::mouseClick(options->I_L[0], Qt::LeftButton); // answered Yes
@@ -191,8 +191,9 @@ TEST(Options, ChosenLanguageSpeaksAtOnceButIsStoredOnlyOnOk)
             (confirm ? options->Btn_OK : options->Btn_Cancel)->click();
         });
 
-        const QString question = QStringLiteral("Do you want to change the Language from English to Deutsch?");
-        EXPECT_EQ(app.dialogs.questions(), QStringList({question, question}));
+        const QString question
+            = QStringLiteral("Do you want to change the Language from English to Deutsch?");
+        EXPECT_EQ(app.dialogs.questions(), QStringList({ question, question }));
         // Every window speaks the new language, whichever way the dialog closed.
         EXPECT_EQ(app.windows.main->Btn_Opz->toolTip(), QStringLiteral("Optionen")) << confirm;
         EXPECT_EQ(app.windows.newProject->windowTitle(), QStringLiteral("Neue Konfiguration")) << confirm;
@@ -210,24 +211,24 @@ TEST(Options, CheckBoxesGreyTheUpdateChoicesWithoutChangingTheirTicks)
 {
     TestApp app;
     app.start();
-    TFSoftOptions *options = app.windows.options;
+    TFSoftOptions* options = app.windows.options;
     options->FormShow();
     const struct {
-        const char *step;
-        QCheckBox *box;
+        const char* step;
+        QCheckBox* box;
         bool tick;
         bool updateEnabled;
         bool updateTicked;
         bool checkButtonEnabled;
     } steps[] = {
-        {"start", nullptr, false, false, false, false},
-        {"internet on", options->CB_En_Con, true, true, false, false},
-        {"update on", options->CB_Update, true, true, true, true},
-        {"internet off", options->CB_En_Con, false, false, true, false},
-        {"internet on again", options->CB_En_Con, true, true, true, true},
-        {"update off", options->CB_Update, false, true, false, false},
+        { "start", nullptr, false, false, false, false },
+        { "internet on", options->CB_En_Con, true, true, false, false },
+        { "update on", options->CB_Update, true, true, true, true },
+        { "internet off", options->CB_En_Con, false, false, true, false },
+        { "internet on again", options->CB_En_Con, true, true, true, true },
+        { "update off", options->CB_Update, false, true, false, false },
     };
-    for (const auto &s : steps) {
+    for (const auto& s : steps) {
         if (s.box)
             s.box->setChecked(s.tick);
         EXPECT_EQ(options->CB_Update->isEnabled(), s.updateEnabled) << s.step;
@@ -250,10 +251,10 @@ TEST(Options, OkStartsTheTimerAndOnlyTheFirstCheckComesAfterAMinute)
 {
     TestApp app;
     app.start();
-    TFCadrixeFirmWare *main = app.windows.main;
-    QTimer *timer = main->Timer_Update;
+    TFCadrixeFirmWare* main = app.windows.main;
+    QTimer* timer = main->Timer_Update;
     auto confirm = [&](bool internet, bool update) {
-        withOptionsOpen(app, [&](TFSoftOptions *options) {
+        withOptionsOpen(app, [&](TFSoftOptions* options) {
             options->CB_En_Con->setChecked(internet);
             options->CB_Update->setChecked(update);
             options->Btn_OK->click();
@@ -284,7 +285,7 @@ TEST(Options, OkStartsTheTimerAndOnlyTheFirstCheckComesAfterAMinute)
     EXPECT_EQ(timer->interval(), 7200000); // a check has run already
 
     // Cancel changes nothing.
-    withOptionsOpen(app, [](TFSoftOptions *options) {
+    withOptionsOpen(app, [](TFSoftOptions* options) {
         options->CB_En_Con->setChecked(false);
         options->Btn_Cancel->click();
     });
@@ -297,14 +298,14 @@ TEST(Options, ManualCheckShowsTheDownloadLinkOrNoUpdate)
     const struct {
         QByteArray body;
         bool newer;
-    } cases[] = {{"VER. 1.002", true}, {"VER. 1.001", false}, {"", false}};
+    } cases[] = { { "VER. 1.002", true }, { "VER. 1.001", false }, { "", false } };
     LocalHttpServer server;
     TestApp app;
     app.http.host = QStringLiteral("127.0.0.1");
     app.http.port = server.port();
     app.start();
-    TFSoftOptions *options = app.windows.options;
-    for (const auto &c : cases) {
+    TFSoftOptions* options = app.windows.options;
+    for (const auto& c : cases) {
         options->FormShow();
         EXPECT_TRUE(options->LL_Check_Update->isHidden());
         server.setBody(c.body);
@@ -318,8 +319,9 @@ TEST(Options, ManualCheckShowsTheDownloadLinkOrNoUpdate)
                 = QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(shown).captured(1);
             emit options->LL_Check_Update->linkActivated(href);
             ASSERT_EQ(app.urls.opened.size(), 1);
-            EXPECT_EQ(app.urls.opened[0], QUrl(QStringLiteral("http://%1/Home/download/download.asp#DEVQ488")
-                                                   .arg(Identity::Maker_Host)));
+            EXPECT_EQ(app.urls.opened[0],
+                QUrl(QStringLiteral("http://%1/Home/download/download.asp#DEVQ488")
+                         .arg(Identity::Maker_Host)));
         } else {
             EXPECT_EQ(shown, QStringLiteral("No Update Available")) << c.body.constData();
             EXPECT_EQ(options->LL_Check_Update->textFormat(), Qt::PlainText);
@@ -331,24 +333,24 @@ TEST(Options, ManualCheckShowsTheDownloadLinkOrNoUpdate)
 TEST(Options, EnglishIsAlwaysAChoiceAndLeadsBackToItsWording)
 {
     const struct {
-        const char *what;
+        const char* what;
         QByteArray englishFile; // empty: no English.lng
-        QString englishHint;    // the Options button's hint once English is chosen again
+        QString englishHint; // the Options button's hint once English is chosen again
     } cases[] = {
-        {"built-in English", {}, QStringLiteral("Options")},
-        {"English.lng overrides", "STR13 = Settings\n", QStringLiteral("Settings")},
+        { "built-in English", {}, QStringLiteral("Options") },
+        { "English.lng overrides", "STR13 = Settings\n", QStringLiteral("Settings") },
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         TestApp app;
         app.writeFile(QStringLiteral("LANGUAGE/Deutsch.lng"), "STR13 = Optionen\n");
         if (!c.englishFile.isEmpty())
             app.writeFile(QStringLiteral("LANGUAGE/English.lng"), c.englishFile);
         app.start();
-        app.dialogs.yesNoAnswers = {true, true};
+        app.dialogs.yesNoAnswers = { true, true };
 
-        withOptionsOpen(app, [&](TFSoftOptions *options) {
+        withOptionsOpen(app, [&](TFSoftOptions* options) {
             EXPECT_EQ(options->SL_Languages,
-                      QStringList({QStringLiteral("Deutsch.lng"), QStringLiteral("English.lng")}))
+                QStringList({ QStringLiteral("Deutsch.lng"), QStringLiteral("English.lng") }))
                 << c.what;
             EXPECT_EQ(options->L_L[1]->text(), QStringLiteral("English")) << c.what;
             QTest::mouseClick(options->L_L[0], Qt::LeftButton);
@@ -368,9 +370,9 @@ TEST(Options, RestoringTheMinimisedDialogKeepsTheEdits)
     for (int i = 1; i <= 7; ++i)
         app.writeFile(QStringLiteral("LANGUAGE/Lang%1.lng").arg(i), "STR13 = x\n");
     app.start();
-    app.dialogs.yesNoAnswers = {true};
+    app.dialogs.yesNoAnswers = { true };
 
-    withOptionsOpen(app, [&](TFSoftOptions *options) {
+    withOptionsOpen(app, [&](TFSoftOptions* options) {
         options->CB_En_Con->setChecked(true);
         options->CB_DoubleClick_Auto_Size->setChecked(true);
         options->Btn_Next->click();
@@ -391,7 +393,7 @@ TEST(Options, RestoringTheMinimisedDialogKeepsTheEdits)
     });
 
     // The next opening starts again from the stored values.
-    withOptionsOpen(app, [&](TFSoftOptions *options) {
+    withOptionsOpen(app, [&](TFSoftOptions* options) {
         EXPECT_FALSE(options->CB_En_Con->isChecked());
         EXPECT_FALSE(options->CB_DoubleClick_Auto_Size->isChecked());
         EXPECT_EQ(options->PC_Options->currentWidget(), options->TS_Language);

@@ -1,7 +1,7 @@
-#include "state/Identity.h"
-#include "app/UCadrixeFirmWare.h"
 #include "state/VersionCheck.h"
+#include "app/UCadrixeFirmWare.h"
 #include "platform/HttpGet.h"
+#include "state/Identity.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestApp.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-TcpHttpGet localClient(const LocalHttpServer &server, Clock &clock, int limitMs = 2000)
+TcpHttpGet localClient(const LocalHttpServer& server, Clock& clock, int limitMs = 2000)
 {
     TcpHttpGet http(clock);
     http.host = QStringLiteral("127.0.0.1");
@@ -23,7 +23,7 @@ TcpHttpGet localClient(const LocalHttpServer &server, Clock &clock, int limitMs 
     return http;
 }
 
-QString hrefOf(const QString &html)
+QString hrefOf(const QString& html)
 {
     return QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(html).captured(1);
 }
@@ -33,24 +33,24 @@ QString hrefOf(const QString &html)
 TEST(VersionCheck, ConvVersionReadsFirstThirdFourthAndFifthCharacters)
 {
     const struct {
-        const char *text;
+        const char* text;
         int expected;
     } cases[] = {
-        {"1.001", 1001},
-        {"VER. 1.002", 1002},
-        {"VER. 0.000", 0},
-        {"VER.   2.345  ", 2345}, // blanks around the number are removed
-        {" VER. 2.345", -1},      // a leading blank is the first blank
-        {"VER. 1x002", 1002},       // the 2nd character is not looked at
-        {"VER. 1.002 beta", 1002},
-        {"VER.1.002", -1}, // no blank: "VER." would be the number
-        {"VER. 1.00", -1}, // fewer than five characters
-        {"VER. 1.0a2", -1},
-        {"VER. -.001", -1},
-        {"", -1},
-        {"<html><head>", -1},
+        { "1.001", 1001 },
+        { "VER. 1.002", 1002 },
+        { "VER. 0.000", 0 },
+        { "VER.   2.345  ", 2345 }, // blanks around the number are removed
+        { " VER. 2.345", -1 }, // a leading blank is the first blank
+        { "VER. 1x002", 1002 }, // the 2nd character is not looked at
+        { "VER. 1.002 beta", 1002 },
+        { "VER.1.002", -1 }, // no blank: "VER." would be the number
+        { "VER. 1.00", -1 }, // fewer than five characters
+        { "VER. 1.0a2", -1 },
+        { "VER. -.001", -1 },
+        { "", -1 },
+        { "<html><head>", -1 },
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(VersionCheck::Conv_Version(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
@@ -58,30 +58,30 @@ TEST(VersionCheck, ServerAnswersDecideWhetherANewerVersionExists)
 {
     const QByteArray megabyte = "VER. 9.999" + QByteArray(1024 * 1024, ' ');
     const struct {
-        const char *what;
+        const char* what;
         QByteArray raw;
         bool newer;
     } cases[] = {
-        {"newer", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nVER. 1.002", true},
-        {"same", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nVER. 1.001", false},
-        {"older", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nVER. 0.500", false},
-        {"unknown program", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nVER. 0.000", false},
-        {"lower case, no length, line end", "HTTP/1.0 200 OK\r\n\r\nver. 1.002\r\n", true},
-        {"html page",
-         "HTTP/1.1 200 OK\r\n\r\n<!DOCTYPE html>\r\n<html><head><title>Error</title></head>"
-         "<body>VER. 9.999</body></html>",
-         false},
-        {"empty body", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", false},
-        {"error status", "HTTP/1.1 404 Not Found\r\nContent-Length: 10\r\n\r\nVER. 9.999", false},
-        {"redirect", "HTTP/1.1 302 Found\r\nLocation: /x\r\n\r\nVER. 9.999", false},
-        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nVER. 9.999", false},
-        {"not http at all", "VER. 9.999\r\n\r\n", false},
-        {"megabyte body", "HTTP/1.1 200 OK\r\n\r\n" + megabyte, false},
+        { "newer", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nVER. 1.002", true },
+        { "same", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nVER. 1.001", false },
+        { "older", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nVER. 0.500", false },
+        { "unknown program", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nVER. 0.000", false },
+        { "lower case, no length, line end", "HTTP/1.0 200 OK\r\n\r\nver. 1.002\r\n", true },
+        { "html page",
+            "HTTP/1.1 200 OK\r\n\r\n<!DOCTYPE html>\r\n<html><head><title>Error</title></head>"
+            "<body>VER. 9.999</body></html>",
+            false },
+        { "empty body", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", false },
+        { "error status", "HTTP/1.1 404 Not Found\r\nContent-Length: 10\r\n\r\nVER. 9.999", false },
+        { "redirect", "HTTP/1.1 302 Found\r\nLocation: /x\r\n\r\nVER. 9.999", false },
+        { "cut short", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nVER. 9.999", false },
+        { "not http at all", "VER. 9.999\r\n\r\n", false },
+        { "megabyte body", "HTTP/1.1 200 OK\r\n\r\n" + megabyte, false },
     };
     LocalHttpServer server;
     FakeClock clock;
     TcpHttpGet http = localClient(server, clock);
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         server.setReply(c.raw);
         EXPECT_EQ(VersionCheck::Check_Version(http), c.newer) << c.what;
     }
@@ -97,8 +97,8 @@ TEST(VersionCheck, RequestIsAnHttp10GetWithTheFixedHeadersAndNoCookies)
     ASSERT_EQ(server.requests().size(), 1);
     const QByteArray request = server.requests().first();
     EXPECT_TRUE(request.startsWith("GET /home/download/GetversionSW.asp?nomesw=CFGQ488 HTTP/1.0\r\n"));
-    EXPECT_TRUE(request.contains(
-        "\r\nAccept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"));
+    EXPECT_TRUE(
+        request.contains("\r\nAccept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"));
     EXPECT_TRUE(request.contains("\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"));
     EXPECT_TRUE(request.contains("\r\nHost: 127.0.0.1:" + QByteArray::number(server.port()) + "\r\n"));
     EXPECT_FALSE(request.toLower().contains("cookie"));
@@ -107,11 +107,11 @@ TEST(VersionCheck, RequestIsAnHttp10GetWithTheFixedHeadersAndNoCookies)
 TEST(VersionCheck, ServersTooSlowToAnswerAreGivenUpAtTheLimit)
 {
     const struct {
-        const char *what;
+        const char* what;
         LocalHttpServer::Behaviour behaviour;
     } cases[] = {
-        {"accepts and never answers", LocalHttpServer::Behaviour::Silent},
-        {"answers a byte at a time, too slowly", LocalHttpServer::Behaviour::Drip},
+        { "accepts and never answers", LocalHttpServer::Behaviour::Silent },
+        { "answers a byte at a time, too slowly", LocalHttpServer::Behaviour::Drip },
     };
     LocalHttpServer server;
     const int limitMs = 300;
@@ -121,7 +121,7 @@ TEST(VersionCheck, ServersTooSlowToAnswerAreGivenUpAtTheLimit)
     FakeClock clock;
     clock.tickMs = 10;
     TcpHttpGet http = localClient(server, clock, limitMs);
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         server.setReply("HTTP/1.1 200 OK\r\n\r\nVER. 9.999" + QByteArray(100, ' '), c.behaviour);
         const qint64 start = clock.ms;
         EXPECT_FALSE(VersionCheck::Check_Version(http)) << c.what;
@@ -154,7 +154,7 @@ TEST(VersionCheck, MainWindowTimerShowsTheLinkOnlyWhileANewerVersionIsOffered)
     app.http.host = QStringLiteral("127.0.0.1");
     app.http.port = server.port();
     app.start();
-    TFCadrixeFirmWare *main = app.windows.main;
+    TFCadrixeFirmWare* main = app.windows.main;
 
     server.setBody("VER. 1.002");
     main->Timer_UpdateTimer();
@@ -166,7 +166,7 @@ TEST(VersionCheck, MainWindowTimerShowsTheLinkOnlyWhileANewerVersionIsOffered)
     emit main->LL_Update->linkActivated(hrefOf(main->LL_Update->text()));
     ASSERT_EQ(app.urls.opened.size(), 1);
     EXPECT_EQ(app.urls.opened[0],
-              QUrl(QStringLiteral("http://%1/Home/download/download.asp#DEVQ488").arg(Identity::Maker_Host)));
+        QUrl(QStringLiteral("http://%1/Home/download/download.asp#DEVQ488").arg(Identity::Maker_Host)));
 
     server.setReply("HTTP/1.1 500 Internal Server Error\r\n\r\n");
     main->Timer_UpdateTimer();

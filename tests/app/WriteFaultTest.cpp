@@ -1,14 +1,14 @@
 // Every file the program writes, written where the disk has no room: the
 // write fails with the system's reason and the old file stays as it was.
 // The full disk is a child process whose files may not grow beyond a limit.
-#include "state/AppState.h"
-#include "state/Settings.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeExport.h"
 #include "bacnet/MasterAccessDocument.h"
 #include "image/BankImage.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenDocument.h"
+#include "state/AppState.h"
+#include "state/Settings.h"
 #include "support/Fakes.h"
 #include "update/UpdateScript.h"
 

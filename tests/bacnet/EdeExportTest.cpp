@@ -1,8 +1,8 @@
 #include "bacnet/EdeExport.h"
 #include "bacnet/EdeImport.h"
 
-#include "state/AppState.h"
 #include "app/UCadrixeFirmWare.h"
+#include "state/AppState.h"
 #include "support/TestApp.h"
 
 #include <QDir>

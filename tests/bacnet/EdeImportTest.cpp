@@ -203,15 +203,21 @@ TEST(EdeImport, SeparatorFromTheTitleLineQuotedCellsAndWindowsText)
     } cases[] = {
         { "semicolons", file(";", semicolonTitle, "k;1;Temp;0;1;Outside;;;;N;N;;;;62;DB1"), "Temp", "Outside",
             "DB1" },
-        { "commas", file(",", commaTitle, "k,1,Temp,0,1,Outside,,,,N,N,,,,62,DB1,"), "Temp", "Outside", "DB1" },
+        { "commas", file(",", commaTitle, "k,1,Temp,0,1,Outside,,,,N,N,,,,62,DB1,"), "Temp", "Outside",
+            "DB1" },
         { "quoted cells keep their separators",
-            file(",", commaTitle, "k,1,\"Temp, North\",0,1, \"say \"\"hi\"\", then ;\" ,,,,N,N,,,,62,\"a,b\""),
+            file(
+                ",", commaTitle, "k,1,\"Temp, North\",0,1, \"say \"\"hi\"\", then ;\" ,,,,N,N,,,,62,\"a,b\""),
             "Temp, North", "say \"hi\", then ;", "a,b" },
-        { "a quote inside a cell is text", file(";", semicolonTitle, "k;1;Pipe 12\" wide;0;1;d"), "Pipe 12\" wide",
-            "d", "" },
+        { "a quote inside a cell is text", file(";", semicolonTitle, "k;1;Pipe 12\" wide;0;1;d"),
+            "Pipe 12\" wide", "d", "" },
         { "';' in the title, ',' in the data", file(";", semicolonTitle, "k,1,Temp,0,1,Outside"), nullptr, "",
             "" },
-        { "Windows-1252", file(";", semicolonTitle, "k;1;Temp Au\xDF" "en;0;1;\xB0" "C \x80"),
+        { "Windows-1252",
+            file(";", semicolonTitle,
+                "k;1;Temp Au\xDF"
+                "en;0;1;\xB0"
+                "C \x80"),
             "Temp Au\u00DFen", "\u00B0C \u20AC", "" },
     };
     for (const auto& c : cases) {

@@ -432,7 +432,8 @@ TEST_F(MasterEditor, DocumentLongerThanTheTablesWarnsWithTheCount)
     writeDocument("ParGen.xml", parGenWithMasterType("0"));
     QByteArray doc = "<BACnet_Master_Access><BACnet_Read>";
     for (int i = 0; i < TableRows + 3; ++i)
-        doc += "<row Enable=\"Y\" IP_Address_Slave_ID=\"10.0.0.5\" Mnemonic=\"r" + QByteArray::number(i) + "\"/>";
+        doc += "<row Enable=\"Y\" IP_Address_Slave_ID=\"10.0.0.5\" Mnemonic=\"r" + QByteArray::number(i)
+            + "\"/>";
     doc += "</BACnet_Read><BACnet_Write/></BACnet_Master_Access>";
     writeDocument("BACnet_Master_Access.xml", doc);
     ASSERT_TRUE(editor->FormShow());

@@ -2,8 +2,8 @@
 // leave OUT as it was.
 #include "CliRun.h"
 
-#include "state/AppState.h"
 #include "bacnet/EdeExport.h"
+#include "state/AppState.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>

@@ -18,7 +18,10 @@ namespace {
 
 const char* const Documents[] = { "ParGen.xml", "LoRaWAN_SetAccess.xml", "BACnet_Slave_SetAccess.xml" };
 
-QString documentPath(const QString& dir, const char* name) { return QDir(dir).filePath(QString::fromLatin1(name)); }
+QString documentPath(const QString& dir, const char* name)
+{
+    return QDir(dir).filePath(QString::fromLatin1(name));
+}
 
 // The EDE file without its time stamp, which differs from run to run.
 QByteArray edeWithoutTimestamp(const QString& dir, const QString& out)

@@ -17,7 +17,10 @@ using namespace LoRaAccess;
 
 struct DocumentFixture : ::testing::Test {
     QTemporaryDir dir;
-    QString path() const { return QDir(dir.path()).filePath(QString::fromLatin1(DocumentNames::LoRaWANAccess)); }
+    QString path() const
+    {
+        return QDir(dir.path()).filePath(QString::fromLatin1(DocumentNames::LoRaWANAccess));
+    }
     void write(const QByteArray& bytes) const
     {
         QFile f(path());

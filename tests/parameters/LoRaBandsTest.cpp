@@ -9,11 +9,11 @@
 namespace {
 
 struct Rate {
-    const char *text;
+    const char* text;
     int maxPayload;
 };
 struct BandCase {
-    const char *band;
+    const char* band;
     std::vector<Rate> rates;
 };
 
@@ -113,11 +113,11 @@ TEST(LoRaBands, EveryBandListsItsDataRatesWithTheirMaximumPayloads)
 {
     ASSERT_EQ(LoRaBands::bandNames(),
         QStringList({ "AS923", "AU915", "EU868", "KR920", "IN865", "US915", "US915-Hybrid" }));
-    for (const BandCase &c : Expected) {
+    for (const BandCase& c : Expected) {
         SCOPED_TRACE(c.band);
         const QString band = QString::fromLatin1(c.band);
         QStringList texts;
-        for (const Rate &r : c.rates) {
+        for (const Rate& r : c.rates) {
             texts.append(QString::fromLatin1(r.text));
             EXPECT_EQ(LoRaBands::Find_Max_PayLoad(band, QString::fromLatin1(r.text)), r.maxPayload) << r.text;
         }

@@ -15,24 +15,24 @@ namespace {
 
 struct Folder {
     QTemporaryDir dir;
-    QString path(const char *name = "ParGen.xml") const
+    QString path(const char* name = "ParGen.xml") const
     {
         return QDir(dir.path()).filePath(QString::fromLatin1(name));
     }
-    void write(const QByteArray &bytes, const char *name = "ParGen.xml") const
+    void write(const QByteArray& bytes, const char* name = "ParGen.xml") const
     {
         QFile f(path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QByteArray read(const char *name = "ParGen.xml") const
+    QByteArray read(const char* name = "ParGen.xml") const
     {
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
 
-ParGenDocument loadFrom(const Folder &folder, const QByteArray &content)
+ParGenDocument loadFrom(const Folder& folder, const QByteArray& content)
 {
     folder.write(content);
     const ParGenLoad load = ParGen::load(folder.path());
@@ -113,7 +113,7 @@ ParGenDocument everythingChanged()
     return d;
 }
 
-QByteArray table(const QByteArray &root, const QByteArray &children)
+QByteArray table(const QByteArray& root, const QByteArray& children)
 {
     return "<" + root + ">" + children + "</" + root + ">";
 }
@@ -154,7 +154,7 @@ TEST(ParGenDocument, FileHasRootThenVersionCommentAndAllElementsInOrder)
     for (const pugi::xml_node child : root.children())
         written.push_back(child.name());
     std::vector<std::string> expected;
-    for (const ParGen::Element &e : ParGen::elements())
+    for (const ParGen::Element& e : ParGen::elements())
         expected.push_back(e.name);
     ASSERT_EQ(written.size(), 66u);
     EXPECT_EQ(written, expected);
@@ -230,7 +230,7 @@ TEST(ParGenDocument, TheRootIsTheFirstElementWhateverStandsBeforeIt)
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + table("Par_Gen", elements),
         "<?xml version=\"1.0\"?>\n<!--SW_VERSION = 1.001-->\n<?tool x?>\n" + table("Par_Gen", elements),
     };
-    for (const QByteArray &content : cases) {
+    for (const QByteArray& content : cases) {
         SCOPED_TRACE(content.toStdString());
         Folder folder;
         EXPECT_EQ(loadFrom(folder, content), plain);
@@ -242,7 +242,8 @@ TEST(ParGenDocument, TheRootIsTheFirstElementWhateverStandsBeforeIt)
     folder.write(onlyComment);
     const ParGenLoad load = ParGen::load(folder.path());
     EXPECT_FALSE(load.ok());
-    EXPECT_TRUE(load.error.contains(QLatin1String("No document element found at offset"))) << load.error.toStdString();
+    EXPECT_TRUE(load.error.contains(QLatin1String("No document element found at offset")))
+        << load.error.toStdString();
     EXPECT_EQ(folder.read(), onlyComment);
 }
 
@@ -250,13 +251,13 @@ TEST(ParGenDocument, StoredTextsAreInterpretedByEncoding)
 {
     struct Case {
         QByteArray children;
-        std::function<void(const ParGenDocument &)> check;
+        std::function<void(const ParGenDocument&)> check;
     };
     const Case cases[] = {
         // Flags: only exactly "1" is set.
         { "<Eth_Conn_DHCP_Cable>true</Eth_Conn_DHCP_Cable><Eth_Conn_Enable_DNS>01</Eth_Conn_Enable_DNS>"
           "<Ethernet_EN_GAT> 1</Ethernet_EN_GAT><BACnet_EN_GAT>1</BACnet_EN_GAT>",
-            [](const ParGenDocument &d) {
+            [](const ParGenDocument& d) {
                 EXPECT_FALSE(d.Eth_Conn_DHCP_Cable);
                 EXPECT_FALSE(d.Eth_Conn_Enable_DNS);
                 EXPECT_FALSE(d.Ethernet_EN_GAT);
@@ -264,11 +265,11 @@ TEST(ParGenDocument, StoredTextsAreInterpretedByEncoding)
             } },
         // Wi-Fi DHCP is never read.
         { "<Eth_Conn_DHCP_WiFi>1</Eth_Conn_DHCP_WiFi>",
-            [](const ParGenDocument &d) { EXPECT_FALSE(d.Eth_Conn_DHCP_WiFi); } },
+            [](const ParGenDocument& d) { EXPECT_FALSE(d.Eth_Conn_DHCP_WiFi); } },
         // Item indexes: missing keeps the element's default (57600, not the last
         // item), not a number too; a number outside the list means no selection.
         { "<BACnet_Ser_Parity>x</BACnet_Ser_Parity><BACnet_Type>7</BACnet_Type>",
-            [](const ParGenDocument &d) {
+            [](const ParGenDocument& d) {
                 EXPECT_EQ(d.BACnet_Ser_Baudrate, 3);
                 EXPECT_EQ(d.BACnet_Ser_Parity, 0);
                 EXPECT_EQ(d.BACnet_Type, -1);
@@ -277,7 +278,7 @@ TEST(ParGenDocument, StoredTextsAreInterpretedByEncoding)
         // Item texts: letter case aside, else no selection.
         { "<LoRa_Network_Type>public</LoRa_Network_Type><LoRa_FPort>Dynamic</LoRa_FPort>"
           "<LoRa_Frequency_SubBand>9</LoRa_Frequency_SubBand>",
-            [](const ParGenDocument &d) {
+            [](const ParGenDocument& d) {
                 EXPECT_EQ(d.LoRa_Network_Type, "Public");
                 EXPECT_EQ(d.LoRa_FPort, "");
                 EXPECT_EQ(d.LoRa_Frequency_SubBand, "");
@@ -285,14 +286,14 @@ TEST(ParGenDocument, StoredTextsAreInterpretedByEncoding)
         // Numbers and texts are taken unchanged, out of range or not.
         { "<BACnet_PORT>99999</BACnet_PORT><BACnet_NAME_STA>Dev-1</BACnet_NAME_STA><LoRa_JoinEUI>zz</"
           "LoRa_JoinEUI>",
-            [](const ParGenDocument &d) {
+            [](const ParGenDocument& d) {
                 EXPECT_EQ(d.BACnet_PORT, "99999");
                 EXPECT_EQ(d.BACnet_NAME_STA, "Dev-1");
                 EXPECT_EQ(d.LoRa_JoinEUI, "zz");
             } },
         // The stored payload is replaced by the band's maximum.
         { "<LoRa_Payload_Size>999</LoRa_Payload_Size>",
-            [](const ParGenDocument &d) {
+            [](const ParGenDocument& d) {
                 EXPECT_EQ(d.LoRa_DataRate, "0\t- LoRa: SF12/125kHz 250 [bit/s]");
                 EXPECT_EQ(d.LoRa_Payload_Size, "59");
             } },
@@ -300,19 +301,19 @@ TEST(ParGenDocument, StoredTextsAreInterpretedByEncoding)
         { "<LoRa_RF_Band>EU868</LoRa_RF_Band><LoRa_DataRate>2\t- LoRa: SF10/125kHz 980 "
           "[bit/s]</LoRa_DataRate>"
           "<LoRa_Payload_Size>999</LoRa_Payload_Size>",
-            [](const ParGenDocument &d) {
+            [](const ParGenDocument& d) {
                 EXPECT_EQ(d.LoRa_DataRate, "0 -\tLoRa: SF12/125kHz 250 [bit/s]");
                 EXPECT_EQ(d.LoRa_Payload_Size, "51");
             } },
         // An unknown band leaves band and data rate empty, and the payload 0.
         { "<LoRa_RF_Band>CN470</LoRa_RF_Band>",
-            [](const ParGenDocument &d) {
+            [](const ParGenDocument& d) {
                 EXPECT_EQ(d.LoRa_RF_Band, "");
                 EXPECT_EQ(d.LoRa_DataRate, "");
                 EXPECT_EQ(d.LoRa_Payload_Size, "0");
             } },
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.children.toStdString());
         Folder folder;
         c.check(loadFrom(folder, table("Par_Gen", c.children)));
@@ -347,7 +348,7 @@ TEST(ParGenDocument, SaveReportsWhyItCannotWrite)
 TEST(ParGenDocument, OneIntegerConversionForEveryNumber)
 {
     const struct {
-        const char *text;
+        const char* text;
         int value;
     } cases[] = {
         { "0", 0 },
@@ -366,6 +367,6 @@ TEST(ParGenDocument, OneIntegerConversionForEveryNumber)
         { "99999999999", -1 },
         { "4194304", 4194304 },
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(ParGen::toInt(QString::fromUtf8(c.text), -1), c.value) << c.text;
 }

@@ -4,4 +4,4 @@
 #include <ostream>
 
 // Failure messages show texts as texts, tabs included.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

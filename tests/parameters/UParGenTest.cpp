@@ -1,7 +1,7 @@
 #include "parameters/ui/UParGen.h"
 #include "app/UCadrixeFirmWare.h"
-#include "parameters/ui/CollapsiblePanel.h"
 #include "parameters/ParGenDocument.h"
+#include "parameters/ui/CollapsiblePanel.h"
 #include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
 
@@ -27,7 +27,7 @@ namespace {
 // The program with the configuration "Alpha" open and its editor at hand.
 struct Editor : ::testing::Test {
     TestApp app;
-    TFParGen *w = nullptr;
+    TFParGen* w = nullptr;
 
     void SetUp() override
     {
@@ -39,7 +39,7 @@ struct Editor : ::testing::Test {
     void TearDown() override { w->hide(); }
 
     QString path() const { return app.state.parGenPath(); }
-    void store(const ParGenDocument &d) const { ASSERT_EQ(ParGen::save(path(), d), QString()); }
+    void store(const ParGenDocument& d) const { ASSERT_EQ(ParGen::save(path(), d), QString()); }
     QByteArray bytes() const
     {
         QFile f(path());
@@ -51,7 +51,7 @@ struct Editor : ::testing::Test {
         EXPECT_TRUE(load.ok() && !load.missing);
         return load.document;
     }
-    bool shown(QWidget *field) const { return field->isVisibleTo(w); }
+    bool shown(QWidget* field) const { return field->isVisibleTo(w); }
     // Shows the editor as the user sees it, so focus and key presses work.
     void showEditor()
     {
@@ -91,7 +91,7 @@ TEST_F(Editor, NewConfigurationShowsAndSavesTheDefaults)
     w->Set_Lang();
     EXPECT_EQ(w->CP_Ethernet_Connection->heading(), "1. Connessione Ethernet");
     bool captionFound = false;
-    for (QLabel *label : w->findChildren<QLabel *>())
+    for (QLabel* label : w->findChildren<QLabel*>())
         captionFound = captionFound || (label->buddy() == w->CB_LoRa_RF_Band && label->text() == "Banda RF");
     EXPECT_TRUE(captionFound);
 
@@ -273,8 +273,8 @@ TEST_F(Editor, DotMovesBetweenOctetsAndIsNeverTyped)
     showEditor();
 
     struct Case {
-        QLineEdit *from;
-        QLineEdit *to;
+        QLineEdit* from;
+        QLineEdit* to;
     };
     const Case cases[] = {
         { w->E_EthConn_Pri_DNS_IP[0], w->E_EthConn_Pri_DNS_IP[1] },
@@ -284,7 +284,7 @@ TEST_F(Editor, DotMovesBetweenOctetsAndIsNeverTyped)
         { w->E_Ethernet_SM[3], w->E_Ethernet_GAT[0] },
         { w->E_Ethernet_GAT[3], w->E_Ethernet_GAT[3] },
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.from->objectName().toStdString());
         const QString before = c.from->text();
         c.from->setFocus();
@@ -322,9 +322,9 @@ TEST_F(Editor, KeyFieldsTakeHexInCapitalsWithinTheirLimits)
     EXPECT_EQ(w->E_BACnet_IP_Slave_Device_Name->text(), "ahu");
 
     struct Case {
-        QLineEdit *field;
-        const char *typed;
-        const char *shown;
+        QLineEdit* field;
+        const char* typed;
+        const char* shown;
     };
     const Case cases[] = {
         { w->E_LoRa_Device_Address, "g1a Z-f", "1A F" },
@@ -335,7 +335,7 @@ TEST_F(Editor, KeyFieldsTakeHexInCapitalsWithinTheirLimits)
         { w->E_EthConn_Device_Name, "Gateway-North_Building-2nd-Floor", "Gateway-North_Building-2nd-Floo" },
         { w->E_BACnet_IP_Slave_Device_Name, "North-AHU 12 Main", "north-ahu 12 ma" },
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.field->objectName().toStdString());
         c.field->clear();
         c.field->setFocus();
@@ -367,10 +367,10 @@ TEST_F(Editor, FixedWidthAndWheelScrollsThePanelGroup)
     EXPECT_EQ(w->height(), 400);
     QCoreApplication::processEvents();
 
-    QScrollBar *bar = w->CPG->verticalScrollBar();
+    QScrollBar* bar = w->CPG->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     ASSERT_EQ(bar->value(), 0);
-    QComboBox *band = w->CB_LoRa_RF_Band;
+    QComboBox* band = w->CB_LoRa_RF_Band;
     const QPoint inside(band->width() / 2, band->height() / 2);
     QWheelEvent turn(inside, band->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -396,15 +396,16 @@ TEST_F(Editor, LongTextsWrapWithinTheFixedWidth)
 
     // Every caption, box and button shows its whole text inside the window:
     // a wrapping one is tall enough for its lines, any other wide enough.
-    QList<QWidget *> texts;
-    for (QLabel *label : w->findChildren<QLabel *>())
+    QList<QWidget*> texts;
+    for (QLabel* label : w->findChildren<QLabel*>())
         texts << label;
-    for (QAbstractButton *button : w->findChildren<QAbstractButton *>())
+    for (QAbstractButton* button : w->findChildren<QAbstractButton*>())
         texts << button;
-    for (QWidget *t : texts) {
+    for (QWidget* t : texts) {
         if (!t->isVisible() || t == w->CPG->horizontalScrollBar())
             continue;
-        const std::string name = t->objectName().toStdString() + " " + t->property("text").toString().toStdString();
+        const std::string name
+            = t->objectName().toStdString() + " " + t->property("text").toString().toStdString();
         EXPECT_LE(t->mapTo(w, QPoint(t->width(), 0)).x(), w->width()) << name;
         if (t->hasHeightForWidth())
             EXPECT_GE(t->height(), t->heightForWidth(t->width())) << name;
@@ -420,20 +421,19 @@ TEST_F(Editor, TabGoesThroughTheRowsInDisplayOrder)
     store(d);
     showEditor();
     QStringList stops;
-    QWidget *f = w->CP_Ethernet_Connection->headingButton();
+    QWidget* f = w->CP_Ethernet_Connection->headingButton();
     do {
         if ((f->focusPolicy() & Qt::TabFocus) && f->isVisibleTo(w) && f->isEnabled())
             stops << f->objectName();
         f = f->nextInFocusChain();
     } while (f != w->CP_Ethernet_Connection->headingButton());
 
-    const QStringList order = {"CP_Ethernet_Connection_Heading", "E_EthConn_Device_Name", "E_EthConn_Sec_DNS_IP4",
-                               "CP_LoRa_Heading", "CB_LoRa_RF_Band", "E_LoRa_JoinEUI", "E_LoRa_LNCHECK",
-                               "CP_BACnet_Slave_Heading", "CB_BACnet_Slave_Type", "E_BACnet_MSTP_Slave_Network",
-                               "CB_BACnet_Slave_Desc_32_Chars", "CP_Ethernet_Heading", "E_Ethernet_GAT4", "Btn_OK",
-                               "Btn_Cancel"};
+    const QStringList order = { "CP_Ethernet_Connection_Heading", "E_EthConn_Device_Name",
+        "E_EthConn_Sec_DNS_IP4", "CP_LoRa_Heading", "CB_LoRa_RF_Band", "E_LoRa_JoinEUI", "E_LoRa_LNCHECK",
+        "CP_BACnet_Slave_Heading", "CB_BACnet_Slave_Type", "E_BACnet_MSTP_Slave_Network",
+        "CB_BACnet_Slave_Desc_32_Chars", "CP_Ethernet_Heading", "E_Ethernet_GAT4", "Btn_OK", "Btn_Cancel" };
     qsizetype previous = -1;
-    for (const QString &name : order) {
+    for (const QString& name : order) {
         const qsizetype at = stops.indexOf(name);
         EXPECT_GT(at, previous) << name.toStdString() << " in " << stops.join(' ').toStdString();
         previous = at;

@@ -16,10 +16,11 @@
 
 namespace {
 
-QStringList everythingBelow(const QString &dir)
+QStringList everythingBelow(const QString& dir)
 {
     QStringList out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(
+        dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         out.append(QDir(dir).relativeFilePath(it.next()));
     out.sort();
@@ -35,28 +36,28 @@ TEST(NewConfiguration, NameRulesAndTheirMessages)
         int error; // 0: created
     };
     const QList<Case> cases = {
-        {QString(), 107},
-        {QStringLiteral("Existing"), 106},
-        {QStringLiteral("../Outside"), 105},
-        {QStringLiteral("a/b"), 105},
-        {QStringLiteral("a\\b"), 105},
-        {QStringLiteral(".."), 105},
-        {QStringLiteral("."), 105},
-        {QStringLiteral(".site"), 105}, // hidden: never listed again
-        {QStringLiteral("AFile"), 105}, // a file, not a folder, holds the name
-        {QStringLiteral(" Spaced name "), 0},
+        { QString(), 107 },
+        { QStringLiteral("Existing"), 106 },
+        { QStringLiteral("../Outside"), 105 },
+        { QStringLiteral("a/b"), 105 },
+        { QStringLiteral("a\\b"), 105 },
+        { QStringLiteral(".."), 105 },
+        { QStringLiteral("."), 105 },
+        { QStringLiteral(".site"), 105 }, // hidden: never listed again
+        { QStringLiteral("AFile"), 105 }, // a file, not a folder, holds the name
+        { QStringLiteral(" Spaced name "), 0 },
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         TestApp app;
         app.start();
         QDir(app.state.Projects_Dir).mkdir(QStringLiteral("Existing"));
         app.writeFile(QStringLiteral("PROJECTS/AFile"), "a file");
         const QStringList before = everythingBelow(app.programDir());
-        TFNew_Project *dlg = app.windows.newProject;
+        TFNew_Project* dlg = app.windows.newProject;
         dlg->E_New_Proj->setText(c.name);
         dlg->Btn_OKClick();
         if (c.error) {
-            EXPECT_EQ(app.dialogs.errors(), QStringList{app.state.text(c.error)}) << c.name.toStdString();
+            EXPECT_EQ(app.dialogs.errors(), QStringList { app.state.text(c.error) }) << c.name.toStdString();
             EXPECT_EQ(everythingBelow(app.programDir()), before) << c.name.toStdString();
             EXPECT_TRUE(app.state.Project_Path.isEmpty());
             EXPECT_EQ(dlg->E_New_Proj->text(), c.name); // the typed name stays for correcting
@@ -64,10 +65,12 @@ TEST(NewConfiguration, NameRulesAndTheirMessages)
             EXPECT_TRUE(app.dialogs.errors().isEmpty());
             EXPECT_EQ(app.state.Project_Name, c.name);
             QStringList expected = before;
-            expected << QStringLiteral("PROJECTS/") + c.name << QStringLiteral("PROJECTS/") + c.name + QStringLiteral("/bin");
+            expected << QStringLiteral("PROJECTS/") + c.name
+                     << QStringLiteral("PROJECTS/") + c.name + QStringLiteral("/bin");
             expected.sort();
             EXPECT_EQ(everythingBelow(app.programDir()), expected);
-            EXPECT_EQ(app.state.Doc_Paths.first(), QDir(app.state.Project_Path).filePath(QStringLiteral("ParGen.xml")));
+            EXPECT_EQ(app.state.Doc_Paths.first(),
+                QDir(app.state.Project_Path).filePath(QStringLiteral("ParGen.xml")));
         }
     }
 }
@@ -89,17 +92,18 @@ TEST(OpenConfiguration, PreselectsTheOpenOneIgnoringLetterCase)
 {
     TestApp app;
     app.start();
-    for (const char *n : {"Zeta", "ALPHA", "Mid", ".hidden"})
+    for (const char* n : { "Zeta", "ALPHA", "Mid", ".hidden" })
         QDir(app.state.Projects_Dir).mkdir(QString::fromLatin1(n));
     app.writeFile(QStringLiteral("PROJECTS/readme.txt"), "not a configuration");
     app.state.Project_Path = QDir(app.state.Projects_Dir).filePath(QStringLiteral("Alpha"));
 
-    TFOpenConf *dlg = app.windows.openConf;
+    TFOpenConf* dlg = app.windows.openConf;
     QTimer::singleShot(0, dlg, [dlg] { dlg->accept(); });
     app.windows.main->Open_Project();
     QStringList listed = dlg->SL;
     listed.sort();
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("ALPHA"), QStringLiteral("Mid"), QStringLiteral("Zeta")}));
+    EXPECT_EQ(
+        listed, (QStringList { QStringLiteral("ALPHA"), QStringLiteral("Mid"), QStringLiteral("Zeta") }));
     EXPECT_EQ(dlg->Name_Conf, QStringLiteral("ALPHA"));
     EXPECT_EQ(app.state.Project_Name, QStringLiteral("ALPHA"));
     EXPECT_EQ(app.windows.main->L_Name_Conf_L2->text(), QStringLiteral("ALPHA"));
@@ -123,13 +127,13 @@ TEST(OpenConfiguration, EmptyProjectsFolderLeavesNoneOpen)
     EXPECT_EQ(app.windows.main->L_Name_Conf->text(), app.state.text(9));
     EXPECT_EQ(app.windows.main->L_Name_Conf_L2->text(), app.state.text(10));
     app.windows.main->Btn_Prm_Gen->click();
-    EXPECT_EQ(app.dialogs.errors(), QStringList{app.state.text(18)});
+    EXPECT_EQ(app.dialogs.errors(), QStringList { app.state.text(18) });
 }
 
 TEST(ProjectFolders, SearchPrefersTheExactSpellingThenIgnoresAsciiCase)
 {
-    const QStringList list = {QStringLiteral("\u00C4rger"), QStringLiteral("ALPHA"), QStringLiteral("Alpha"),
-        QStringLiteral("alpha")};
+    const QStringList list = { QStringLiteral("\u00C4rger"), QStringLiteral("ALPHA"), QStringLiteral("Alpha"),
+        QStringLiteral("alpha") };
     EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QStringLiteral("Alpha")), 2);
     EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QStringLiteral("alpha")), 3);
     EXPECT_EQ(ProjectFolders::Search_Open_Conf(list, QStringLiteral("aLPHA")), 1);
@@ -141,10 +145,10 @@ TEST(ConfigurationDialogs, RestoringTheMinimisedDialogKeepsTheUsersInput)
 {
     TestApp app;
     app.start();
-    for (const char *n : {"Alpha", "Beta", "Gamma"})
+    for (const char* n : { "Alpha", "Beta", "Gamma" })
         QDir(app.state.Projects_Dir).mkdir(QString::fromLatin1(n));
 
-    TFNew_Project *create = app.windows.newProject;
+    TFNew_Project* create = app.windows.newProject;
     QTimer::singleShot(0, create, [create] {
         create->E_New_Proj->setText(QStringLiteral("Half typed"));
         minimiseAndRestore(create);
@@ -153,7 +157,7 @@ TEST(ConfigurationDialogs, RestoringTheMinimisedDialogKeepsTheUsersInput)
     });
     create->exec();
 
-    TFOpenConf *open = app.windows.openConf;
+    TFOpenConf* open = app.windows.openConf;
     QTimer::singleShot(0, open, [open] {
         open->ListBox1->setCurrentRow(2);
         const QString picked = open->SL.at(2);

@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 
-bool FakeDialogs::questionYesNo(QWidget *, const QString &text)
+bool FakeDialogs::questionYesNo(QWidget*, const QString& text)
 {
-    shown.append({Kind::Question, text, {}, {}, {}});
+    shown.append({ Kind::Question, text, {}, {}, {} });
     if (yesNoAnswers.empty())
         return unscripted(text) == Answer::Yes;
     const bool a = yesNoAnswers.front();
@@ -12,9 +12,9 @@ bool FakeDialogs::questionYesNo(QWidget *, const QString &text)
     return a;
 }
 
-Dialogs::Answer FakeDialogs::questionYesNoCancel(QWidget *, const QString &text)
+Dialogs::Answer FakeDialogs::questionYesNoCancel(QWidget*, const QString& text)
 {
-    shown.append({Kind::QuestionCancel, text, {}, {}, {}});
+    shown.append({ Kind::QuestionCancel, text, {}, {}, {} });
     if (yncAnswers.empty())
         return unscripted(text);
     const Answer a = yncAnswers.front();
@@ -22,7 +22,7 @@ Dialogs::Answer FakeDialogs::questionYesNoCancel(QWidget *, const QString &text)
     return a;
 }
 
-Dialogs::Answer FakeDialogs::unscripted(const QString &text) const
+Dialogs::Answer FakeDialogs::unscripted(const QString& text) const
 {
     if (unscriptedAnswer)
         return *unscriptedAnswer;

@@ -24,37 +24,40 @@ public:
     struct Shown {
         Kind kind;
         QString text;
-        QString dir;    // file dialogs: the initial folder
+        QString dir; // file dialogs: the initial folder
         QString filter; // file dialogs: the filter
         QString selectedType; // save dialog with file types: the type it opened on
     };
 
-    void error(QWidget *, const QString &text) override { shown.append({Kind::Error, text, {}, {}, {}}); }
-    void warning(QWidget *, const QString &text) override { shown.append({Kind::Warning, text, {}, {}, {}}); }
-    void information(QWidget *, const QString &text) override
+    void error(QWidget*, const QString& text) override { shown.append({ Kind::Error, text, {}, {}, {} }); }
+    void warning(QWidget*, const QString& text) override
     {
-        shown.append({Kind::Information, text, {}, {}, {}});
+        shown.append({ Kind::Warning, text, {}, {}, {} });
     }
-    bool questionYesNo(QWidget *, const QString &text) override;
-    Answer questionYesNoCancel(QWidget *, const QString &text) override;
-    QString saveFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
+    void information(QWidget*, const QString& text) override
     {
-        shown.append({Kind::SaveFile, caption, dir, filter, {}});
+        shown.append({ Kind::Information, text, {}, {}, {} });
+    }
+    bool questionYesNo(QWidget*, const QString& text) override;
+    Answer questionYesNoCancel(QWidget*, const QString& text) override;
+    QString saveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
+    {
+        shown.append({ Kind::SaveFile, caption, dir, filter, {} });
         return nextFileName();
     }
-    QString saveFileNameOfType(QWidget *, const QString &caption, const QString &dir, const QString &filter,
-                               QString &selectedType) override
+    QString saveFileNameOfType(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+        QString& selectedType) override
     {
-        shown.append({Kind::SaveFile, caption, dir, filter, selectedType});
+        shown.append({ Kind::SaveFile, caption, dir, filter, selectedType });
         if (!chosenTypes.empty()) {
             selectedType = chosenTypes.front();
             chosenTypes.pop_front();
         }
         return nextFileName();
     }
-    QString openFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
+    QString openFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
     {
-        shown.append({Kind::OpenFile, caption, dir, filter, {}});
+        shown.append({ Kind::OpenFile, caption, dir, filter, {} });
         return nextFileName();
     }
 
@@ -62,7 +65,7 @@ public:
     QStringList texts(Kind kind) const
     {
         QStringList out;
-        for (const Shown &s : shown)
+        for (const Shown& s : shown)
             if (s.kind == kind)
                 out.append(s.text);
         return out;
@@ -81,10 +84,10 @@ public:
     std::optional<Answer> unscriptedAnswer;
     // How an unscripted question is reported; the test main sets it to a test
     // failure. Unset, the program stops: a question nobody answers is never right.
-    static inline std::function<void(const QString &question)> reportUnscripted;
+    static inline std::function<void(const QString& question)> reportUnscripted;
 
 private:
-    Answer unscripted(const QString &text) const;
+    Answer unscripted(const QString& text) const;
     QString nextFileName()
     {
         if (fileNames.empty())
@@ -115,7 +118,7 @@ public:
 
 class FakeUrlOpener : public UrlOpener {
 public:
-    void open(const QUrl &url) override { opened.append(url); }
+    void open(const QUrl& url) override { opened.append(url); }
     QList<QUrl> opened;
 };
 
@@ -123,13 +126,13 @@ public:
 // then ends with exitStatus. onStart, when set, runs as a program starts.
 class FakeLauncher : public ProcessLauncher {
 public:
-    explicit FakeLauncher(FakeClock &clock)
+    explicit FakeLauncher(FakeClock& clock)
         : m_clock(clock)
     {
     }
-    bool start(const QString &program, const QString &parameters, bool hidden, qint64 *id) override
+    bool start(const QString& program, const QString& parameters, bool hidden, qint64* id) override
     {
-        started.append({program, parameters, hidden});
+        started.append({ program, parameters, hidden });
         if (failStart)
             return false;
         m_endsAt = m_clock.ms + runMs;
@@ -139,7 +142,7 @@ public:
             onStart();
         return true;
     }
-    State state(qint64) override { return {m_clock.ms < m_endsAt, exitStatus}; }
+    State state(qint64) override { return { m_clock.ms < m_endsAt, exitStatus }; }
 
     struct Start {
         QString program;
@@ -153,7 +156,7 @@ public:
     std::function<void()> onStart;
 
 private:
-    FakeClock &m_clock;
+    FakeClock& m_clock;
     qint64 m_endsAt = 0;
 };
 
@@ -161,7 +164,7 @@ private:
 // on the fake clock. With the script used up, every request times out.
 class FakeIcmpEcho : public IcmpEcho {
 public:
-    explicit FakeIcmpEcho(FakeClock &clock)
+    explicit FakeIcmpEcho(FakeClock& clock)
         : m_clock(clock)
     {
     }
@@ -174,25 +177,25 @@ public:
         Result r;
         r.kind = Result::Kind::Reply;
         r.dataBytes = dataBytes;
-        return {r, takesMs};
+        return { r, takesMs };
     }
     static Scripted timeout(int takesMs = 400)
     {
         Result r;
         r.kind = Result::Kind::TimedOut;
-        return {r, takesMs};
+        return { r, takesMs };
     }
     static Scripted failure()
     {
         Result r;
         r.kind = Result::Kind::Failed;
         r.error = QStringLiteral("no route");
-        return {r, 0};
+        return { r, 0 };
     }
 
-    Result echo(const QString &host, const QByteArray &payload, quint16 sequence, int timeoutMs) override
+    Result echo(const QString& host, const QByteArray& payload, quint16 sequence, int timeoutMs) override
     {
-        requests.append({host, payload, sequence, timeoutMs});
+        requests.append({ host, payload, sequence, timeoutMs });
         Scripted next = timeout(timeoutMs);
         if (!script.empty()) {
             next = script.front();
@@ -212,7 +215,7 @@ public:
     QList<Request> requests;
 
 private:
-    FakeClock &m_clock;
+    FakeClock& m_clock;
 };
 
 // Every platform service as a fake, wired into services. The HTTP client is
@@ -220,14 +223,14 @@ private:
 // on 127.0.0.1 (host and port).
 struct FakeServices {
     FakeServices();
-    FakeServices(const FakeServices &) = delete;
-    FakeServices &operator=(const FakeServices &) = delete;
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
 
     FakeDialogs dialogs;
     FakeClock clock;
-    FakeLauncher launcher{clock};
+    FakeLauncher launcher { clock };
     FakeUrlOpener urls;
-    TcpHttpGet http{clock};
-    FakeIcmpEcho icmp{clock};
+    TcpHttpGet http { clock };
+    FakeIcmpEcho icmp { clock };
     Services services;
 };

@@ -20,7 +20,7 @@ public:
     enum class Behaviour {
         Answer, // send the reply and close
         Silent, // accept, read the request, never answer
-        Drip,   // send the reply one byte every 50 ms, then close: slow, but complete in the end
+        Drip, // send the reply one byte every 50 ms, then close: slow, but complete in the end
     };
 
     LocalHttpServer()
@@ -40,7 +40,8 @@ public:
 
     ~LocalHttpServer()
     {
-        QMetaObject::invokeMethod(&m_context, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -48,14 +49,14 @@ public:
     quint16 port() const { return m_port; }
 
     // The whole raw answer: status line, headers and body.
-    void setReply(const QByteArray &raw, Behaviour behaviour = Behaviour::Answer)
+    void setReply(const QByteArray& raw, Behaviour behaviour = Behaviour::Answer)
     {
         QMutexLocker lock(&m_mutex);
         m_reply = raw;
         m_behaviour = behaviour;
     }
     // A 200 answer with the given body (and a Content-Length header if asked).
-    void setBody(const QByteArray &body, bool withLength = true)
+    void setBody(const QByteArray& body, bool withLength = true)
     {
         QByteArray raw = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n";
         if (withLength)
@@ -72,7 +73,7 @@ public:
 private:
     void accept()
     {
-        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        while (QTcpSocket* socket = m_server->nextPendingConnection()) {
             auto received = std::make_shared<QByteArray>();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
                 if (received->contains("\r\n\r\n"))
@@ -84,7 +85,7 @@ private:
         }
     }
 
-    void answer(QTcpSocket *socket, const QByteArray &request)
+    void answer(QTcpSocket* socket, const QByteArray& request)
     {
         QByteArray reply;
         Behaviour behaviour;
@@ -98,7 +99,7 @@ private:
             socket->write(reply);
             socket->disconnectFromHost();
         } else if (behaviour == Behaviour::Drip && !reply.isEmpty()) {
-            auto *timer = new QTimer(socket);
+            auto* timer = new QTimer(socket);
             auto sent = std::make_shared<qsizetype>(0);
             QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, reply, sent] {
                 socket->write(reply.mid((*sent)++, 1));
@@ -113,7 +114,7 @@ private:
 
     QThread m_thread;
     QObject m_context;
-    QTcpServer *m_server = nullptr;
+    QTcpServer* m_server = nullptr;
     quint16 m_port = 0;
     mutable QMutex m_mutex;
     QByteArray m_reply = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";

@@ -12,7 +12,7 @@ TestApp::~TestApp() { delete windows.main; }
 
 void TestApp::start() { windows = createWindows(state, services, dir.path()); }
 
-void TestApp::writeFile(const QString &relativePath, const QByteArray &content) const
+void TestApp::writeFile(const QString& relativePath, const QByteArray& content) const
 {
     const QString path = QDir(dir.path()).filePath(relativePath);
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -21,13 +21,13 @@ void TestApp::writeFile(const QString &relativePath, const QByteArray &content) 
         f.write(content);
 }
 
-QByteArray TestApp::readFile(const QString &relativePath) const
+QByteArray TestApp::readFile(const QString& relativePath) const
 {
     QFile f(QDir(dir.path()).filePath(relativePath));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void minimiseAndRestore(QWidget *window)
+void minimiseAndRestore(QWidget* window)
 {
     window->showMinimized();
     QCoreApplication::processEvents();

@@ -1,6 +1,6 @@
 #pragma once
-#include "state/AppState.h"
 #include "app/Windows.h"
+#include "state/AppState.h"
 #include "support/Fakes.h"
 
 #include <QString>
@@ -19,13 +19,13 @@ struct TestApp : FakeServices {
     void start();
     QString programDir() const { return dir.path(); }
     // Writes a file below the program folder, creating folders on the way.
-    void writeFile(const QString &relativePath, const QByteArray &content) const;
-    QByteArray readFile(const QString &relativePath) const;
+    void writeFile(const QString& relativePath, const QByteArray& content) const;
+    QByteArray readFile(const QString& relativePath) const;
 };
 
 class QWidget;
 // Minimises a shown window and restores it, as the user does from the task bar.
-void minimiseAndRestore(QWidget *window);
+void minimiseAndRestore(QWidget* window);
 
 // Where tests/data lives.
 QString testDataDir();

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+        qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    FakeDialogs::reportUnscripted = [](const QString &question) {
+    FakeDialogs::reportUnscripted = [](const QString& question) {
         ADD_FAILURE() << "a question the test did not answer: " << question.toStdString();
     };
     return RUN_ALL_TESTS();

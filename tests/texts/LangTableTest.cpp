@@ -19,7 +19,7 @@ QString defaultText(int n)
     return t.text(n);
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -45,12 +45,12 @@ TEST(LangTable, DefaultsHaveFixedSizeFillersAndTheOneEmptyEntry)
 }
 
 struct LineCase {
-    const char *line;
-    int number;       // entry to look at
-    const char *want; // nullptr: stays at its default
+    const char* line;
+    int number; // entry to look at
+    const char* want; // nullptr: stays at its default
 };
 
-class LangFileLine : public ::testing::TestWithParam<LineCase> {};
+class LangFileLine : public ::testing::TestWithParam<LineCase> { };
 
 TEST_P(LangFileLine, SetsOrSkips)
 {
@@ -62,20 +62,19 @@ TEST_P(LangFileLine, SetsOrSkips)
     EXPECT_EQ(t.text(c.number), want) << c.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, LangFileLine,
-    ::testing::Values(LineCase{"STR18 = Project invalid", 18, "Project invalid"},
-                      LineCase{"STR185=x", 18, "x"}, // the character before "=" is never a digit
-                      LineCase{"STR 18  = x", 18, "x"}, LineCase{"STR6400 = x", 18, nullptr},
-                      LineCase{"STR-1 = x", 0, nullptr}, LineCase{"STR0 = x", 0, "x"},
-                      LineCase{"str18 = x", 18, nullptr}, LineCase{"# STR18 = x", 18, nullptr},
-                      LineCase{"STR18 = Hello /#/ shown on error", 18, "Hello"},
-                      LineCase{"STR18 = /#/ note", 18, nullptr}, LineCase{"STR18 =", 18, nullptr},
-                      LineCase{"STR9 = \xC2\xB6None open \xC2\xB6", 9, "None open "},
-                      LineCase{"STR9 = \xC2\xB6\xC2\xB6", 9, ""}, LineCase{"STR18 = a = b", 18, "a = b"},
-                      LineCase{"   \tSTR18 = padded\t  ", 18, "padded"}, LineCase{"STR18 x", 18, nullptr},
-                      LineCase{"STRx8 = x", 18, nullptr}, LineCase{"STR = x", 18, nullptr},
-                      LineCase{"STR18 = \xC2\xB6  Hello \xC2\xB6 tail", 18, "  Hello "}));
+INSTANTIATE_TEST_SUITE_P(EdgeCases, LangFileLine,
+    ::testing::Values(LineCase { "STR18 = Project invalid", 18, "Project invalid" },
+        LineCase { "STR185=x", 18, "x" }, // the character before "=" is never a digit
+        LineCase { "STR 18  = x", 18, "x" }, LineCase { "STR6400 = x", 18, nullptr },
+        LineCase { "STR-1 = x", 0, nullptr }, LineCase { "STR0 = x", 0, "x" },
+        LineCase { "str18 = x", 18, nullptr }, LineCase { "# STR18 = x", 18, nullptr },
+        LineCase { "STR18 = Hello /#/ shown on error", 18, "Hello" },
+        LineCase { "STR18 = /#/ note", 18, nullptr }, LineCase { "STR18 =", 18, nullptr },
+        LineCase { "STR9 = \xC2\xB6None open \xC2\xB6", 9, "None open " },
+        LineCase { "STR9 = \xC2\xB6\xC2\xB6", 9, "" }, LineCase { "STR18 = a = b", 18, "a = b" },
+        LineCase { "   \tSTR18 = padded\t  ", 18, "padded" }, LineCase { "STR18 x", 18, nullptr },
+        LineCase { "STRx8 = x", 18, nullptr }, LineCase { "STR = x", 18, nullptr },
+        LineCase { "STR18 = \xC2\xB6  Hello \xC2\xB6 tail", 18, "  Hello " }));
 
 TEST(LangTable, LineEndsAndLastLineWins)
 {
@@ -92,7 +91,8 @@ TEST(LangTable, LineEndsAndLastLineWins)
 TEST(LangTable, EncodingsByByteOrderMarkThenUtf8ThenWindows1252)
 {
     // 0x80 to 0x9F are where Windows-1252 and Latin-1 differ; 0x81 is unassigned.
-    const QString text = QStringLiteral("STR18 = Gr\u00FC\u00DFe \u20AC\u2026\u0160\u2019\u2122\u0178\u0081 \u00B6x\r\n");
+    const QString text
+        = QStringLiteral("STR18 = Gr\u00FC\u00DFe \u20AC\u2026\u0160\u2019\u2122\u0178\u0081 \u00B6x\r\n");
     QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
     for (QChar ch : text) {
         const ushort u = ch.unicode();
@@ -100,16 +100,18 @@ TEST(LangTable, EncodingsByByteOrderMarkThenUtf8ThenWindows1252)
         be.append(char(u >> 8)).append(char(u & 0xFF));
     }
     const struct {
-        const char *name;
+        const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
-        {"UTF-8 without mark", text.toUtf8()},
-        {"UTF-16LE with mark", le},
-        {"UTF-16BE with mark", be},
-        {"Windows-1252", QByteArray("STR18 = Gr\xFC\xDF" "e \x80\x85\x8A\x92\x99\x9F\x81 \xB6x\r\n")},
+        { "UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8() },
+        { "UTF-8 without mark", text.toUtf8() },
+        { "UTF-16LE with mark", le },
+        { "UTF-16BE with mark", be },
+        { "Windows-1252",
+            QByteArray("STR18 = Gr\xFC\xDF"
+                       "e \x80\x85\x8A\x92\x99\x9F\x81 \xB6x\r\n") },
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(decodeLanguageFile(c.bytes), text);
         QTemporaryDir dir;
@@ -163,14 +165,14 @@ TEST(LangTable, BadFilesNeverCrashAndKeepDefaults)
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     ASSERT_TRUE(big.resize(64 * 1024 * 1024 + 1)); // sparse: no disk space taken
     big.close();
-    QStringList refused = {dir.filePath(QStringLiteral("Folder.lng")), big.fileName()};
+    QStringList refused = { dir.filePath(QStringLiteral("Folder.lng")), big.fileName() };
 #ifdef Q_OS_UNIX
     refused.append(QStringLiteral("/dev/zero"));
     const QString pipe = dir.filePath(QStringLiteral("pipe.lng"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     refused.append(pipe);
 #endif
-    for (const QString &path : refused) {
+    for (const QString& path : refused) {
         SCOPED_TRACE(path.toStdString());
         t.Load_Default_Texts();
         QString error;
@@ -207,7 +209,7 @@ TEST(SelectLanguage, FallsBackToEnglishAndRebuildsEveryTime)
     // The extension in any case, also where the file system tells case apart.
     writeBytes(dir.filePath(QStringLiteral("Upper.LNG")), "STR1 = upper\n");
     writeBytes(dir.filePath(QStringLiteral("Mixed.Lng")), "STR1 = mixed\n");
-    for (const char *language : {"Upper", "Mixed"}) {
+    for (const char* language : { "Upper", "Mixed" }) {
         name = QString::fromLatin1(language);
         Select_Language(t, dir.path(), name);
         EXPECT_EQ(name, QString::fromLatin1(language));

@@ -16,16 +16,16 @@ QStringList languageFilesToCheck()
 {
     QStringList files;
     const QDir shipped(QStringLiteral(CADRIX_LANGUAGES_DIR));
-    for (const QString &name : shipped.entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name))
+    for (const QString& name : shipped.entryList({ QStringLiteral("*.lng") }, QDir::Files, QDir::Name))
         files << shipped.filePath(name);
     const QString extra = qEnvironmentVariable("CADRIX_EXTRA_LANGUAGE_FILES");
     files << extra.split(QDir::listSeparator(), Qt::SkipEmptyParts);
     return files;
 }
 
-bool isBlank(const QString &s) { return s.trimmed().isEmpty(); }
+bool isBlank(const QString& s) { return s.trimmed().isEmpty(); }
 
-int leadingBlanks(const QString &s)
+int leadingBlanks(const QString& s)
 {
     int k = 0;
     while (k < s.size() && s.at(k) == QLatin1Char(' '))
@@ -33,7 +33,7 @@ int leadingBlanks(const QString &s)
     return k;
 }
 
-int trailingBlanks(const QString &s)
+int trailingBlanks(const QString& s)
 {
     int k = 0;
     while (k < s.size() && s.at(s.size() - 1 - k) == QLatin1Char(' '))
@@ -43,10 +43,10 @@ int trailingBlanks(const QString &s)
 
 // Trimmed lines that start like an entry: each must be read as one, or a
 // typing slip (a bad number, a missing "=") would silently drop a text.
-int entryLikeLines(const QString &content)
+int entryLikeLines(const QString& content)
 {
     int count = 0;
-    for (const QString &line : content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+    for (const QString& line : content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
         if (line.trimmed().startsWith(QLatin1String("STR")))
             ++count;
     return count;
@@ -57,7 +57,7 @@ int entryLikeLines(const QString &content)
 TEST(ShippedLanguages, TheFourLanguagesAndTheirFlagsAreShipped)
 {
     const QDir dir(QStringLiteral(CADRIX_LANGUAGES_DIR));
-    for (const char *name : {"Italiano", "Deutsch", "Français", "Español"}) {
+    for (const char* name : { "Italiano", "Deutsch", "Français", "Español" }) {
         EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromUtf8(name) + QStringLiteral(".lng")))) << name;
         EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromUtf8(name) + QStringLiteral(".bmp")))) << name;
     }
@@ -71,7 +71,7 @@ TEST(ShippedLanguages, EachFileTranslatesEveryTextAndKeepsItsShape)
 
     const QStringList files = languageFilesToCheck();
     ASSERT_FALSE(files.isEmpty());
-    for (const QString &path : files) {
+    for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -94,10 +94,10 @@ TEST(ShippedLanguages, EachFileTranslatesEveryTextAndKeepsItsShape)
         EXPECT_EQ(entries, entryLikeLines(content)) << "a line starting with STR is not a valid entry";
 
         for (int n = 0; n < LangTable::Count; ++n) {
-            const QString &en = english.text(n);
+            const QString& en = english.text(n);
             if (isBlank(en))
                 continue;
-            const QString &tr = table.text(n);
+            const QString& tr = table.text(n);
             EXPECT_TRUE(seen.contains(n) && !isBlank(tr)) << "text " << n << " has no translation";
             EXPECT_EQ(leadingBlanks(tr), leadingBlanks(en)) << "leading blanks of text " << n;
             EXPECT_EQ(trailingBlanks(tr), trailingBlanks(en)) << "trailing blanks of text " << n;

@@ -4,8 +4,8 @@
 
 #include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
-#include "update/ui/ToolWaitDialog.h"
 #include "update/UpdateScript.h"
+#include "update/ui/ToolWaitDialog.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QCheckBox>

@@ -58,10 +58,12 @@ TEST(DevicePing, LoopEndsAfterTwoAnswersOrFiveSeconds)
         icmp.script = c.script;
         int ping_res = 5;
         int repaints = 0;
-        EXPECT_EQ(DevicePing::Send_Ping(icmp, clock, "127.0.0.1", ping_res, [&] {
-            ++repaints;
-            return true;
-        }), c.result)
+        EXPECT_EQ(DevicePing::Send_Ping(icmp, clock, "127.0.0.1", ping_res,
+                      [&] {
+                          ++repaints;
+                          return true;
+                      }),
+            c.result)
             << c.name;
         EXPECT_EQ(ping_res, c.ping_res) << c.name;
         EXPECT_EQ(icmp.requests.size(), c.requests) << c.name;

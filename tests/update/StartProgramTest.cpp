@@ -123,7 +123,8 @@ TEST(StartProgram, RealChildIsFollowedToItsEndAndNeverEnded)
     const QString go = QDir(dir.path()).filePath("go");
     FakeClock fakeClock;
     const ProgramRun slow = Start_Program(launcher, fakeClock, "/bin/sh",
-        QStringLiteral("-c \"for i in $(seq 500); do [ -e %1 ] && exit 4; sleep 0.01; done; exit 5\"").arg(go),
+        QStringLiteral("-c \"for i in $(seq 500); do [ -e %1 ] && exit 4; sleep 0.01; done; exit 5\"")
+            .arg(go),
         true, 100);
     EXPECT_EQ(slow.outcome, Outcome::StillRunning);
     EXPECT_TRUE(launcher.state(launcher.lastId).running);

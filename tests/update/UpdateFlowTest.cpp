@@ -4,8 +4,8 @@
 #include "image/BankImage.h"
 #include "platform/ProcessLauncher.h"
 #include "support/TestApp.h"
-#include "update/ui/UBoot.h"
 #include "update/UpdateScript.h"
+#include "update/ui/UBoot.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

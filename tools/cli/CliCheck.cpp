@@ -2,12 +2,12 @@
 // editor runs on OK, after reading it the way the editor does when it opens.
 #include "Cli.h"
 
-#include "state/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "lorawan/LoRaAccessCheck.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenCheck.h"
 #include "parameters/ParGenDocument.h"
+#include "state/AppState.h"
 #include "texts/Failure.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // check, then both bank files of the configuration.
 #include "Cli.h"
 
-#include "state/AppState.h"
 #include "image/BankImage.h"
+#include "state/AppState.h"
 
 #include <QDir>
 

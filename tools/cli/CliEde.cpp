@@ -2,9 +2,9 @@
 // building-management tools.
 #include "Cli.h"
 
-#include "state/AppState.h"
 #include "bacnet/EdeExport.h"
 #include "platform/Clock.h"
+#include "state/AppState.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -10,12 +10,12 @@ struct GalleryContext;
 // window (fills sample data) and returns the widget to render.
 struct GalleryShot {
     QString fileName;
-    std::function<QWidget *(GalleryContext &)> prepare;
+    std::function<QWidget*(GalleryContext&)> prepare;
 };
 
 // Each module's gallery file adds its shots through a static Registrar.
-void addGalleryShot(const GalleryShot &shot);
+void addGalleryShot(const GalleryShot& shot);
 
 struct GalleryRegistrar {
-    explicit GalleryRegistrar(const GalleryShot &shot) { addGalleryShot(shot); }
+    explicit GalleryRegistrar(const GalleryShot& shot) { addGalleryShot(shot); }
 };

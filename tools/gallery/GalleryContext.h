@@ -1,6 +1,6 @@
 #pragma once
-#include "state/AppState.h"
 #include "app/Windows.h"
+#include "state/AppState.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>
@@ -16,6 +16,6 @@ struct GalleryContext : FakeServices {
 
     GalleryContext();
     // Creates a configuration folder and opens it.
-    void openConfiguration(const QString &name);
-    void writeProjectFile(const QString &fileName, const QByteArray &content);
+    void openConfiguration(const QString& name);
+    void writeProjectFile(const QString& fileName, const QByteArray& content);
 };

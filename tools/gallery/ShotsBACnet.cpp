@@ -1,7 +1,7 @@
 // BACnet object editor and engineering-unit picker.
-#include "state/DocumentNames.h"
 #include "Gallery.h"
 #include "GalleryContext.h"
+#include "state/DocumentNames.h"
 
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
 #include "bacnet/ui/UBACnet_Eng_Unit.h"

@@ -1,7 +1,7 @@
 // The LoRaWAN rules editor in both port modes.
-#include "state/DocumentNames.h"
 #include "Gallery.h"
 #include "GalleryContext.h"
+#include "state/DocumentNames.h"
 
 #include "lorawan/ui/ULoRa_Set_Access.h"
 

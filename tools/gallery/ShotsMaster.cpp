@@ -1,7 +1,7 @@
 // BACnet master access editor and its EDE import dialog, with sample rules.
-#include "state/DocumentNames.h"
 #include "Gallery.h"
 #include "GalleryContext.h"
+#include "state/DocumentNames.h"
 
 #include "bacnet/ui/UBACnetAccess.h"
 #include "bacnet/ui/UImportEDEFile.h"

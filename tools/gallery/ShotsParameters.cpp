@@ -29,17 +29,17 @@ ParGenDocument sample()
 }
 
 // Opens the editor on a configuration holding doc; tall shows every row at once.
-QWidget *openEditor(GalleryContext &ctx, const ParGenDocument &doc, bool tall)
+QWidget* openEditor(GalleryContext& ctx, const ParGenDocument& doc, bool tall)
 {
     ctx.openConfiguration(QStringLiteral("Office_Building_North"));
     ParGen::save(ctx.state.parGenPath(), doc);
-    TFParGen *editor = ctx.windows.parGen;
+    TFParGen* editor = ctx.windows.parGen;
     editor->FormShow();
     if (tall) {
         editor->show();
         QCoreApplication::processEvents();
         const int around = editor->height() - editor->CPG->height();
-        const QWidget *panels = editor->CPG->widget();
+        const QWidget* panels = editor->CPG->widget();
         const int panelsHeight = panels->hasHeightForWidth()
             ? panels->heightForWidth(editor->CPG->viewport()->width())
             : panels->sizeHint().height();
@@ -49,12 +49,12 @@ QWidget *openEditor(GalleryContext &ctx, const ParGenDocument &doc, bool tall)
 }
 
 GalleryRegistrar bacnetIP({ QStringLiteral("parameters_bacnet_ip.png"),
-    [](GalleryContext &ctx) { return openEditor(ctx, sample(), false); } });
+    [](GalleryContext& ctx) { return openEditor(ctx, sample(), false); } });
 
 GalleryRegistrar bacnetIPAll({ QStringLiteral("parameters_bacnet_ip_all_rows.png"),
-    [](GalleryContext &ctx) { return openEditor(ctx, sample(), true); } });
+    [](GalleryContext& ctx) { return openEditor(ctx, sample(), true); } });
 
-GalleryRegistrar msTp({ QStringLiteral("parameters_mstp_all_rows.png"), [](GalleryContext &ctx) {
+GalleryRegistrar msTp({ QStringLiteral("parameters_mstp_all_rows.png"), [](GalleryContext& ctx) {
                            ParGenDocument d = sample();
                            d.BACnet_Type = 1;
                            d.LoRa_RF_Band = QStringLiteral("US915");

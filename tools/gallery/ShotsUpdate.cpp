@@ -2,9 +2,9 @@
 #include "Gallery.h"
 #include "GalleryContext.h"
 
+#include "update/UpdateScript.h"
 #include "update/ui/ToolWaitDialog.h"
 #include "update/ui/UBoot.h"
-#include "update/UpdateScript.h"
 
 #include <QFileInfo>
 

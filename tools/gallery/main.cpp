@@ -5,9 +5,9 @@
 #include "Gallery.h"
 #include "GalleryContext.h"
 
-#include "state/Settings.h"
 #include "app/UCadrixeFirmWare.h"
 #include "projects/ProjectFolders.h"
+#include "state/Settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,14 +19,14 @@
 #include <vector>
 
 namespace {
-std::vector<GalleryShot> &shots()
+std::vector<GalleryShot>& shots()
 {
     static std::vector<GalleryShot> list;
     return list;
 }
 // Puts the language file, and its flag picture when one lies beside it, into
 // the program folder's language folder and stores it as the chosen language.
-void chooseLanguage(const QString &programDir, const QFileInfo &languageFile)
+void chooseLanguage(const QString& programDir, const QFileInfo& languageFile)
 {
     AppState settings;
     settings.setProgramDir(programDir);
@@ -35,14 +35,14 @@ void chooseLanguage(const QString &programDir, const QFileInfo &languageFile)
     const QDir languageDir(settings.Language_Dir);
     QFile::copy(languageFile.filePath(), languageDir.filePath(name + QStringLiteral(".lng")));
     QFile::copy(languageFile.dir().filePath(name + QStringLiteral(".bmp")),
-                languageDir.filePath(name + QStringLiteral(".bmp")));
+        languageDir.filePath(name + QStringLiteral(".bmp")));
     settings.Language_Name = name;
     Settings::Save_Setting(settings);
 }
 
 } // namespace
 
-void addGalleryShot(const GalleryShot &shot) { shots().push_back(shot); }
+void addGalleryShot(const GalleryShot& shot) { shots().push_back(shot); }
 
 GalleryContext::GalleryContext()
 {
@@ -50,20 +50,20 @@ GalleryContext::GalleryContext()
     launcher.failStart = true;
 }
 
-void GalleryContext::openConfiguration(const QString &name)
+void GalleryContext::openConfiguration(const QString& name)
 {
     ProjectFolders::createConfiguration(state.Projects_Dir, name);
     state.openConfiguration(QDir(state.Projects_Dir).filePath(name));
 }
 
-void GalleryContext::writeProjectFile(const QString &fileName, const QByteArray &content)
+void GalleryContext::writeProjectFile(const QString& fileName, const QByteArray& content)
 {
     QFile f(QDir(state.Project_Path).filePath(fileName));
     if (f.open(QIODevice::WriteOnly))
         f.write(content);
 }
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -86,12 +86,12 @@ int main(int argc, char *argv[])
     QDir().mkpath(out.path());
 
     int failures = 0;
-    for (const GalleryShot &shot : shots()) {
+    for (const GalleryShot& shot : shots()) {
         GalleryContext ctx;
         if (withLanguage)
             chooseLanguage(ctx.dir.path(), languageFile);
         ctx.windows = createWindows(ctx.state, ctx.services, ctx.dir.path());
-        QWidget *w = shot.prepare(ctx);
+        QWidget* w = shot.prepare(ctx);
         if (!w) {
             ++failures;
             continue;

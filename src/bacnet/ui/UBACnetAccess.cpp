@@ -1,12 +1,12 @@
 #include "bacnet/ui/UBACnetAccess.h"
 
-#include "state/AppState.h"
 #include "bacnet/EdeImport.h"
 #include "bacnet/MasterAccessCheck.h"
 #include "bacnet/MasterAccessDocument.h"
 #include "bacnet/ui/UImportEDEFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "state/AppState.h"
 #include "widgets/ColumnGrid.h"
 #include "widgets/HeaderStrip.h"
 

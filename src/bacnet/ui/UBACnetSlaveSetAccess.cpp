@@ -1,10 +1,10 @@
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
 
-#include "state/AppState.h"
 #include "bacnet/EngineeringUnits.h"
 #include "bacnet/ui/UBACnet_Eng_Unit.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "state/AppState.h"
 #include "widgets/ColumnGrid.h"
 #include "widgets/HeaderStrip.h"
 

@@ -1,9 +1,9 @@
 #include "bacnet/ui/UBACnet_Eng_Unit.h"
 
-#include "state/AppState.h"
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EngineeringUnits.h"
 #include "platform/Services.h"
+#include "state/AppState.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "bacnet/ui/UImportEDEFile.h"
 
-#include "state/AppState.h"
 #include "bacnet/MasterAccessCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "state/AppState.h"
 #include "widgets/ColumnGrid.h"
 #include "widgets/HeaderStrip.h"
 

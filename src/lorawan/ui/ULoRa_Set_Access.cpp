@@ -1,10 +1,10 @@
 #include "lorawan/ui/ULoRa_Set_Access.h"
 
-#include "state/AppState.h"
 #include "lorawan/LoRaAccessCheck.h"
 #include "lorawan/PayloadCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "state/AppState.h"
 #include "widgets/ColumnGrid.h"
 #include "widgets/HeaderStrip.h"
 

@@ -3,7 +3,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-CollapsiblePanel::CollapsiblePanel(const QString &objectName, QWidget *parent)
+CollapsiblePanel::CollapsiblePanel(const QString& objectName, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(objectName);
@@ -27,7 +27,7 @@ CollapsiblePanel::CollapsiblePanel(const QString &objectName, QWidget *parent)
     m_rows->setContentsMargins(8, 6, 8, 8);
     m_rows->setSpacing(5);
 
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_heading);
@@ -36,9 +36,9 @@ CollapsiblePanel::CollapsiblePanel(const QString &objectName, QWidget *parent)
     connect(m_heading, &QToolButton::toggled, this, &CollapsiblePanel::setExpanded);
 }
 
-void CollapsiblePanel::setHeading(const QString &text) { m_heading->setText(text); }
+void CollapsiblePanel::setHeading(const QString& text) { m_heading->setText(text); }
 QString CollapsiblePanel::heading() const { return m_heading->text(); }
-void CollapsiblePanel::addRow(QWidget *row) { m_rows->addWidget(row); }
+void CollapsiblePanel::addRow(QWidget* row) { m_rows->addWidget(row); }
 bool CollapsiblePanel::isExpanded() const { return m_heading->isChecked(); }
 
 void CollapsiblePanel::setExpanded(bool expanded)

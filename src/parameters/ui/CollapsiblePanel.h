@@ -10,19 +10,19 @@ class QVBoxLayout;
 class CollapsiblePanel : public QWidget {
     Q_OBJECT
 public:
-    explicit CollapsiblePanel(const QString &objectName, QWidget *parent = nullptr);
+    explicit CollapsiblePanel(const QString& objectName, QWidget* parent = nullptr);
 
-    void setHeading(const QString &text);
+    void setHeading(const QString& text);
     QString heading() const;
-    void addRow(QWidget *row);
-    QWidget *body() const { return m_body; }
+    void addRow(QWidget* row);
+    QWidget* body() const { return m_body; }
 
     bool isExpanded() const;
     void setExpanded(bool expanded);
-    QToolButton *headingButton() const { return m_heading; }
+    QToolButton* headingButton() const { return m_heading; }
 
 private:
-    QToolButton *m_heading;
-    QWidget *m_body;
-    QVBoxLayout *m_rows;
+    QToolButton* m_heading;
+    QWidget* m_body;
+    QVBoxLayout* m_rows;
 };

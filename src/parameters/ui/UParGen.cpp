@@ -1,11 +1,11 @@
 #include "parameters/ui/UParGen.h"
 
-#include "state/AppState.h"
-#include "parameters/ui/CollapsiblePanel.h"
 #include "parameters/LoRaBands.h"
 #include "parameters/ParGenCheck.h"
+#include "parameters/ui/CollapsiblePanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "state/AppState.h"
 #include "widgets/HeaderStrip.h"
 #include "widgets/WrappingCheckBox.h"
 
@@ -43,7 +43,7 @@ bool isHexDigit(QChar c)
 
 // Control keys and the space always pass; keys without a printable character
 // (Delete, arrows) never reach the filter as characters.
-bool passesHexFilter(const QString &typed)
+bool passesHexFilter(const QString& typed)
 {
     for (const QChar c : typed) {
         if (c.unicode() > 32 && c.isPrint() && !isHexDigit(c))
@@ -52,7 +52,7 @@ bool passesHexFilter(const QString &typed)
     return true;
 }
 
-void selectText(QComboBox *box, const QString &text) { box->setCurrentIndex(box->findText(text)); }
+void selectText(QComboBox* box, const QString& text) { box->setCurrentIndex(box->findText(text)); }
 
 } // namespace
 
@@ -61,13 +61,13 @@ void selectText(QComboBox *box, const QString &text) { box->setCurrentIndex(box-
 // it is never cut behind the user's back.
 class TFParGen::FieldValidator : public QValidator {
 public:
-    FieldValidator(QLineEdit *field, int maxLength, Case letterCase)
+    FieldValidator(QLineEdit* field, int maxLength, Case letterCase)
         : QValidator(field)
         , m_maxLength(maxLength)
         , m_case(letterCase)
     {
     }
-    QString withCase(const QString &text) const
+    QString withCase(const QString& text) const
     {
         switch (m_case) {
         case Case::Upper:
@@ -80,8 +80,8 @@ public:
         return text;
     }
     // Called before the program puts a stored text into the field.
-    void allowStoredText(const QString &text) { m_longest = text.size(); }
-    State validate(QString &input, int &) const override
+    void allowStoredText(const QString& text) { m_longest = text.size(); }
+    State validate(QString& input, int&) const override
     {
         input = withCase(input);
         if (m_maxLength > 0) {
@@ -98,7 +98,7 @@ private:
     mutable qsizetype m_longest = 0;
 };
 
-TFParGen::TFParGen(AppState &state, Services &services, QWidget *parent)
+TFParGen::TFParGen(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
@@ -114,9 +114,9 @@ TFParGen::TFParGen(AppState &state, Services &services, QWidget *parent)
     CPG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CPG->setFrameShape(QFrame::NoFrame);
     CPG->setFocusPolicy(Qt::NoFocus);
-    auto *stack = new QWidget;
+    auto* stack = new QWidget;
     stack->setObjectName(QStringLiteral("CPG_Panels"));
-    auto *panels = new QVBoxLayout(stack);
+    auto* panels = new QVBoxLayout(stack);
     panels->setContentsMargins(8, 8, 8, 8);
     panels->setSpacing(8);
 
@@ -182,10 +182,10 @@ TFParGen::TFParGen(AppState &state, Services &services, QWidget *parent)
     captionRow(CP_LoRa, 2933, E_LoRa_LNCHECK, 2934);
     m_hexFields = { E_LoRa_JoinEUI, E_LoRa_Device_Address, E_LoRa_Network_Session_Key,
         E_LoRa_Application_Session_Key, E_LoRa_Application_Key, E_LoRa_Payload_Size, E_LoRa_LNCHECK };
-    for (QLineEdit *field : std::as_const(m_hexFields))
+    for (QLineEdit* field : std::as_const(m_hexFields))
         field->installEventFilter(this);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    for (QLineEdit *key : { E_LoRa_JoinEUI, E_LoRa_Device_Address, E_LoRa_Network_Session_Key,
+    for (QLineEdit* key : { E_LoRa_JoinEUI, E_LoRa_Device_Address, E_LoRa_Network_Session_Key,
              E_LoRa_Application_Session_Key, E_LoRa_Application_Key })
         key->setFont(fixed);
 
@@ -247,7 +247,7 @@ TFParGen::TFParGen(AppState &state, Services &services, QWidget *parent)
         E_Ethernet_SM[0], E_Ethernet_SM[1], E_Ethernet_SM[2], E_Ethernet_SM[3], E_Ethernet_GAT[0],
         E_Ethernet_GAT[1], E_Ethernet_GAT[2], E_Ethernet_GAT[3] });
 
-    for (CollapsiblePanel *panel : { CP_Ethernet_Connection, CP_LoRa, CP_BACnet_Slave, CP_Ethernet })
+    for (CollapsiblePanel* panel : { CP_Ethernet_Connection, CP_LoRa, CP_BACnet_Slave, CP_Ethernet })
         panels->addWidget(panel);
     panels->addStretch(1);
     CPG->setWidget(stack);
@@ -258,14 +258,14 @@ TFParGen::TFParGen(AppState &state, Services &services, QWidget *parent)
     Btn_Cancel = new QPushButton(this);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_Cancel->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 8, 12, 10);
     buttons->setSpacing(8);
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);
     buttons->addWidget(Btn_Cancel);
 
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
@@ -289,18 +289,18 @@ TFParGen::TFParGen(AppState &state, Services &services, QWidget *parent)
     Set_Lang();
 }
 
-QLabel *TFParGen::caption(int text)
+QLabel* TFParGen::caption(int text)
 {
-    auto *label = new QLabel;
+    auto* label = new QLabel;
     label->setFixedWidth(CaptionWidth);
     label->setWordWrap(true);
     m_captions.emplace_back(label, text);
     return label;
 }
 
-QLineEdit *TFParGen::lineEdit(const QString &name, int maxLength, Case letterCase)
+QLineEdit* TFParGen::lineEdit(const QString& name, int maxLength, Case letterCase)
 {
-    auto *field = new QLineEdit;
+    auto* field = new QLineEdit;
     field->setObjectName(name);
     if (maxLength > 0 || letterCase != Case::AsTyped) {
         m_validators.insert(field, new FieldValidator(field, maxLength, letterCase));
@@ -309,9 +309,9 @@ QLineEdit *TFParGen::lineEdit(const QString &name, int maxLength, Case letterCas
     return field;
 }
 
-QComboBox *TFParGen::comboBox(const QString &name, const QStringList &items)
+QComboBox* TFParGen::comboBox(const QString& name, const QStringList& items)
 {
-    auto *box = new QComboBox;
+    auto* box = new QComboBox;
     box->setObjectName(name);
     box->addItems(items);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -323,20 +323,20 @@ QComboBox *TFParGen::comboBox(const QString &name, const QStringList &items)
     return box;
 }
 
-QCheckBox *TFParGen::checkBox(const QString &name)
+QCheckBox* TFParGen::checkBox(const QString& name)
 {
-    auto *box = new WrappingCheckBox;
+    auto* box = new WrappingCheckBox;
     box->setObjectName(name);
     connect(box, &QCheckBox::toggled, this, [this, box] { On_Change(box); });
     return box;
 }
 
-QWidget *TFParGen::captionRow(CollapsiblePanel *panel, int captionText, QWidget *field, int hintText)
+QWidget* TFParGen::captionRow(CollapsiblePanel* panel, int captionText, QWidget* field, int hintText)
 {
-    auto *row = new QWidget(panel->body());
-    auto *layout = new QHBoxLayout(row);
+    auto* row = new QWidget(panel->body());
+    auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel *label = caption(captionText);
+    QLabel* label = caption(captionText);
     label->setBuddy(field);
     layout->addWidget(label);
     // Short numbers get a short field, left-aligned with the wide ones.
@@ -349,11 +349,11 @@ QWidget *TFParGen::captionRow(CollapsiblePanel *panel, int captionText, QWidget 
     return row;
 }
 
-QWidget *TFParGen::checkRow(CollapsiblePanel *panel, QCheckBox *box, int captionText, int hintText)
+QWidget* TFParGen::checkRow(CollapsiblePanel* panel, QCheckBox* box, int captionText, int hintText)
 {
     // The caption is the box's own text, so clicking it ticks the box.
-    auto *row = new QWidget(panel->body());
-    auto *layout = new QHBoxLayout(row);
+    auto* row = new QWidget(panel->body());
+    auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box, 1);
     m_captions.emplace_back(box, captionText);
@@ -362,14 +362,14 @@ QWidget *TFParGen::checkRow(CollapsiblePanel *panel, QCheckBox *box, int caption
     return row;
 }
 
-QWidget *TFParGen::octetRow(CollapsiblePanel *panel, int captionText, QLineEdit *(&octets)[4],
-    const QString &name, int firstHint, QCheckBox *gate, int gateHint)
+QWidget* TFParGen::octetRow(CollapsiblePanel* panel, int captionText, QLineEdit* (&octets)[4],
+    const QString& name, int firstHint, QCheckBox* gate, int gateHint)
 {
-    auto *row = new QWidget(panel->body());
-    auto *layout = new QHBoxLayout(row);
+    auto* row = new QWidget(panel->body());
+    auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     // A gateway row's caption is its check box, so the octets of every row line up.
-    QLabel *label = nullptr;
+    QLabel* label = nullptr;
     if (gate) {
         gate->setFixedWidth(CaptionWidth);
         m_captions.emplace_back(gate, captionText);
@@ -379,7 +379,7 @@ QWidget *TFParGen::octetRow(CollapsiblePanel *panel, int captionText, QLineEdit 
         label = caption(captionText);
         layout->addWidget(label);
     }
-    auto *address = new QHBoxLayout;
+    auto* address = new QHBoxLayout;
     address->setSpacing(2);
     for (int i = 0; i < 4; ++i) {
         octets[i] = lineEdit(name + QString::number(i + 1));
@@ -408,13 +408,13 @@ void TFParGen::Set_Lang()
     Btn_OK->setToolTip(m_state.text(404));
     Btn_Cancel->setText(m_state.text(403));
     Btn_Cancel->setToolTip(m_state.text(405));
-    for (const auto &[widget, text] : m_captions) {
-        if (auto *label = qobject_cast<QLabel *>(widget))
+    for (const auto& [widget, text] : m_captions) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
             label->setText(m_state.text(text));
-        else if (auto *box = qobject_cast<QCheckBox *>(widget))
+        else if (auto* box = qobject_cast<QCheckBox*>(widget))
             box->setText(m_state.text(text));
     }
-    for (const auto &[widget, text] : m_hints)
+    for (const auto& [widget, text] : m_hints)
         widget->setToolTip(m_state.text(text));
     // The headings follow the language too, so a language switch leaves no
     // panel in the old language.
@@ -461,9 +461,9 @@ void TFParGen::RePosition_Object_LoRa()
 void TFParGen::RePosition_Object_BACnet_Slave()
 {
     const bool ip = CB_BACnet_Slave_Type->currentIndex() == 0;
-    for (QWidget *row : std::as_const(m_bacnetIPRows))
+    for (QWidget* row : std::as_const(m_bacnetIPRows))
         row->setVisible(ip);
-    for (QWidget *row : std::as_const(m_msTpRows))
+    for (QWidget* row : std::as_const(m_msTpRows))
         row->setVisible(!ip);
     // With DHCP the address comes from the server; the values stay and are saved.
     const bool dhcp = CB_EthConn_En_DHCP_Cable->isChecked();
@@ -485,7 +485,7 @@ void TFParGen::RePosition_Object_Ethernet()
     CB_Ethernet_En_GAT->setEnabled(!dhcp);
 }
 
-void TFParGen::On_Change(QObject *sender)
+void TFParGen::On_Change(QObject* sender)
 {
     // Filling the fields from the document is not the user's doing.
     if (m_filling)
@@ -522,9 +522,9 @@ void TFParGen::Set_Max_Payload_Size()
     setFieldText(E_LoRa_Payload_Size, QString::number(Find_Max_PayLoad()));
 }
 
-void TFParGen::setFieldText(QLineEdit *field, const QString &text)
+void TFParGen::setFieldText(QLineEdit* field, const QString& text)
 {
-    FieldValidator *validator = m_validators.value(field);
+    FieldValidator* validator = m_validators.value(field);
     if (!validator) {
         field->setText(text);
         return;
@@ -533,15 +533,15 @@ void TFParGen::setFieldText(QLineEdit *field, const QString &text)
     field->setText(validator->withCase(text));
 }
 
-bool TFParGen::eventFilter(QObject *watched, QEvent *event)
+bool TFParGen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox *>(watched)) {
-        FormMouseWheel(static_cast<QWheelEvent *>(event));
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched)) {
+        FormMouseWheel(static_cast<QWheelEvent*>(event));
         return true;
     }
     if (event->type() == QEvent::KeyPress) {
-        auto *field = qobject_cast<QLineEdit *>(watched);
-        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (field && typed == QLatin1String(".") && m_octets.contains(field))
             return KeyPress(field);
         if (field && m_hexFields.contains(field) && !passesHexFilter(typed))
@@ -550,20 +550,20 @@ bool TFParGen::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TFParGen::FormMouseWheel(QWheelEvent *event)
+void TFParGen::FormMouseWheel(QWheelEvent* event)
 {
     // The scroll bar moves by the system's wheel lines per notch, down for a
     // turn towards the user. Other fields pass the wheel on by themselves.
     QCoreApplication::sendEvent(CPG->verticalScrollBar(), event);
 }
 
-bool TFParGen::KeyPress(QLineEdit *field)
+bool TFParGen::KeyPress(QLineEdit* field)
 {
     // "." never reaches an octet field: it moves on to the next octet where
     // there is one to go to.
-    for (const std::vector<QLineEdit *> &sequence : m_dotSequences) {
+    for (const std::vector<QLineEdit*>& sequence : m_dotSequences) {
         for (size_t i = 0; i + 1 < sequence.size(); ++i) {
-            QLineEdit *next = sequence[i + 1];
+            QLineEdit* next = sequence[i + 1];
             if (sequence[i] == field && next->isEnabled() && next->isVisibleTo(this))
                 next->setFocus(Qt::TabFocusReason);
         }
@@ -591,7 +591,7 @@ bool TFParGen::FormShow()
     return true;
 }
 
-void TFParGen::fill(const ParGenDocument &d)
+void TFParGen::fill(const ParGenDocument& d)
 {
     m_filling = true;
     setFieldText(E_EthConn_Device_Name, d.Eth_Conn_Device_Name);

@@ -28,7 +28,7 @@ struct Services;
 class TFParGen : public QDialog, public LangWindow {
     Q_OBJECT
 public:
-    TFParGen(AppState &state, Services &services, QWidget *parent = nullptr);
+    TFParGen(AppState& state, Services& services, QWidget* parent = nullptr);
     void Set_Lang() override;
 
     // Opens the editor unless the document exists but cannot be read; then
@@ -50,111 +50,111 @@ public:
     // The values as the fields hold them, as they would be written.
     ParGenDocument values() const;
 
-    QScrollArea *CPG;
-    CollapsiblePanel *CP_Ethernet_Connection;
-    CollapsiblePanel *CP_LoRa;
-    CollapsiblePanel *CP_BACnet_Slave;
-    CollapsiblePanel *CP_Ethernet;
+    QScrollArea* CPG;
+    CollapsiblePanel* CP_Ethernet_Connection;
+    CollapsiblePanel* CP_LoRa;
+    CollapsiblePanel* CP_BACnet_Slave;
+    CollapsiblePanel* CP_Ethernet;
 
-    QLineEdit *E_EthConn_Device_Name;
-    QCheckBox *CB_EthConn_En_DHCP_Cable;
-    QCheckBox *CB_EthConn_En_DHCP_WiFi;
-    QCheckBox *CB_EthConn_Enable_DNS;
-    QLineEdit *E_EthConn_Pri_DNS_IP[4];
-    QLineEdit *E_EthConn_Sec_DNS_IP[4];
+    QLineEdit* E_EthConn_Device_Name;
+    QCheckBox* CB_EthConn_En_DHCP_Cable;
+    QCheckBox* CB_EthConn_En_DHCP_WiFi;
+    QCheckBox* CB_EthConn_Enable_DNS;
+    QLineEdit* E_EthConn_Pri_DNS_IP[4];
+    QLineEdit* E_EthConn_Sec_DNS_IP[4];
 
-    QComboBox *CB_LoRa_RF_Band;
-    QComboBox *CB_LoRa_FrequencySubBand;
-    QComboBox *CB_LoRa_Network_Type;
-    QCheckBox *CB_LoRa_Adaptive_DataRate;
-    QComboBox *CB_LoRa_DataRate;
-    QComboBox *CB_LoRa_Transmission_Type;
-    QLineEdit *E_LoRa_Payload_Size;
-    QLineEdit *E_LoRa_JoinEUI;
-    QComboBox *CB_LoRa_Activation_Method;
-    QLineEdit *E_LoRa_Device_Address;
-    QLineEdit *E_LoRa_Network_Session_Key;
-    QLineEdit *E_LoRa_Application_Session_Key;
-    QLineEdit *E_LoRa_Application_Key;
-    QComboBox *CB_LoRa_FPort;
-    QLineEdit *E_LoRa_LNCHECK;
+    QComboBox* CB_LoRa_RF_Band;
+    QComboBox* CB_LoRa_FrequencySubBand;
+    QComboBox* CB_LoRa_Network_Type;
+    QCheckBox* CB_LoRa_Adaptive_DataRate;
+    QComboBox* CB_LoRa_DataRate;
+    QComboBox* CB_LoRa_Transmission_Type;
+    QLineEdit* E_LoRa_Payload_Size;
+    QLineEdit* E_LoRa_JoinEUI;
+    QComboBox* CB_LoRa_Activation_Method;
+    QLineEdit* E_LoRa_Device_Address;
+    QLineEdit* E_LoRa_Network_Session_Key;
+    QLineEdit* E_LoRa_Application_Session_Key;
+    QLineEdit* E_LoRa_Application_Key;
+    QComboBox* CB_LoRa_FPort;
+    QLineEdit* E_LoRa_LNCHECK;
 
-    QComboBox *CB_BACnet_Slave_Type;
-    QLineEdit *E_BACnet_IP_Slave_IP[4];
-    QLineEdit *E_BACnet_IP_Slave_SM[4];
-    QCheckBox *CB_BACnet_IP_Slave_GAT;
-    QLineEdit *E_BACnet_IP_Slave_GAT[4];
-    QLineEdit *E_BACnet_IP_Slave_Port;
-    QLineEdit *E_BACnet_IP_Slave_Device_Name;
-    QLineEdit *E_BACnet_IP_Slave_Device_Identifier;
-    QComboBox *CB_BACnet_MSTP_Slave_Baudrate;
-    QComboBox *CB_BACnet_MSTP_Slave_Parity;
-    QLineEdit *E_BACnet_MSTP_Slave_Device_Name;
-    QLineEdit *E_BACnet_MSTP_Slave_MAC_Address;
-    QLineEdit *E_BACnet_MSTP_Slave_Max_Master;
-    QLineEdit *E_BACnet_MSTP_Slave_Max_Info_Frame;
-    QLineEdit *E_BACnet_MSTP_Slave_Device_Instance;
-    QLineEdit *E_BACnet_MSTP_Slave_Network;
-    QCheckBox *CB_BACnet_Slave_Desc_32_Chars;
+    QComboBox* CB_BACnet_Slave_Type;
+    QLineEdit* E_BACnet_IP_Slave_IP[4];
+    QLineEdit* E_BACnet_IP_Slave_SM[4];
+    QCheckBox* CB_BACnet_IP_Slave_GAT;
+    QLineEdit* E_BACnet_IP_Slave_GAT[4];
+    QLineEdit* E_BACnet_IP_Slave_Port;
+    QLineEdit* E_BACnet_IP_Slave_Device_Name;
+    QLineEdit* E_BACnet_IP_Slave_Device_Identifier;
+    QComboBox* CB_BACnet_MSTP_Slave_Baudrate;
+    QComboBox* CB_BACnet_MSTP_Slave_Parity;
+    QLineEdit* E_BACnet_MSTP_Slave_Device_Name;
+    QLineEdit* E_BACnet_MSTP_Slave_MAC_Address;
+    QLineEdit* E_BACnet_MSTP_Slave_Max_Master;
+    QLineEdit* E_BACnet_MSTP_Slave_Max_Info_Frame;
+    QLineEdit* E_BACnet_MSTP_Slave_Device_Instance;
+    QLineEdit* E_BACnet_MSTP_Slave_Network;
+    QCheckBox* CB_BACnet_Slave_Desc_32_Chars;
 
-    QLineEdit *E_Ethernet_IP[4];
-    QLineEdit *E_Ethernet_SM[4];
-    QCheckBox *CB_Ethernet_En_GAT;
-    QLineEdit *E_Ethernet_GAT[4];
+    QLineEdit* E_Ethernet_IP[4];
+    QLineEdit* E_Ethernet_SM[4];
+    QCheckBox* CB_Ethernet_En_GAT;
+    QLineEdit* E_Ethernet_GAT[4];
 
-    QPushButton *Btn_OK;
-    QPushButton *Btn_Cancel;
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
 
     // Letter case a text field forces on what it shows.
     enum class Case { AsTyped, Upper, Lower };
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class FieldValidator;
 
     // Row builders; each returns the row widget so it can be shown or hidden.
-    QWidget *captionRow(CollapsiblePanel *panel, int captionText, QWidget *field, int hintText);
-    QWidget *checkRow(CollapsiblePanel *panel, QCheckBox *box, int captionText, int hintText);
-    QWidget *octetRow(CollapsiblePanel *panel, int captionText, QLineEdit *(&octets)[4], const QString &name,
-        int firstHint, QCheckBox *gate = nullptr, int gateHint = 0);
-    QLineEdit *lineEdit(const QString &name, int maxLength = 0, Case letterCase = Case::AsTyped);
-    QComboBox *comboBox(const QString &name, const QStringList &items);
-    QCheckBox *checkBox(const QString &name);
-    QLabel *caption(int text);
+    QWidget* captionRow(CollapsiblePanel* panel, int captionText, QWidget* field, int hintText);
+    QWidget* checkRow(CollapsiblePanel* panel, QCheckBox* box, int captionText, int hintText);
+    QWidget* octetRow(CollapsiblePanel* panel, int captionText, QLineEdit* (&octets)[4], const QString& name,
+        int firstHint, QCheckBox* gate = nullptr, int gateHint = 0);
+    QLineEdit* lineEdit(const QString& name, int maxLength = 0, Case letterCase = Case::AsTyped);
+    QComboBox* comboBox(const QString& name, const QStringList& items);
+    QCheckBox* checkBox(const QString& name);
+    QLabel* caption(int text);
 
     void Order_TAB_Panels();
     void RePosition_Object_Ethernet_Connection();
     void RePosition_Object_LoRa();
     void RePosition_Object_BACnet_Slave();
     void RePosition_Object_Ethernet();
-    void On_Change(QObject *sender);
-    bool KeyPress(QLineEdit *field);
+    void On_Change(QObject* sender);
+    bool KeyPress(QLineEdit* field);
     // A wheel turn over a list scrolls the panel group instead of changing the list.
-    void FormMouseWheel(QWheelEvent *event);
-    void fill(const ParGenDocument &doc);
-    void setFieldText(QLineEdit *field, const QString &text);
+    void FormMouseWheel(QWheelEvent* event);
+    void fill(const ParGenDocument& doc);
+    void setFieldText(QLineEdit* field, const QString& text);
 
-    AppState &m_state;
-    Services &m_services;
-    HeaderStrip *m_header;
+    AppState& m_state;
+    Services& m_services;
+    HeaderStrip* m_header;
     bool m_filling = false;
 
-    QWidget *m_rowSubBand;
-    QWidget *m_rowDeviceAddress;
-    QWidget *m_rowNetworkSessionKey;
-    QWidget *m_rowApplicationSessionKey;
-    QWidget *m_rowApplicationKey;
-    QList<QWidget *> m_bacnetIPRows;
-    QList<QWidget *> m_msTpRows;
+    QWidget* m_rowSubBand;
+    QWidget* m_rowDeviceAddress;
+    QWidget* m_rowNetworkSessionKey;
+    QWidget* m_rowApplicationSessionKey;
+    QWidget* m_rowApplicationKey;
+    QList<QWidget*> m_bacnetIPRows;
+    QList<QWidget*> m_msTpRows;
 
     // Text numbers applied by Set_Lang.
-    std::vector<std::pair<QWidget *, int>> m_captions;
-    std::vector<std::pair<QWidget *, int>> m_hints;
+    std::vector<std::pair<QWidget*, int>> m_captions;
+    std::vector<std::pair<QWidget*, int>> m_hints;
     // The fields a "." moves through, in order; the last of each run keeps the focus.
-    std::vector<std::vector<QLineEdit *>> m_dotSequences;
-    QList<QLineEdit *> m_octets;
-    QList<QLineEdit *> m_hexFields;
-    QHash<QLineEdit *, FieldValidator *> m_validators;
+    std::vector<std::vector<QLineEdit*>> m_dotSequences;
+    QList<QLineEdit*> m_octets;
+    QList<QLineEdit*> m_hexFields;
+    QHash<QLineEdit*, FieldValidator*> m_validators;
 };

@@ -7,31 +7,31 @@ namespace {
 QString title() { return QStringLiteral("Cadrix"); }
 } // namespace
 
-void QtDialogs::error(QWidget *parent, const QString &text)
+void QtDialogs::error(QWidget* parent, const QString& text)
 {
     QMessageBox::critical(parent, title(), text, QMessageBox::Ok);
 }
 
-void QtDialogs::warning(QWidget *parent, const QString &text)
+void QtDialogs::warning(QWidget* parent, const QString& text)
 {
     QMessageBox::warning(parent, title(), text, QMessageBox::Ok);
 }
 
-void QtDialogs::information(QWidget *parent, const QString &text)
+void QtDialogs::information(QWidget* parent, const QString& text)
 {
     QMessageBox::information(parent, title(), text, QMessageBox::Ok);
 }
 
-bool QtDialogs::questionYesNo(QWidget *parent, const QString &text)
+bool QtDialogs::questionYesNo(QWidget* parent, const QString& text)
 {
     return QMessageBox::question(parent, title(), text, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
 
-Dialogs::Answer QtDialogs::questionYesNoCancel(QWidget *parent, const QString &text)
+Dialogs::Answer QtDialogs::questionYesNoCancel(QWidget* parent, const QString& text)
 {
-    switch (QMessageBox::question(parent, title(), text,
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (QMessageBox::question(
+        parent, title(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -41,23 +41,23 @@ Dialogs::Answer QtDialogs::questionYesNoCancel(QWidget *parent, const QString &t
     }
 }
 
-QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                const QString &filter)
+QString QtDialogs::saveFileName(
+    QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     QString type;
     return saveFileNameOfType(parent, caption, dir, filter, type);
 }
 
-QString QtDialogs::saveFileNameOfType(QWidget *parent, const QString &caption, const QString &dir,
-                                      const QString &filter, QString &selectedType)
+QString QtDialogs::saveFileNameOfType(
+    QWidget* parent, const QString& caption, const QString& dir, const QString& filter, QString& selectedType)
 {
     // The caller asks its own overwrite question, so the dialog must not.
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, &selectedType,
-                                        QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(
+        parent, caption, dir, filter, &selectedType, QFileDialog::DontConfirmOverwrite);
 }
 
-QString QtDialogs::openFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                const QString &filter)
+QString QtDialogs::openFileName(
+    QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }

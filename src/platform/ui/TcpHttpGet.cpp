@@ -15,11 +15,11 @@ namespace {
 
 // Resolves host within limitMs. QHostInfo::fromName has no time limit of its
 // own, so a slow resolver is left to finish on a thread of its own.
-QList<QHostAddress> lookUp(const QString &host, qint64 limitMs)
+QList<QHostAddress> lookUp(const QString& host, qint64 limitMs)
 {
     QHostAddress literal;
     if (literal.setAddress(host))
-        return {literal};
+        return { literal };
     auto promise = std::make_shared<std::promise<QList<QHostAddress>>>();
     std::future<QList<QHostAddress>> answer = promise->get_future();
     std::thread([host, promise] { promise->set_value(QHostInfo::fromName(host).addresses()); }).detach();
@@ -28,10 +28,10 @@ QList<QHostAddress> lookUp(const QString &host, qint64 limitMs)
     return answer.get();
 }
 
-bool connectWithin(QTcpSocket &socket, const Clock &clock, const QString &host, quint16 port, int limitMs)
+bool connectWithin(QTcpSocket& socket, const Clock& clock, const QString& host, quint16 port, int limitMs)
 {
     const qint64 start = clock.monotonicMs();
-    for (const QHostAddress &address : lookUp(host, limitMs)) {
+    for (const QHostAddress& address : lookUp(host, limitMs)) {
         const qint64 left = limitMs - (clock.monotonicMs() - start);
         if (left <= 0)
             return false;
@@ -44,7 +44,7 @@ bool connectWithin(QTcpSocket &socket, const Clock &clock, const QString &host, 
 }
 
 // Where the headers end and the body begins, or -1 while the headers are incomplete.
-qsizetype bodyStart(const QByteArray &response)
+qsizetype bodyStart(const QByteArray& response)
 {
     const qsizetype crlf = response.indexOf("\r\n\r\n");
     const qsizetype lf = response.indexOf("\n\n");
@@ -54,9 +54,9 @@ qsizetype bodyStart(const QByteArray &response)
 }
 
 // The Content-Length header's value, or -1 when it is absent or not a number.
-qint64 contentLength(const QByteArray &head)
+qint64 contentLength(const QByteArray& head)
 {
-    for (const QByteArray &line : head.split('\n')) {
+    for (const QByteArray& line : head.split('\n')) {
         const qsizetype colon = line.indexOf(':');
         if (colon < 0 || line.left(colon).trimmed().toLower() != "content-length")
             continue;
@@ -68,7 +68,7 @@ qint64 contentLength(const QByteArray &head)
 }
 
 // 2xx status from a status line such as "HTTP/1.1 200 OK".
-bool statusIsSuccess(const QByteArray &head)
+bool statusIsSuccess(const QByteArray& head)
 {
     const QList<QByteArray> parts = head.left(head.indexOf('\n')).simplified().split(' ');
     if (parts.size() < 2 || !parts[0].startsWith("HTTP/"))
@@ -80,7 +80,7 @@ bool statusIsSuccess(const QByteArray &head)
 
 } // namespace
 
-QByteArray TcpHttpGet::get(const QByteArray &target, const HttpHeaders &headers)
+QByteArray TcpHttpGet::get(const QByteArray& target, const HttpHeaders& headers)
 {
     if (host.isEmpty())
         return {};
@@ -92,7 +92,7 @@ QByteArray TcpHttpGet::get(const QByteArray &target, const HttpHeaders &headers)
     if (port != 80)
         request += ':' + QByteArray::number(port);
     request += "\r\n";
-    for (const auto &[name, value] : headers)
+    for (const auto& [name, value] : headers)
         request += name + ": " + value + "\r\n";
     request += "\r\n";
 

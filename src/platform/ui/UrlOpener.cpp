@@ -2,4 +2,4 @@
 
 #include <QDesktopServices>
 
-void DesktopUrlOpener::open(const QUrl &url) { QDesktopServices::openUrl(url); }
+void DesktopUrlOpener::open(const QUrl& url) { QDesktopServices::openUrl(url); }

@@ -1,9 +1,9 @@
 #include "projects/ui/UNew_Project.h"
 
-#include "state/AppState.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "projects/ProjectFolders.h"
+#include "state/AppState.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TFNew_Project::TFNew_Project(AppState &state, Services &services, QWidget *parent)
+TFNew_Project::TFNew_Project(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
@@ -36,17 +36,17 @@ TFNew_Project::TFNew_Project(AppState &state, Services &services, QWidget *paren
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_Cancel->setAutoDefault(false);
 
-    auto *body = new QVBoxLayout;
+    auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 12, 16, 12);
     body->addWidget(Label1);
     body->addWidget(E_New_Proj);
-    auto *buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);
     buttons->addWidget(Btn_Cancel);
     body->addSpacing(8);
     body->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_header);
     layout->addLayout(body);
@@ -75,7 +75,7 @@ void TFNew_Project::Set_Lang()
     Btn_Cancel->setToolTip(m_state.text(110));
 }
 
-void TFNew_Project::showEvent(QShowEvent *event)
+void TFNew_Project::showEvent(QShowEvent* event)
 {
     // Restoring the dialog from the task bar keeps the typed name.
     if (!event->spontaneous())

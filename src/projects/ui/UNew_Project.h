@@ -14,22 +14,22 @@ struct Services;
 class TFNew_Project : public QDialog, public LangWindow {
     Q_OBJECT
 public:
-    TFNew_Project(AppState &state, Services &services, QWidget *parent = nullptr);
+    TFNew_Project(AppState& state, Services& services, QWidget* parent = nullptr);
     void Set_Lang() override;
     // Empties the name box; runs when the dialog is opened.
     void FormShow();
     void Btn_OKClick();
 
-    QLineEdit *E_New_Proj;
-    QPushButton *Btn_OK;
-    QPushButton *Btn_Cancel;
+    QLineEdit* E_New_Proj;
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    AppState &m_state;
-    Services &m_services;
-    HeaderStrip *m_header;
-    QLabel *Label1;
+    AppState& m_state;
+    Services& m_services;
+    HeaderStrip* m_header;
+    QLabel* Label1;
 };

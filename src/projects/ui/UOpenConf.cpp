@@ -1,8 +1,8 @@
 #include "projects/ui/UOpenConf.h"
 
-#include "state/AppState.h"
 #include "platform/Services.h"
 #include "projects/ProjectFolders.h"
+#include "state/AppState.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QDir>
@@ -13,14 +13,14 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TFOpenConf::TFOpenConf(AppState &state, Services &services, QWidget *parent)
+TFOpenConf::TFOpenConf(AppState& state, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TFOpenConf"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMaximizeButtonHint);
+        | Qt::WindowMaximizeButtonHint);
 
     m_header = new HeaderStrip(this);
     Label1 = new QLabel(this);
@@ -35,16 +35,16 @@ TFOpenConf::TFOpenConf(AppState &state, Services &services, QWidget *parent)
     Btn_Cancel = new QPushButton(this);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
 
-    auto *body = new QVBoxLayout;
+    auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 12, 16, 12);
     body->addWidget(Label1);
     body->addWidget(ListBox1, 1);
-    auto *buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);
     buttons->addWidget(Btn_Cancel);
     body->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_header);
     layout->addLayout(body, 1);
@@ -74,12 +74,12 @@ void TFOpenConf::Load_Existing_Configuration()
     SL = ProjectFolders::listConfigurations(m_state.Projects_Dir);
 }
 
-int TFOpenConf::Search_Open_Conf(const QString &name) const
+int TFOpenConf::Search_Open_Conf(const QString& name) const
 {
     return ProjectFolders::Search_Open_Conf(SL, name);
 }
 
-void TFOpenConf::showEvent(QShowEvent *event)
+void TFOpenConf::showEvent(QShowEvent* event)
 {
     // Restoring the dialog from the task bar keeps the user's pick.
     if (!event->spontaneous())

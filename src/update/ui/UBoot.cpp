@@ -1,12 +1,12 @@
 #include "update/ui/UBoot.h"
 
-#include "state/AppState.h"
-#include "state/Identity.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include "state/AppState.h"
+#include "state/Identity.h"
 #include "update/DevicePing.h"
-#include "update/ui/ToolWaitDialog.h"
 #include "update/UpdateScript.h"
+#include "update/ui/ToolWaitDialog.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QCheckBox>
