@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test
-# through CTest, then again in a build with the address and undefined-behaviour
-# sanitizers, and finally compiles every source for Windows (syntax only).
+# Installs what is missing, checks the include layers and the formatting,
+# builds with warnings as errors and runs every test through CTest, then again
+# in a build with the address and undefined-behaviour sanitizers, and finally
+# compiles every source for Windows (syntax only).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
