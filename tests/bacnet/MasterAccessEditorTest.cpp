@@ -3,7 +3,6 @@
 #include "bacnet/MasterAccessDocument.h"
 #include "bacnet/ui/UBACnetAccess.h"
 #include "bacnet/ui/UImportEDEFile.h"
-#include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
 #include "widgets/ColumnGrid.h"
 
@@ -56,8 +55,7 @@ struct MasterEditor : ::testing::Test {
     {
         app.start();
         const QString name = QStringLiteral("Plant_Room");
-        ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, name), 0);
-        app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath(name));
+        ASSERT_TRUE(app.openNewConfiguration(name));
         editor = app.windows.bacnetAccess;
         import = app.windows.importEde;
     }

@@ -2,7 +2,6 @@
 #include "lorawan/ui/ULoRa_Set_Access.h"
 
 #include "lorawan/LoRaAccessDocument.h"
-#include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
 #include "widgets/ColumnGrid.h"
 
@@ -28,8 +27,7 @@ struct EditorFixture : ::testing::Test {
     void SetUp() override
     {
         app.start();
-        ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, QStringLiteral("Plant")), 0);
-        app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath(QStringLiteral("Plant")));
+        ASSERT_TRUE(app.openNewConfiguration(QStringLiteral("Plant")));
         editor = app.windows.loraAccess;
         ASSERT_NE(editor, nullptr);
     }

@@ -6,7 +6,6 @@
 
 #include "parameters/ParGenDocument.h"
 #include "parameters/ui/UParGen.h"
-#include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
 
 #include <QCheckBox>
@@ -64,8 +63,7 @@ struct ParGenEditorWiring : ::testing::Test {
     void SetUp() override
     {
         app.start();
-        ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, QStringLiteral("Wired")), 0);
-        app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath(QStringLiteral("Wired")));
+        ASSERT_TRUE(app.openNewConfiguration(QStringLiteral("Wired")));
         w = app.windows.parGen;
     }
 

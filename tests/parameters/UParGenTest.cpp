@@ -2,7 +2,6 @@
 #include "app/UCadrixeFirmWare.h"
 #include "parameters/ParGenDocument.h"
 #include "parameters/ui/CollapsiblePanel.h"
-#include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
 
 #include <QCheckBox>
@@ -32,8 +31,7 @@ struct Editor : ::testing::Test {
     void SetUp() override
     {
         app.start();
-        ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, QStringLiteral("Alpha")), 0);
-        app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath(QStringLiteral("Alpha")));
+        ASSERT_TRUE(app.openNewConfiguration(QStringLiteral("Alpha")));
         w = app.windows.parGen;
     }
     void TearDown() override { w->hide(); }

@@ -1,6 +1,7 @@
 #include "support/TestApp.h"
 
 #include "app/UCadrixeFirmWare.h"
+#include "projects/ProjectFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,14 @@
 TestApp::~TestApp() { delete windows.main; }
 
 void TestApp::start() { windows = createWindows(state, services, dir.path()); }
+
+bool TestApp::openNewConfiguration(const QString& name)
+{
+    if (ProjectFolders::createConfiguration(state.Projects_Dir, name) != 0)
+        return false;
+    state.openConfiguration(QDir(state.Projects_Dir).filePath(name));
+    return true;
+}
 
 void TestApp::writeFile(const QString& relativePath, const QByteArray& content) const
 {

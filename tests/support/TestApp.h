@@ -18,6 +18,9 @@ struct TestApp : FakeServices {
     // Creates the windows, which runs the main window's start-up.
     void start();
     QString programDir() const { return dir.path(); }
+    // Creates the configuration folder `name` and opens it, as New
+    // Configuration does. False when the folder cannot be made.
+    bool openNewConfiguration(const QString& name);
     // Writes a file below the program folder, creating folders on the way.
     void writeFile(const QString& relativePath, const QByteArray& content) const;
     QByteArray readFile(const QString& relativePath) const;

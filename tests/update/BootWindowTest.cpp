@@ -2,7 +2,6 @@
 // the ping to the start of the update tool.
 #include "update/ui/UBoot.h"
 
-#include "projects/ProjectFolders.h"
 #include "support/TestApp.h"
 #include "update/UpdateScript.h"
 #include "update/ui/ToolWaitDialog.h"
@@ -35,8 +34,7 @@ struct BootFixture : ::testing::Test {
     void SetUp() override
     {
         app.start();
-        ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, "Plant"), 0);
-        app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath("Plant"));
+        ASSERT_TRUE(app.openNewConfiguration("Plant"));
         boot = app.windows.boot;
         writeFirmware();
     }
