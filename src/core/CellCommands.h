@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -33,6 +34,26 @@ struct CellRule {
 // the column refuses it. Lists match ignoring case; check boxes take Y/N,
 // 1/0, true/false and x/empty, ignoring case.
 std::optional<QString> acceptedCellText(const CellRule& rule, const QString& text);
+
+// The smallest block of rows and columns that holds every cell (anything
+// with a row and a column); cells must not be empty.
+struct CellBlock {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+template <class Cells> CellBlock boundingBlock(const Cells& cells)
+{
+    CellBlock b { cells.front().row, cells.front().column, cells.front().row, cells.front().column };
+    for (const auto& cell : cells) {
+        b.top = std::min(b.top, cell.row);
+        b.bottom = std::max(b.bottom, cell.row);
+        b.left = std::min(b.left, cell.column);
+        b.right = std::max(b.right, cell.column);
+    }
+    return b;
+}
 
 // The block rows x columns as clipboard text; check-box cells are "Y" or "N".
 QString Grid_Copy_Cells(const TableData& table, const QList<int>& rows, const QList<int>& columns);

@@ -144,20 +144,7 @@ CellRule ColumnGridModel::cellRule(int c) const
 {
     const GridColumn& col = column(c);
     CellRule rule;
-    switch (col.kind) {
-    case GridColumn::Kind::Text:
-        rule.kind = CellRule::Kind::Text;
-        break;
-    case GridColumn::Kind::List:
-        rule.kind = CellRule::Kind::List;
-        break;
-    case GridColumn::Kind::EditableList:
-        rule.kind = CellRule::Kind::EditableList;
-        break;
-    case GridColumn::Kind::CheckBox:
-        rule.kind = CellRule::Kind::CheckBox;
-        break;
-    }
+    rule.kind = col.kind;
     if (rule.kind == CellRule::Kind::List || rule.kind == CellRule::Kind::EditableList)
         rule.items = listItems(c);
     rule.allowedCharacters = col.allowedCharacters;
@@ -384,14 +371,8 @@ void ColumnGridModel::cellsChanged(const QList<CellChange>& changes)
 {
     if (changes.isEmpty())
         return;
-    int top = changes.front().row, bottom = top, left = changes.front().column, right = left;
-    for (const CellChange& c : changes) {
-        top = std::min(top, c.row);
-        bottom = std::max(bottom, c.row);
-        left = std::min(left, c.column);
-        right = std::max(right, c.column);
-    }
-    emit dataChanged(index(top - 1, left - 1), index(bottom - 1, right - 1));
+    const CellBlock b = boundingBlock(changes);
+    emit dataChanged(index(b.top - 1, b.left - 1), index(b.bottom - 1, b.right - 1));
 }
 
 void ColumnGridModel::languageChanged()
@@ -1024,19 +1005,13 @@ QString ColumnGrid::selectionText() const
     const QList<GridCell> cells = selectedCells();
     if (cells.isEmpty())
         return {};
-    int top = cells.front().row, bottom = top, left = cells.front().column, right = left;
-    for (const GridCell& cell : cells) {
-        top = std::min(top, cell.row);
-        bottom = std::max(bottom, cell.row);
-        left = std::min(left, cell.column);
-        right = std::max(right, cell.column);
-    }
+    const CellBlock b = boundingBlock(cells);
     QList<int> rows;
-    for (int r = top; r <= bottom; ++r)
+    for (int r = b.top; r <= b.bottom; ++r)
         rows.append(r);
     QList<int> columns;
     for (int c : visibleColumns()) {
-        if (c >= left && c <= right)
+        if (c >= b.left && c <= b.right)
             columns.append(c);
     }
     return Grid_Copy_Cells(table(), rows, columns);

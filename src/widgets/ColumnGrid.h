@@ -56,12 +56,10 @@ class Dialogs;
 struct AppState;
 
 struct GridColumn {
-    enum class Kind {
-        Text, // free text
-        List, // drop-down list, list values only
-        EditableList, // drop-down list, other text may be typed
-        CheckBox, // "Y" ticked, anything else not; a click writes "Y" or "N"
-    };
+    // Free text, drop-down list of list values only, drop-down list where
+    // other text may be typed, check box ("Y" ticked, anything else not; a
+    // click writes "Y" or "N"). A paste follows the same kinds.
+    using Kind = CellRule::Kind;
     Kind kind = Kind::Text;
     int headerText = 0; // text number of the header
     int hintText = 0; // text number of the header's hint; 0: no hint
