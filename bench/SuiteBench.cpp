@@ -240,6 +240,48 @@ void BM_ObjectEditor_Ok(benchmark::State& s)
 }
 BENCHMARK(BM_ObjectEditor_Ok)->Unit(benchmark::kMillisecond);
 
+// A point list of 2000 objects from a spreadsheet: every visible column of
+// the object editor (its 7 data columns less the hidden Swap), as clipboard text.
+QString pointListText()
+{
+    const QStringList types = { QStringLiteral("analog input"), QStringLiteral("Binary Input"),
+        QStringLiteral("MULTI STATE VALUE"), QStringLiteral("Large Analog Value") };
+    QString text;
+    for (int i = 0; i < 2000; ++i)
+        text += types.at(i % 4)
+            + QStringLiteral("\t62\t%1\t%2\t4\tRoom_Sensor_%3_Temperature\r\n")
+                  .arg(i % 1400)
+                  .arg(i % 8)
+                  .arg(i, 4, 10, QLatin1Char('0'));
+    return text;
+}
+
+// Paste of the point list into the empty read table, and its undo. The
+// table is emptied outside the timing.
+void timePointListPaste(benchmark::State& s, bool timeUndo)
+{
+    const QString text = pointListText();
+    timeEditor<TFBACnetSlaveSetAccess>(s, [&](auto& editor) {
+        ColumnGrid* grid = editor.ACG_BACnet_in_Read;
+        s.PauseTiming();
+        grid->setTable(TableData(grid->rowCount(), grid->columnCount()));
+        grid->setCurrentCell(1, 1);
+        if (timeUndo)
+            grid->pasteText(text);
+        s.ResumeTiming();
+        if (timeUndo)
+            benchmark::DoNotOptimize(grid->undo());
+        else
+            benchmark::DoNotOptimize(grid->pasteText(text));
+    });
+}
+
+void BM_ObjectEditor_Paste2000Rows(benchmark::State& s) { timePointListPaste(s, false); }
+BENCHMARK(BM_ObjectEditor_Paste2000Rows)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectEditor_UndoPaste2000Rows(benchmark::State& s) { timePointListPaste(s, true); }
+BENCHMARK(BM_ObjectEditor_UndoPaste2000Rows)->Unit(benchmark::kMillisecond);
+
 // --- The rules editor ------------------------------------------------------
 
 void BM_RulesDocument_BareParse(benchmark::State& s)
@@ -593,6 +635,10 @@ const Row rows[] = {
     { "  of which the check", "BM_RulesEditor_Validate", "BM_RulesDocument_BareParse", false, 0, 0 },
     { "Column grid 2000 x 8: reset, fill, paint", "BM_Grid2000x8_ResetFillPaint",
         "BM_PlainTable2000x8_ResetFillPaint", false, 0, 0 },
+    { "Object editor paste, 2000 rows x every visible column", "BM_ObjectEditor_Paste2000Rows",
+        "BM_PlainTable2000x8_ResetFillPaint", false, 100, 0 },
+    { "  and its undo", "BM_ObjectEditor_UndoPaste2000Rows", "BM_PlainTable2000x8_ResetFillPaint", false, 100,
+        0 },
     { "Compile + write images, 2047 objects, 256 + 256 rules", "BM_CompileAndWrite_MaximalProject",
         "BM_ThreeDocuments_BareParse", false, 10, 0 },
     { "  of which compilation alone", "BM_Compile_MaximalProject", "BM_ThreeDocuments_BareParse", false, 0,

@@ -4,16 +4,20 @@
 #include "state/AppState.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -21,6 +25,38 @@ const QString Checked = QStringLiteral("Y");
 const QString Unchecked = QStringLiteral("N");
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Lets through only the characters a column allows, from the keyboard as from a paste.
+class AllowedCharactersValidator : public QValidator {
+public:
+    AllowedCharactersValidator(const CellRule& rule, QObject* parent)
+        : QValidator(parent)
+        , m_rule(rule)
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        return acceptedCellText(m_rule, input) ? Acceptable : Invalid;
+    }
+
+private:
+    CellRule m_rule;
+};
+
+// Context-menu entries and their shortcuts.
+constexpr int CopyText = 2500;
+constexpr int PasteText = 2501;
+constexpr int ClearText = 2502;
+constexpr int UndoText = 2503;
+constexpr int RedoText = 2504;
+// A paste refused: what went wrong, then the first bad cell.
+constexpr int PasteOutsideText = 2506;
+constexpr int PasteNotAcceptedText = 2507;
+constexpr int BadCellRowText = 2508;
+constexpr int BadCellColumnText = 2509;
+constexpr int BadCellValueText = 2510;
+constexpr int PastLastColumnText = 2511;
 
 } // namespace
 
@@ -104,6 +140,19 @@ QString ColumnGridModel::headerHint(int c) const
     return hint > 0 ? m_state.text(hint) : QString();
 }
 
+CellRule ColumnGridModel::cellRule(int c) const
+{
+    const GridColumn& col = column(c);
+    CellRule rule;
+    rule.kind = col.kind;
+    if (rule.kind == CellRule::Kind::List || rule.kind == CellRule::Kind::EditableList)
+        rule.items = listItems(c);
+    rule.allowedCharacters = col.allowedCharacters;
+    rule.maxLength = col.maxLength;
+    rule.readOnly = col.readOnly;
+    return rule;
+}
+
 QVariant ColumnGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
@@ -149,8 +198,9 @@ bool ColumnGridModel::setData(const QModelIndex& index, const QVariant& value, i
         text = value.toString();
     else
         return false;
-    if (m_table.cell(row, c) != text) {
+    if (const QString before = m_table.cell(row, c); before != text) {
         m_table.setCell(row, c, text);
+        m_history.record({ { row, c, before, text } });
         emit dataChanged(index, index);
     }
     emit cellEdited(row, c);
@@ -202,6 +252,7 @@ void ColumnGridModel::setColumns(const QList<GridColumn>& columns)
     m_columns = columns;
     m_table = TableData(m_table.rowCount(), int(columns.size()));
     applyCheckBoxFlags();
+    m_history.clear();
     endResetModel();
 }
 
@@ -256,6 +307,7 @@ void ColumnGridModel::setTable(const TableData& table)
             m_table.setRow(r, table.row(r));
     }
     applyCheckBoxFlags();
+    m_history.clear();
     endResetModel();
 }
 
@@ -265,6 +317,7 @@ void ColumnGridModel::setRowCount(int rows)
         return;
     beginResetModel();
     m_table.setRowCount(rows);
+    m_history.clear();
     endResetModel();
 }
 
@@ -272,6 +325,8 @@ void ColumnGridModel::updateTable(const std::function<void(TableData&)>& change)
 {
     const int rows = m_table.rowCount();
     const int columns = m_table.columnCount();
+    // The cells share their texts with the copy, so keeping it costs little.
+    const TableData before = m_table;
     change(m_table);
     if (m_table.rowCount() != rows || m_table.columnCount() != columns) {
         // The size changed under the view: only a reset tells it everything.
@@ -279,9 +334,11 @@ void ColumnGridModel::updateTable(const std::function<void(TableData&)>& change)
         if (m_table.columnCount() != int(m_columns.size()))
             m_table = TableData(m_table.rowCount(), int(m_columns.size()));
         applyCheckBoxFlags();
+        m_history.clear();
         endResetModel();
         return;
     }
+    m_history.record(TableHistory::difference(before, m_table));
     if (rows > 0 && columns > 0)
         emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
 }
@@ -290,9 +347,32 @@ void ColumnGridModel::setCell(int row, int column, const QString& text)
 {
     if (!m_table.contains(row, column) || m_table.cell(row, column) == text)
         return;
+    m_history.record({ { row, column, m_table.cell(row, column), text } });
     m_table.setCell(row, column, text);
     const QModelIndex i = index(row - 1, column - 1);
     emit dataChanged(i, i);
+}
+
+QList<CellChange> ColumnGridModel::undo()
+{
+    const QList<CellChange> changes = m_history.undo(m_table);
+    cellsChanged(changes);
+    return changes;
+}
+
+QList<CellChange> ColumnGridModel::redo()
+{
+    const QList<CellChange> changes = m_history.redo(m_table);
+    cellsChanged(changes);
+    return changes;
+}
+
+void ColumnGridModel::cellsChanged(const QList<CellChange>& changes)
+{
+    if (changes.isEmpty())
+        return;
+    const CellBlock b = boundingBlock(changes);
+    emit dataChanged(index(b.top - 1, b.left - 1), index(b.bottom - 1, b.right - 1));
 }
 
 void ColumnGridModel::languageChanged()
@@ -316,7 +396,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         emit m_grid->keyPressed(m_grid->currentRow(), m_grid->currentColumn(), event->key());
-        if (m_grid->Grid_Enter_Key(event->key())) {
+        if (m_grid->editCommandKey(event) || m_grid->Grid_Enter_Key(event->key())) {
             event->accept();
             return;
         }
@@ -348,14 +428,22 @@ public:
             const int row = index.row() + 1;
             connect(combo, &QComboBox::activated, this, [this, combo, row, c]() {
                 // The choice lands in the cell at once, so the editor's handler sees it.
+                // What the handler fills in follows from the choice: one undo step for both.
+                TableHistory& history = m_grid->model()->history();
+                history.beginGroup();
                 emit const_cast<ColumnGridDelegate*>(this)->commitData(combo);
                 emit m_grid->comboChanged(row, c, m_grid->cell(row, c));
+                history.endGroup();
             });
             return combo;
         }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor); line && col.maxLength > 0)
-            line->setMaxLength(col.maxLength);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            if (col.maxLength > 0)
+                line->setMaxLength(col.maxLength);
+            if (!col.allowedCharacters.isEmpty())
+                line->setValidator(new AllowedCharactersValidator(m_grid->model()->cellRule(c), line));
+        }
         return editor;
     }
 
@@ -542,7 +630,11 @@ ColumnGrid::ColumnGrid(AppState& state, QWidget* parent)
     connect(horizontal, &QHeaderView::sectionHandleDoubleClicked, this,
         [this](int s) { doubleClicked(0, s + 1); });
     connect(vertical, &QHeaderView::sectionClicked, this, [this](int s) {
-        selectRow(s + 1);
+        // With Shift or Ctrl the view has already extended the selection by whole rows.
+        const bool extending = m_editDialogs
+            && (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+        if (!extending)
+            selectRow(s + 1);
         emit cellClicked(s + 1, 0);
     });
     connect(vertical, &QHeaderView::sectionDoubleClicked, this, [this](int s) { doubleClicked(s + 1, 0); });
@@ -732,12 +824,19 @@ void ColumnGrid::selectRow(int row)
         column = visible.isEmpty() ? 1 : visible.front();
     m_view->selectionModel()->setCurrentIndex(
         m_model->index(row - 1, column - 1), QItemSelectionModel::NoUpdate);
-    m_view->selectionModel()->select(
-        QItemSelection(m_model->index(row - 1, 0), m_model->index(row - 1, columnCount() - 1)),
-        QItemSelectionModel::ClearAndSelect);
+    QItemSelection cells;
+    for (int c : visible)
+        cells.select(m_model->index(row - 1, c - 1), m_model->index(row - 1, c - 1));
+    m_view->selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
 }
 
-bool ColumnGrid::isRowSelected(int row) const { return m_view->selectionModel()->isRowSelected(row - 1, {}); }
+bool ColumnGrid::isRowSelected(int row) const
+{
+    const QList<int> visible = visibleColumns();
+    return !visible.isEmpty() && std::all_of(visible.begin(), visible.end(), [&](int c) {
+        return m_view->selectionModel()->isSelected(m_model->index(row - 1, c - 1));
+    });
+}
 
 void ColumnGrid::deleteRow(int row)
 {
@@ -819,9 +918,198 @@ void ColumnGrid::doubleClicked(int row, int column)
     Grid_Header_Double_Click(row, column);
 }
 
+void ColumnGrid::setEditCommands(Dialogs& dialogs)
+{
+    m_editDialogs = &dialogs;
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("contextMenu"));
+    const auto addAction = [this](const char* name, const QList<QKeySequence>& keys, auto slot) {
+        auto* action = m_menu->addAction(QString());
+        action->setObjectName(QString::fromLatin1(name));
+        // The view handles the keys itself; the menu only shows them.
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_undoAction = addAction("undoAction", { QKeySequence(Qt::CTRL | Qt::Key_Z) }, [this] { undo(); });
+    m_redoAction = addAction("redoAction",
+        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) },
+        [this] { redo(); });
+    m_menu->addSeparator();
+    m_copyAction = addAction("copyAction", { QKeySequence(Qt::CTRL | Qt::Key_C) }, [this] { copyCells(); });
+    m_pasteAction
+        = addAction("pasteAction", { QKeySequence(Qt::CTRL | Qt::Key_V) }, [this] { pasteCells(); });
+    m_clearAction = addAction("clearAction", { QKeySequence(Qt::Key_Delete) }, [this] { clearCells(); });
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& at) { contextMenu()->popup(m_view->viewport()->mapToGlobal(at)); });
+    Set_Lang();
+}
+
+bool ColumnGrid::editCommandKey(const QKeyEvent* event)
+{
+    if (!m_editDialogs)
+        return false;
+    const QKeyCombination key = event->keyCombination();
+    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
+    const auto is = [&](Qt::KeyboardModifiers m, Qt::Key k) { return modifiers == m && key.key() == k; };
+    if (is(Qt::ControlModifier, Qt::Key_C))
+        copyCells();
+    else if (is(Qt::ControlModifier, Qt::Key_V))
+        pasteCells();
+    else if (is(Qt::NoModifier, Qt::Key_Delete))
+        clearCells();
+    else if (is(Qt::ControlModifier, Qt::Key_Z))
+        undo();
+    else if (is(Qt::ControlModifier, Qt::Key_Y) || is(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z))
+        redo();
+    else
+        return false;
+    return true;
+}
+
+QList<GridCell> ColumnGrid::selectedCells() const
+{
+    QList<GridCell> out;
+    for (const QModelIndex& i : m_view->selectionModel()->selectedIndexes()) {
+        if (!isColumnHidden(i.column() + 1))
+            out.append({ i.row() + 1, i.column() + 1 });
+    }
+    if (out.isEmpty() && currentRow() >= 1)
+        out.append({ currentRow(), currentColumn() });
+    std::sort(out.begin(), out.end(), [](const GridCell& a, const GridCell& b) {
+        return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+    });
+    return out;
+}
+
+void ColumnGrid::selectCells(GridCell from, GridCell to)
+{
+    const QModelIndex first = m_model->index(from.row - 1, from.column - 1);
+    if (!first.isValid())
+        return;
+    m_view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    QItemSelection cells;
+    for (int c : visibleColumns()) {
+        if (c >= std::min(from.column, to.column) && c <= std::max(from.column, to.column))
+            cells.select(m_model->index(std::min(from.row, to.row) - 1, c - 1),
+                m_model->index(std::max(from.row, to.row) - 1, c - 1));
+    }
+    m_view->selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
+}
+
+QString ColumnGrid::selectionText() const
+{
+    const QList<GridCell> cells = selectedCells();
+    if (cells.isEmpty())
+        return {};
+    const CellBlock b = boundingBlock(cells);
+    QList<int> rows;
+    for (int r = b.top; r <= b.bottom; ++r)
+        rows.append(r);
+    QList<int> columns;
+    for (int c : visibleColumns()) {
+        if (c >= b.left && c <= b.right)
+            columns.append(c);
+    }
+    return Grid_Copy_Cells(table(), rows, columns);
+}
+
+void ColumnGrid::copyCells()
+{
+    if (const QString text = selectionText(); !text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+bool ColumnGrid::pasteCells() { return pasteText(QGuiApplication::clipboard()->text()); }
+
+bool ColumnGrid::pasteText(const QString& text)
+{
+    if (!m_editDialogs || currentRow() < 1)
+        return false;
+    CellPasteResult result;
+    m_model->updateTable([&](TableData& t) {
+        result = Grid_Paste_Cells(
+            t, { currentRow(), currentColumn() }, visibleColumns(), text,
+            [this](int c) { return m_model->cellRule(c); },
+            [this](int question) { return m_editDialogs->questionYesNo(this, m_state.text(question)); });
+    });
+    if (const QString refusal = pasteRefusal(result); !refusal.isEmpty())
+        m_editDialogs->error(this, refusal);
+    return result.outcome == CellPasteResult::Outcome::Pasted;
+}
+
+QString ColumnGrid::pasteRefusal(const CellPasteResult& result) const
+{
+    using Outcome = CellPasteResult::Outcome;
+    if (result.outcome != Outcome::Outside && result.outcome != Outcome::NotAccepted)
+        return {};
+    const int row = result.cell.row - 1 + m_model->firstRowNumber();
+    const QString column = result.cell.column == 0
+        ? m_state.text(PastLastColumnText)
+        : m_model->headerData(result.cell.column - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+    return m_state.text(result.outcome == Outcome::Outside ? PasteOutsideText : PasteNotAcceptedText)
+        + QStringLiteral("\n") + m_state.text(BadCellRowText) + QString::number(row) + QStringLiteral("\n")
+        + m_state.text(BadCellColumnText) + column + QStringLiteral("\n") + m_state.text(BadCellValueText)
+        + QStringLiteral("\"") + result.value + QStringLiteral("\"");
+}
+
+void ColumnGrid::clearCells()
+{
+    QList<GridCell> cells = selectedCells();
+    cells.removeIf([this](const GridCell& cell) { return column(cell.column).readOnly; });
+    m_model->updateTable([&](TableData& t) { Grid_Clear_Cells(t, cells); });
+}
+
+bool ColumnGrid::undo()
+{
+    const QList<CellChange> changes = m_model->undo();
+    showUndoneCells(changes);
+    return !changes.isEmpty();
+}
+
+bool ColumnGrid::redo()
+{
+    const QList<CellChange> changes = m_model->redo();
+    showUndoneCells(changes);
+    return !changes.isEmpty();
+}
+
+void ColumnGrid::showUndoneCells(const QList<CellChange>& changes)
+{
+    // The user sees what came back: the first changed cell becomes current.
+    if (changes.isEmpty())
+        return;
+    const auto first
+        = std::min_element(changes.begin(), changes.end(), [](const CellChange& a, const CellChange& b) {
+              return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+          });
+    if (!isColumnHidden(first->column))
+        setCurrentCell(first->row, first->column);
+}
+
+QMenu* ColumnGrid::contextMenu()
+{
+    if (!m_menu)
+        return nullptr;
+    m_undoAction->setEnabled(m_model->history().canUndo());
+    m_redoAction->setEnabled(m_model->history().canRedo());
+    m_pasteAction->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    return m_menu;
+}
+
 void ColumnGrid::Set_Lang()
 {
     m_model->languageChanged();
     if (m_corner)
         m_corner->update();
+    if (m_menu) {
+        m_copyAction->setText(m_state.text(CopyText));
+        m_pasteAction->setText(m_state.text(PasteText));
+        m_clearAction->setText(m_state.text(ClearText));
+        m_undoAction->setText(m_state.text(UndoText));
+        m_redoAction->setText(m_state.text(RedoText));
+    }
 }

@@ -27,8 +27,18 @@
 // options in AppState by themselves; cellClicked/cellDoubleClicked are
 // emitted first, so an editor's own handling runs before them. A click on
 // column 0 selects that row. The window's Set_Lang calls grid->Set_Lang().
+//
+// An editor's grid also works like a spreadsheet after
+// grid->setEditCommands(dialogs): ranges are selected with Shift and Ctrl,
+// Ctrl+C / Ctrl+V copy and paste them as clipboard text, Delete clears them,
+// Ctrl+Z / Ctrl+Y (or Ctrl+Shift+Z) undo and redo, and a context menu offers
+// the same. Every change of the cells is recorded for undo, whoever makes it
+// (typing, row commands, paste, an editor's setCell); setTable, setRowCount
+// and setColumns start a new, empty history.
+#include "core/CellCommands.h"
 #include "core/RowCommands.h"
 #include "core/TableData.h"
+#include "core/TableHistory.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -39,16 +49,17 @@
 
 class QTableView;
 class QAbstractButton;
+class QAction;
+class QMenu;
+class QKeyEvent;
 class Dialogs;
 struct AppState;
 
 struct GridColumn {
-    enum class Kind {
-        Text, // free text
-        List, // drop-down list, list values only
-        EditableList, // drop-down list, other text may be typed
-        CheckBox, // "Y" ticked, anything else not; a click writes "Y" or "N"
-    };
+    // Free text, drop-down list of list values only, drop-down list where
+    // other text may be typed, check box ("Y" ticked, anything else not; a
+    // click writes "Y" or "N"). A paste follows the same kinds.
+    using Kind = CellRule::Kind;
     Kind kind = Kind::Text;
     int headerText = 0; // text number of the header
     int hintText = 0; // text number of the header's hint; 0: no hint
@@ -57,6 +68,7 @@ struct GridColumn {
     bool hidden = false;
     bool readOnly = false;
     int maxLength = 0; // most characters a free-text cell takes from the keyboard; 0: no limit
+    QString allowedCharacters; // the only characters a free-text cell takes; empty: any
     int width = 0; // initial width in pixels; 0: fits the header
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter; // of the cell text
 
@@ -86,6 +98,8 @@ public:
     const GridColumn& column(int c) const; // data column c, 1-based
     QStringList listItems(int c) const;
     QString headerHint(int c) const;
+    // What data column c takes from a paste, as from the keyboard.
+    CellRule cellRule(int c) const;
 
     void setColumns(const QList<GridColumn>& columns);
     void setColumnHeaderText(int c, int textNumber);
@@ -103,16 +117,23 @@ public:
     void setCell(int row, int column, const QString& text);
     void languageChanged();
 
+    TableHistory& history() { return m_history; }
+    // The cells of the step undone or redone; empty when there was none.
+    QList<CellChange> undo();
+    QList<CellChange> redo();
+
 signals:
     // A cell was changed through the view (typing, a list choice, a click on a check box).
     void cellEdited(int row, int column);
 
 private:
     void applyCheckBoxFlags();
+    void cellsChanged(const QList<CellChange>& changes);
 
     const AppState& m_state;
     QList<GridColumn> m_columns;
     TableData m_table;
+    TableHistory m_history;
     int m_firstRowNumber = 1;
     std::function<QString(int)> m_headerHint;
     std::function<QString(int, int)> m_cellHint;
@@ -186,6 +207,31 @@ public:
     // A double click on the header (row 0) fits that column when the option is on.
     void Grid_Header_Double_Click(int row, int column);
 
+    // Spreadsheet commands, keys and context menu on; dialogs shows the
+    // paste's messages and its question.
+    void setEditCommands(Dialogs& dialogs);
+    // The selected cells of visible columns, or the current cell when none is selected.
+    QList<GridCell> selectedCells() const;
+    // Selects the block from one cell to another, both included.
+    void selectCells(GridCell from, GridCell to);
+    // The rectangle around the selection, visible columns only, as clipboard text.
+    QString selectionText() const;
+    // Copies selectionText() to the system clipboard.
+    void copyCells();
+    // Pastes the clipboard's text at the current cell; see pasteText.
+    bool pasteCells();
+    // Lays text from the current cell to the right and down. A block that does
+    // not fit or holds a cell its column refuses changes nothing and is
+    // reported, naming the first bad cell. True when it was pasted.
+    bool pasteText(const QString& text);
+    // Empties the selected cells; check boxes become "N".
+    void clearCells();
+    bool undo();
+    bool redo();
+    // The context menu with its entries enabled as they apply now; null
+    // without setEditCommands.
+    QMenu* contextMenu();
+
     void Set_Lang();
 
     QTableView* view() const { return m_view; }
@@ -207,10 +253,21 @@ private:
     void doubleClicked(int row, int column);
     // Width that shows the whole header text of column c.
     int headerFitWidth(int c) const;
+    // Handles the spreadsheet keys when the edit commands are on.
+    bool editCommandKey(const QKeyEvent* event);
+    void showUndoneCells(const QList<CellChange>& changes);
+    QString pasteRefusal(const CellPasteResult& result) const;
 
     AppState& m_state;
     ColumnGridModel* m_model;
     QTableView* m_view;
     QAbstractButton* m_corner = nullptr;
     int m_rowNumberHeader = 0;
+    Dialogs* m_editDialogs = nullptr; // set by setEditCommands
+    QMenu* m_menu = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_pasteAction = nullptr;
+    QAction* m_clearAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
 };

@@ -386,3 +386,48 @@ TEST(BACnetSlaveEditor, TextsFromTheTable)
     EXPECT_EQ(app.readTable()->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
         QStringLiteral("Data Type"));
 }
+
+TEST(BACnetSlaveEditor, UndoReachesEveryChangeAndOkSavesWhatTheTablesShow)
+{
+    EditorApp app;
+    app.showEditor();
+    // A point list from a spreadsheet: 6 visible columns, the hidden Swap left out.
+    app.readTable()->setCurrentCell(1, 1);
+    ASSERT_TRUE(app.readTable()->pasteText(QStringLiteral("analog value\t62\t10\t0\t4\tTemperature_Room1\r\n"
+                                                          "Binary Input\t95\t14\t1\t1\tFan_Running\r\n")));
+    EXPECT_EQ(app.readTable()->cell(1, 1), QStringLiteral("Analog Value"));
+    EXPECT_EQ(app.readTable()->cell(2, 7), QStringLiteral("Fan_Running"));
+
+    // A type chosen in the write table and the Length it fills are one step.
+    app.editor->PageControl->setCurrentWidget(app.editor->TS_BACnet_in_Write);
+    QTableView* view = app.writeTable()->view();
+    const QModelIndex cell = app.writeTable()->model()->index(0, 0);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto* combo = qobject_cast<QComboBox*>(view->indexWidget(cell));
+    ASSERT_NE(combo, nullptr);
+    const int i = combo->findText(QStringLiteral("Large Analog Value"));
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+    view->setCurrentIndex(app.writeTable()->model()->index(0, 1));
+    EXPECT_EQ(app.writeTable()->cell(1, 5), QStringLiteral("8"));
+    EXPECT_TRUE(app.writeTable()->undo());
+    EXPECT_EQ(app.writeTable()->table().row(1), QStringList(7, QString()));
+    EXPECT_FALSE(app.writeTable()->undo());
+
+    // OK after an undo saves the undone state.
+    app.readTable()->setCell(1, 7, QStringLiteral("Room_1"));
+    ASSERT_TRUE(app.readTable()->undo());
+    app.editor->bitbtn1Click();
+    EXPECT_TRUE(app.dialogs.errors().isEmpty());
+    EXPECT_EQ(app.savedDocument().count("<row "), 2);
+    EXPECT_TRUE(app.savedDocument().contains("Mnemonic=\"Temperature_Room1\""));
+    EXPECT_FALSE(app.savedDocument().contains("Room_1\""));
+
+    // Each opening starts without history.
+    app.readTable()->redo();
+    ASSERT_TRUE(app.editor->FormShow());
+    EXPECT_FALSE(app.readTable()->undo());
+    EXPECT_NE(app.readTable()->contextMenu(), nullptr);
+    EXPECT_NE(app.writeTable()->contextMenu(), nullptr);
+}

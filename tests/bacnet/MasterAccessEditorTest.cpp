@@ -230,6 +230,7 @@ TEST_F(MasterEditor, ImportFillsTheNextFreeRowsFromTheChosenFile)
     writeDocument("ParGen.xml", parGenWithMasterType("0"));
     writeDocument("BACnet_Master_Access.xml", masterDocument);
     ASSERT_TRUE(editor->FormShow());
+    const TableData opened = editor->ACG1->table();
 
     // Cancelling the file dialog does nothing.
     editor->Btn_Import_CSVClick();
@@ -261,6 +262,12 @@ TEST_F(MasterEditor, ImportFillsTheNextFreeRowsFromTheChosenFile)
     EXPECT_EQ(editor->ACG1->cell(7, R_Address), QString());
     EXPECT_EQ(editor->ACG2->cell(2, W_Address), QString()); // nothing in the file is settable
     EXPECT_TRUE(app.dialogs.warnings().isEmpty());
+    // The import is one step of the undo history.
+    const TableData imported = editor->ACG1->table();
+    EXPECT_TRUE(editor->ACG1->undo());
+    EXPECT_EQ(editor->ACG1->table(), opened);
+    EXPECT_TRUE(editor->ACG1->redo());
+    EXPECT_EQ(editor->ACG1->table(), imported);
 
     // The dialog starts in the folder of the last chosen file, also when the file is gone.
     const QString folder = QFileInfo(fixture("own_export.csv")).absolutePath();

@@ -207,6 +207,27 @@ TEST_F(EditorFixture, RowCommandsActOnTheShownTableAndItsCurrentRow)
     EXPECT_FALSE(editor->Do_Copy_Uplink || editor->Do_Copy_Downlink);
 }
 
+TEST_F(EditorFixture, SpreadsheetPasteSkipsTheHiddenPortAndEveryChangeCanBeUndone)
+{
+    writeParGen("51", "Fixed");
+    ASSERT_TRUE(editor->FormShow());
+    const TableData opened = up()->table();
+    // A rule as a spreadsheet row: the hidden port column takes no cell.
+    up()->setCurrentCell(1, Up_Enable);
+    ASSERT_TRUE(up()->pasteText(QStringLiteral("1\t0\t2\tx\t0\t1\t60\tSupply_Temp\r\n")));
+    EXPECT_EQ(
+        up()->table().row(1), QString::fromLatin1("Y|0|2|Y|N|Y|60||Supply_Temp").split(QLatin1Char('|')));
+
+    up()->setCurrentCell(1, Up_StartByte);
+    editor->Btn_InsRowClick();
+    app.dialogs.yesNoAnswers = { true };
+    editor->Btn_DelRowClick();
+    for (int step = 0; step < 3; ++step)
+        EXPECT_TRUE(up()->undo());
+    EXPECT_EQ(up()->table(), opened);
+    EXPECT_NE(down()->contextMenu(), nullptr);
+}
+
 TEST_F(EditorFixture, HeaderHintsAndRowSelectionUnderTheMouse)
 {
     writeParGen("51", "Fixed");

@@ -3,11 +3,18 @@
 #include "GalleryContext.h"
 #include "state/DocumentNames.h"
 
+#include "app/UCadrixeFirmWare.h"
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
 #include "bacnet/ui/UBACnet_Eng_Unit.h"
+#include "widgets/ColumnGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -58,6 +65,34 @@ GalleryRegistrar objectEditorWrite(
          TFBACnetSlaveSetAccess* editor = openEditor(ctx);
          editor->PageControl->setCurrentWidget(editor->TS_BACnet_in_Write);
          return editor;
+     } });
+
+// The table's context menu over a selected block. A menu is a window of its
+// own, so the picture is the editor with the menu painted where it opened.
+GalleryRegistrar objectEditorMenu(
+    { QStringLiteral("bacnet_objects_context_menu.png"), [](GalleryContext& ctx) -> QWidget* {
+         TFBACnetSlaveSetAccess* editor = openEditor(ctx);
+         ColumnGrid* grid = editor->ACG_BACnet_in_Read;
+         editor->show();
+         grid->selectCells({ 2, 1 }, { 4, 3 });
+         grid->copyCells(); // so Paste is offered too
+         QCoreApplication::processEvents();
+         QTableView* view = grid->view();
+         const QPoint at = view->visualRect(grid->model()->index(2, 1)).center();
+         QMenu* menu = grid->contextMenu();
+         menu->popup(view->viewport()->mapToGlobal(at));
+         QCoreApplication::processEvents();
+         QPixmap picture = editor->grab();
+         {
+             QPainter painter(&picture);
+             painter.drawPixmap(view->viewport()->mapTo(editor, at), menu->grab());
+         }
+         menu->hide();
+         editor->hide();
+         auto* shot = new QLabel(ctx.windows.main, Qt::Window);
+         shot->setPixmap(picture);
+         shot->resize(picture.size());
+         return shot;
      } });
 
 GalleryRegistrar unitPicker({ QStringLiteral("bacnet_unit_picker.png"), [](GalleryContext& ctx) -> QWidget* {

@@ -227,6 +227,7 @@ TFBACnetAccess::TFBACnetAccess(AppState& state, Services& services, QWidget* par
     ACG2->setColumns(writeColumns());
     for (auto [page, grid] : { std::pair { TS_Read, ACG1 }, std::pair { TS_Write, ACG2 } }) {
         grid->setRowCount(TableRows);
+        grid->setEditCommands(*services.dialogs);
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(4, 4, 4, 4);
         layout->addWidget(grid);
@@ -400,8 +401,9 @@ void TFBACnetAccess::Btn_Import_CSVClick()
     TableData write = ACG2->table();
     const EdeImport::FillResult filled = EdeImport::fillTables(
         read, write, m_import->List_EDE_Var, m_import->E_ID_IP->text(), keyColumn(App_BACnet_Type));
-    ACG1->setTable(read);
-    ACG2->setTable(write);
+    // An import is one more change the user may undo.
+    ACG1->updateTable([&](TableData& t) { t = read; });
+    ACG2->updateTable([&](TableData& t) { t = write; });
     if (filled.notImported > 0)
         m_services.dialogs->warning(this, m_state.text(1418) + QString::number(filled.notImported));
 }

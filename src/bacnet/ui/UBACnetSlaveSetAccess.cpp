@@ -145,6 +145,7 @@ ColumnGrid* TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char* nam
     GridColumn swap = GridColumn::checkBox(firstText + Swap);
     swap.hidden = true;
     grid->setColumns({ type, unit, position, bit, length, swap, GridColumn::text(firstText + Mnemonic) });
+    grid->setEditCommands(*m_services.dialogs);
     // The cell holds only the code; its hint names the unit.
     grid->setCellHintProvider([grid](int row, int column) {
         if (column != EngUnit || grid->cell(row, EngUnit).isEmpty())

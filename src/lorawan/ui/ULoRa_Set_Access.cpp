@@ -89,6 +89,7 @@ void TFLoRa_Set_Access::FormCreate()
         = makeGrid(m_state, TS_LoRa_Downlink, "ACG_LoRa_Downlink", downlinkColumns(), Down_FPort, 1233);
     for (ColumnGrid* grid : { ACG_LoRa_Uplink, ACG_LoRa_Downlink }) {
         grid->setHeaderHintProvider([this, grid](int column) { return GridHint(grid, 0, column); });
+        grid->setEditCommands(*m_services.dialogs);
         connect(grid, &ColumnGrid::cellClicked, this,
             [this, grid](int row, int column) { ClickCell(grid, row, column); });
     }

@@ -1,0 +1,88 @@
+#pragma once
+#include "core/RowCommands.h"
+#include "core/TableData.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+// The spreadsheet commands of the table editors on plain table data: copy a
+// block of cells as clipboard text, paste such text, clear cells. Like the
+// row commands they show nothing; the grid words their results.
+
+// What a column takes when a text is pasted into it, the same as it takes
+// from the keyboard.
+struct CellRule {
+    enum class Kind {
+        Text, // any text
+        List, // one of items only
+        EditableList, // any text; an item's text is stored in the list's spelling
+        CheckBox, // "Y" or "N"
+    };
+    Kind kind = Kind::Text;
+    QStringList items;
+    QString allowedCharacters; // the characters the key filter lets through; empty: any
+    int maxLength = 0; // 0: no limit
+    bool readOnly = false;
+};
+
+// The text the cell stores when `text` is pasted into it, or no value when
+// the column refuses it. Lists match ignoring case; check boxes take Y/N,
+// 1/0, true/false and x/empty, ignoring case.
+std::optional<QString> acceptedCellText(const CellRule& rule, const QString& text);
+
+// The smallest block of rows and columns that holds every cell (anything
+// with a row and a column); cells must not be empty.
+struct CellBlock {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+template <class Cells> CellBlock boundingBlock(const Cells& cells)
+{
+    CellBlock b { cells.front().row, cells.front().column, cells.front().row, cells.front().column };
+    for (const auto& cell : cells) {
+        b.top = std::min(b.top, cell.row);
+        b.bottom = std::max(b.bottom, cell.row);
+        b.left = std::min(b.left, cell.column);
+        b.right = std::max(b.right, cell.column);
+    }
+    return b;
+}
+
+// The block rows x columns as clipboard text; check-box cells are "Y" or "N".
+QString Grid_Copy_Cells(const TableData& table, const QList<int>& rows, const QList<int>& columns);
+
+struct CellPasteResult {
+    enum class Outcome {
+        Pasted,
+        Declined, // nothing to paste, or the user answered No to the overwrite question
+        Outside, // the text reaches past the last row or the last column
+        NotAccepted, // a cell's column refuses its text
+    };
+    Outcome outcome = Outcome::Declined;
+    // The first cell that stopped the paste. Its row or column lies past the
+    // table's when it is Outside; column is then 0 past the last column.
+    GridCell cell;
+    QString value;
+};
+
+// Text number of the question asked before rows in use are overwritten.
+constexpr int CellPasteOverwriteQuestion = 2505;
+
+// Lays the cells of `text` from `at` to the right over `columns` (the visible
+// columns in ascending order) and down. Nothing changes unless every cell fits
+// and is accepted by rule(column); when a target row is in use,
+// confirmOverwrite(CellPasteOverwriteQuestion) is asked once first. Ragged
+// rows are padded with empty cells, so the block pasted is a rectangle.
+CellPasteResult Grid_Paste_Cells(TableData& table, GridCell at, const QList<int>& columns,
+    const QString& text, const std::function<CellRule(int column)>& rule,
+    const std::function<bool(int questionText)>& confirmOverwrite);
+
+// Empties the cells; check-box cells become "N".
+void Grid_Clear_Cells(TableData& table, const QList<GridCell>& cells);

@@ -1,0 +1,297 @@
+// The grid as a spreadsheet: selecting, copying and pasting through the
+// clipboard, clearing, undo and redo, and the context menu.
+#include "widgets/ColumnGrid.h"
+
+#include "parameters/QStringPrinter.h"
+#include "state/AppState.h"
+#include "support/Fakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Types = { QStringLiteral("Analog Input"), QStringLiteral("Binary Value") };
+
+// Columns: 1 check box, 2 text, 3 list, 4 hidden text, 5 text.
+std::unique_ptr<ColumnGrid> makeGrid(AppState& state, FakeDialogs& dialogs)
+{
+    auto grid = std::make_unique<ColumnGrid>(state);
+    grid->setFirstRowNumber(0);
+    GridColumn hidden = GridColumn::text(1250);
+    hidden.hidden = true;
+    grid->setColumns({ GridColumn::checkBox(1217), GridColumn::text(1218), GridColumn::list(1219, 0, Types),
+        hidden, GridColumn::text(1224) });
+    grid->setRowCount(4);
+    grid->setEditCommands(dialogs);
+    grid->resize(600, 300);
+    grid->show();
+    return grid;
+}
+
+struct SpreadsheetFixture : ::testing::Test {
+    AppState state;
+    FakeDialogs dialogs;
+    std::unique_ptr<ColumnGrid> grid;
+    TableData start;
+
+    void SetUp() override
+    {
+        state.Lang_Table.Load_Default_Texts();
+        grid = makeGrid(state, dialogs);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+        TableData t(4, 5);
+        t.setRow(1, { "Y", "10", "Analog Input", "h1", "Supply\ttemp" });
+        t.setRow(2, { "N", "12", "Binary Value", "h2", "Say \"on\"" });
+        t.setRow(3, { "Y", "14", "", "h3", "two\nlines" });
+        grid->setTable(t);
+        start = grid->table();
+    }
+
+    QTableView* view() const { return grid->view(); }
+    void key(int k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(view(), Qt::Key(k), m); }
+    void paste(GridCell at, const QString& text)
+    {
+        grid->setCurrentCell(at.row, at.column);
+        QGuiApplication::clipboard()->setText(text);
+        key(Qt::Key_V, Qt::ControlModifier);
+    }
+    QPoint cellCentre(int row, int column) const
+    {
+        return view()->visualRect(grid->model()->index(row - 1, column - 1)).center();
+    }
+};
+
+TEST_F(SpreadsheetFixture, CopyThenPasteBetweenTwoGridsGivesIdenticalCells)
+{
+    // Shift+click spans the block; hidden column 4 is left out of it.
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cellCentre(1, 2));
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(3, 5));
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        QStringLiteral("10\tAnalog Input\t\"Supply\ttemp\"\r\n"
+                       "12\tBinary Value\t\"Say \"\"on\"\"\"\r\n"
+                       "14\t\t\"two\nlines\"\r\n"));
+    // Check boxes travel as Y and N.
+    grid->selectCells({ 1, 1 }, { 3, 1 });
+    grid->copyCells();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Y\r\nN\r\nY\r\n"));
+    grid->selectCells({ 1, 1 }, { 3, 5 });
+    grid->copyCells();
+
+    FakeDialogs otherDialogs;
+    auto other = makeGrid(state, otherDialogs);
+    other->setCurrentCell(2, 1);
+    QTest::keyClick(other->view(), Qt::Key_V, Qt::ControlModifier);
+    for (int r = 1; r <= 3; ++r) {
+        for (int c : { 1, 2, 3, 5 })
+            EXPECT_EQ(other->cell(r + 1, c), grid->cell(r, c)) << r << "," << c;
+        EXPECT_EQ(other->cell(r + 1, 4), QString()) << "hidden cells are not pasted into";
+    }
+    EXPECT_TRUE(otherDialogs.shown.isEmpty());
+}
+
+TEST_F(SpreadsheetFixture, CtrlClickAndRowNumbersSelectCellsOfVisibleColumnsOnly)
+{
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cellCentre(1, 2));
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(3, 5));
+    EXPECT_EQ(grid->selectedCells(), (QList<GridCell> { { 1, 2 }, { 3, 5 } }));
+
+    QHeaderView* numbers = view()->verticalHeader();
+    const auto rowCentre = [&](int row) {
+        return QPoint(
+            numbers->width() / 2, numbers->sectionViewportPosition(row - 1) + numbers->sectionSize(0) / 2);
+    };
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(3));
+    EXPECT_TRUE(grid->isRowSelected(2));
+    EXPECT_TRUE(grid->isRowSelected(3));
+    EXPECT_FALSE(grid->isRowSelected(1));
+    EXPECT_EQ(grid->selectedCells().size(), 8);
+    EXPECT_EQ(grid->selectionText(),
+        QStringLiteral("N\t12\tBinary Value\t\"Say \"\"on\"\"\"\r\nY\t14\t\t\"two\nlines\"\r\n"));
+}
+
+TEST_F(SpreadsheetFixture, RefusedPastesChangeNothingAndNameTheFirstBadCell)
+{
+    const QString refusedValue = state.text(2507);
+    const QString outside = state.text(2506);
+    const auto message = [&](const QString& why, const char* row, const QString& column, const char* value) {
+        return why + "\nRow: " + row + "\nColumn: " + column + "\nValue: \"" + value + "\"";
+    };
+    struct Case {
+        GridCell at;
+        const char* text;
+        QString error;
+    };
+    const Case cases[] = {
+        // Row 2 of the grid shows the number 1.
+        { { 1, 2 }, "11\tanalog input\r\n13\tDigital\r\n",
+            message(refusedValue, "1", state.text(1219), "Digital") },
+        { { 1, 1 }, "maybe\r\n", message(refusedValue, "0", state.text(1217), "maybe") },
+        { { 3, 2 }, "1\r\n2\r\n3\r\n", message(outside, "4", state.text(1218), "3") },
+        // Past the last visible column: the hidden one does not count.
+        { { 2, 3 }, "Binary Value\tname\textra\r\n", message(outside, "1", state.text(2511), "extra") },
+    };
+    for (const Case& c : cases) {
+        dialogs.clear();
+        grid->setCurrentCell(c.at.row, c.at.column);
+        EXPECT_FALSE(grid->pasteText(QString::fromLatin1(c.text))) << c.text;
+        EXPECT_EQ(grid->table(), start) << c.text;
+        EXPECT_EQ(dialogs.errors().join("|").toStdString(), c.error.toStdString());
+        EXPECT_TRUE(dialogs.questions().isEmpty());
+    }
+    EXPECT_FALSE(grid->model()->history().canUndo());
+}
+
+TEST_F(SpreadsheetFixture, PasteAsksOnceBeforeOverwritingRowsInUse)
+{
+    dialogs.yesNoAnswers = { false, true };
+    grid->setCurrentCell(2, 2);
+    EXPECT_FALSE(grid->pasteText(QStringLiteral("20\tbinary value\r\n22\tANALOG INPUT\r\n")));
+    EXPECT_EQ(grid->table(), start);
+    EXPECT_TRUE(grid->pasteText(QStringLiteral("20\tbinary value\r\n22\tANALOG INPUT\r\n")));
+    EXPECT_EQ(dialogs.questions(), QStringList(2, state.text(2505)));
+    // Lists store their own spelling.
+    EXPECT_EQ(grid->table().row(2), (QStringList { "N", "20", "Binary Value", "h2", "Say \"on\"" }));
+    EXPECT_EQ(grid->table().row(3), (QStringList { "Y", "22", "Analog Input", "h3", "two\nlines" }));
+
+    // Into an empty row: no question.
+    dialogs.clear();
+    grid->setCurrentCell(4, 1);
+    EXPECT_TRUE(grid->pasteText(QStringLiteral("x\t5\tbinary value\tname")));
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_EQ(grid->table().row(4), (QStringList { "Y", "5", "Binary Value", "", "name" }));
+    // A ragged row clears the cells of the block it does not reach.
+    dialogs.unscriptedAnswer = Dialogs::Answer::Yes;
+    grid->setCurrentCell(3, 1);
+    EXPECT_TRUE(grid->pasteText(QStringLiteral("0\t7\r\nx\t6\tbinary value\tnew\r\n")));
+    EXPECT_EQ(grid->table().row(3), (QStringList { "N", "7", "", "h3", "" }));
+    EXPECT_EQ(grid->table().row(4), (QStringList { "Y", "6", "Binary Value", "", "new" }));
+}
+
+TEST_F(SpreadsheetFixture, EveryCommandIsUndoneAndRedoneCellForCell)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SpreadsheetFixture&)> command;
+        const char* lastRowName = nullptr; // loaded into row 4 first
+    };
+    const Case cases[] = {
+        { "typed cell",
+            [](SpreadsheetFixture& f) {
+                f.grid->setCurrentCell(2, 2);
+                f.view()->edit(f.view()->currentIndex());
+                auto* editor = qobject_cast<QLineEdit*>(f.view()->indexWidget(f.view()->currentIndex()));
+                ASSERT_NE(editor, nullptr);
+                editor->setText(QStringLiteral("77"));
+                QTest::keyClick(editor, Qt::Key_Return);
+                QCoreApplication::processEvents(); // the view stores the text a moment later
+            } },
+        { "check box click",
+            [](SpreadsheetFixture& f) {
+                QTest::mouseClick(f.view()->viewport(), Qt::LeftButton, {}, f.cellCentre(2, 1));
+            } },
+        { "editor's setCell",
+            [](SpreadsheetFixture& f) { f.grid->setCell(3, 3, QStringLiteral("Binary Value")); } },
+        { "delete row", [](SpreadsheetFixture& f) { f.grid->deleteRow(1); } },
+        { "insert row drops the last", [](SpreadsheetFixture& f) { f.grid->insertRow(1, true); },
+            "falls off" },
+        { "paste row",
+            [](SpreadsheetFixture& f) {
+                f.grid->copyRow(1);
+                f.dialogs.unscriptedAnswer = Dialogs::Answer::Yes;
+                f.grid->pasteRow(3, true, f.dialogs);
+            } },
+        { "paste",
+            [](SpreadsheetFixture& f) {
+                f.dialogs.unscriptedAnswer = Dialogs::Answer::Yes;
+                f.paste({ 1, 2 }, QStringLiteral("1\t\t\r\n2\tbinary value\tb\r\n"));
+            } },
+        { "clear",
+            [](SpreadsheetFixture& f) {
+                f.grid->selectCells({ 1, 1 }, { 2, 5 });
+                f.key(Qt::Key_Delete);
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableData initial = start;
+        if (c.lastRowName)
+            initial.setCell(4, 5, QString::fromLatin1(c.lastRowName));
+        grid->setTable(initial);
+        c.command(*this);
+        const TableData before = grid->table();
+        ASSERT_NE(grid->table(), initial);
+        // Undo, redo and undo again from the keys; Ctrl+Shift+Z redoes too.
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(grid->table(), initial);
+        key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(grid->table(), before);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(grid->table(), before);
+        EXPECT_FALSE(grid->redo());
+    }
+    // The clear: check boxes become "N", the hidden column keeps its text.
+    EXPECT_EQ(grid->table().row(1), (QStringList { "N", "", "", "h1", "" }));
+
+    // A new change forgets what could be redone; loading a table forgets everything.
+    EXPECT_TRUE(grid->undo());
+    grid->setCell(1, 2, QStringLiteral("new"));
+    EXPECT_FALSE(grid->redo());
+    grid->setTable(start);
+    EXPECT_FALSE(grid->undo());
+}
+
+TEST_F(SpreadsheetFixture, ContextMenuOffersTheCommandsWithTheirShortcuts)
+{
+    QMenu* menu = grid->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (QAction* a : menu->actions()) {
+        if (!a->isSeparator())
+            entries.append(a->text() + " " + a->shortcut().toString());
+    }
+    EXPECT_EQ(
+        entries, (QStringList { "Undo Ctrl+Z", "Redo Ctrl+Y", "Copy Ctrl+C", "Paste Ctrl+V", "Clear Del" }));
+    const auto action = [&](const char* name) { return menu->findChild<QAction*>(QLatin1String(name)); };
+    EXPECT_FALSE(action("undoAction")->isEnabled());
+
+    grid->selectCells({ 2, 2 }, { 2, 3 });
+    action("clearAction")->trigger();
+    EXPECT_EQ(grid->table().row(2), (QStringList { "N", "", "", "h2", "Say \"on\"" }));
+    grid->contextMenu();
+    EXPECT_TRUE(action("undoAction")->isEnabled());
+    EXPECT_FALSE(action("redoAction")->isEnabled());
+    action("undoAction")->trigger();
+    EXPECT_EQ(grid->table(), start);
+
+    state.Lang_Table.set(2503, QStringLiteral("Annulla"));
+    grid->Set_Lang();
+    EXPECT_EQ(action("undoAction")->text(), QStringLiteral("Annulla"));
+}
+
+TEST(SpreadsheetGrid, WithoutEditCommandsTheKeysAndMenuStayOff)
+{
+    AppState state;
+    ColumnGrid grid(state);
+    grid.setColumns({ GridColumn::text(1218) });
+    grid.setRowCount(2);
+    grid.setCell(1, 1, QStringLiteral("kept"));
+    grid.setCurrentCell(1, 1);
+    QTest::keyClick(grid.view(), Qt::Key_Delete);
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("kept"));
+    EXPECT_EQ(grid.contextMenu(), nullptr);
+    EXPECT_EQ(grid.view()->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+} // namespace
