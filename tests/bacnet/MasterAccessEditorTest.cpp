@@ -58,8 +58,8 @@ struct MasterEditor : ::testing::Test {
         const QString name = QStringLiteral("Plant_Room");
         ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, name), 0);
         app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath(name));
-        editor = app.windows.bacnetAccess;
-        import = app.windows.importEde;
+        editor = app.windows->bacnetAccess();
+        import = app.windows->importEde();
     }
 
     void writeDocument(const char* fileName, const QByteArray& bytes)
@@ -418,7 +418,7 @@ TEST_F(MasterEditor, LanguageChangeRelabelsBothWindows)
     app.state.Lang_Table.set(1307, QStringLiteral("Scrittura BACnet"));
     app.state.Lang_Table.set(1310, QStringLiteral("ID Slave"));
     app.state.Lang_Table.set(1420, QStringLiteral("Seleziona tutto"));
-    for (LangWindow* w : app.windows.inLanguageOrder())
+    for (LangWindow* w : app.windows->inLanguageOrder())
         w->Set_Lang();
     EXPECT_EQ(editor->PageControl1->tabText(1), QStringLiteral("Scrittura BACnet"));
     EXPECT_EQ(header(editor->ACG1, R_Address), QStringLiteral("ID Slave"));

@@ -30,7 +30,7 @@ struct EditorFixture : ::testing::Test {
         app.start();
         ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, QStringLiteral("Plant")), 0);
         app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath(QStringLiteral("Plant")));
-        editor = app.windows.loraAccess;
+        editor = app.windows->loraAccess();
         ASSERT_NE(editor, nullptr);
     }
 

@@ -66,7 +66,7 @@ struct ParGenEditorWiring : ::testing::Test {
         app.start();
         ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, QStringLiteral("Wired")), 0);
         app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath(QStringLiteral("Wired")));
-        w = app.windows.parGen;
+        w = app.windows->parGen();
     }
 
     // Every element with its control, in document order.

@@ -8,9 +8,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
-TestApp::~TestApp() { delete windows.main; }
-
-void TestApp::start() { windows = createWindows(state, services, dir.path()); }
+void TestApp::start() { windows = std::make_unique<Windows>(state, services, dir.path()); }
 
 void TestApp::writeFile(const QString& relativePath, const QByteArray& content) const
 {

@@ -37,7 +37,7 @@ struct BootFixture : ::testing::Test {
         app.start();
         ASSERT_EQ(ProjectFolders::createConfiguration(app.state.Projects_Dir, "Plant"), 0);
         app.state.openConfiguration(QDir(app.state.Projects_Dir).filePath("Plant"));
-        boot = app.windows.boot;
+        boot = app.windows->boot();
         writeFirmware();
     }
 
