@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include <cstring>
 #include <limits>
 
 #include <pugixml.hpp>
@@ -171,17 +172,30 @@ bool readSection(const pugi::xml_node& section, BACnetTable table, BACnetSlave::
     int number = 0;
     for (pugi::xml_node row = section.child("row"); row; row = row.next_sibling("row")) {
         ++number;
+        // One pass over the row's attributes. They are usually in column
+        // order, so each name is first tried against the column of its place;
+        // the first of two attributes of one name counts, as a lookup by name finds it.
         BACnetSlave::RowValues values {};
+        int place = 0;
+        for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute(), ++place) {
+            const char* name = a.name();
+            for (int i = 0; i < BACnetSlave::ColumnCount; ++i) {
+                const int c = (place + i) % BACnetSlave::ColumnCount;
+                if (std::strcmp(name, latin1Names.at(c).constData()) == 0) {
+                    if (!values[size_t(c)])
+                        values[size_t(c)] = a.value();
+                    break;
+                }
+            }
+        }
         for (int c = 0; c < BACnetSlave::ColumnCount; ++c) {
-            const pugi::xml_attribute a = row.attribute(latin1Names.at(c).constData());
-            if (!a && isRequired(c, required)) {
+            if (!values[size_t(c)] && isRequired(c, required)) {
                 error = QStringLiteral("%1: row %2 of %3 has no attribute \"%4\"")
                             .arg(path)
                             .arg(number)
                             .arg(QLatin1String(sectionName(table)), BACnetSlave::attributeNames().at(c));
                 return false;
             }
-            values[size_t(c)] = a ? a.value() : nullptr;
         }
         readRow(table, values);
     }

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 namespace BankImage {
@@ -134,8 +135,6 @@ public:
 private:
     ParGenLoad m_load;
 };
-
-BankCompiler::BankCompiler() { reset(); }
 
 void BankCompiler::reset()
 {
@@ -355,20 +354,25 @@ bool BankCompiler::compileRules(const QString& path, QString* error)
 
 namespace {
 
-// One object row as the document holds it, and where it goes.
-struct ObjectRow {
-    BACnetSlave::RowValues values;
-    BACnetTable table;
-    int indexInTable; // from 0
-    int type; // index into ObjectOrder, or -1 for a type the device does not know
-};
-
 enum ObjectColumn { DataType = 0, EngUnit = 1, Position = 2, Bit = 3, Length = 4, Mnemonic = 6 };
 
-std::string_view value(const ObjectRow& row, int column)
+// One object row as the document holds it, its numbers once read, and where it goes.
+struct ObjectRow {
+    std::array<std::string_view, BACnetSlave::ColumnCount> values; // a missing one is empty
+    BACnetTable table;
+    int indexInTable; // from 0
+    int type = -1; // index into ObjectOrder, or -1 for a type the device does not know
+    qint64 engUnit = 0;
+    qint64 position = 0;
+    qint64 length = 0;
+};
+
+std::array<std::string_view, BACnetSlave::ColumnCount> views(const BACnetSlave::RowValues& values)
 {
-    const char* text = row.values[size_t(column)];
-    return text ? std::string_view(text) : std::string_view();
+    std::array<std::string_view, BACnetSlave::ColumnCount> out;
+    for (size_t c = 0; c < out.size(); ++c)
+        out[c] = values[c] ? std::string_view(values[c]) : std::string_view();
+    return out;
 }
 
 // The type's place in ObjectOrder: its letters a to z in capitals match a
@@ -424,7 +428,7 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
         XmlFile::rootElement(xml), path, BACnetSlave::Required::AllButSwap,
         [&rows, &readRows](BACnetTable table, const BACnetSlave::RowValues& values) {
             const int index = table == BACnetTable::Read ? readRows++ : int(rows.size()) - readRows;
-            rows.push_back({ values, table, index, -1 });
+            rows.push_back({ views(values), table, index });
         },
         readError);
     if (!read) {
@@ -436,12 +440,14 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
     // leniently, and must stay so to keep the bytes: rows with blanks around a
     // number have always been compiled (the object check reads them alike).
     for (ObjectRow& r : rows) {
-        for (const auto& [column, name] :
-            { std::pair { EngUnit, "Eng_Unit" }, { Position, "Position" }, { Length, "Length" } }) {
-            if (Numbers::readLenient(value(r, column)))
+        for (const auto& [column, name, number] : { std::tuple { EngUnit, "Eng_Unit", &r.engUnit },
+                 { Position, "Position", &r.position }, { Length, "Length", &r.length } }) {
+            const std::string_view text = r.values[column];
+            if (const std::optional<qint64> read = Numbers::readLenient(text)) {
+                *number = *read;
                 continue;
+            }
             if (error) {
-                const std::string_view text = value(r, column);
                 *error = QStringLiteral("%1: row %2 of %3: \"%4\" is not an integer: \"%5\"")
                              .arg(path)
                              .arg(r.indexInTable + 1)
@@ -451,7 +457,7 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
             }
             return false;
         }
-        r.type = objectTypeIndex(value(r, DataType));
+        r.type = objectTypeIndex(r.values[DataType]);
     }
 
     // The slots hold the objects grouped by type in ObjectOrder, each group
@@ -479,11 +485,11 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
     for (int slot = 0; slot < placed; ++slot) {
         const ObjectRow& r = *order[size_t(slot)];
         const int at = slot * ObjectRecordSize;
-        write(m_slots, Object::Position, *Numbers::readLenient(value(r, Position)), at);
-        write(m_slots, Object::EngUnit, *Numbers::readLenient(value(r, EngUnit)), at);
-        write(m_slots, Object::Length, *Numbers::readLenient(value(r, Length)), at);
+        write(m_slots, Object::Position, r.position, at);
+        write(m_slots, Object::EngUnit, r.engUnit, at);
+        write(m_slots, Object::Length, r.length, at);
         write(m_slots, Object::Direction, r.table == BACnetTable::Read ? 0 : 1, at);
-        const int nameLength = writeName(m_names, m_nameCursor, value(r, Mnemonic), nameLimit);
+        const int nameLength = writeName(m_names, m_nameCursor, r.values[Mnemonic], nameLimit);
         if (nameLength == 0) {
             write(m_slots, Object::NameAddress, stringBase, at);
         } else {
@@ -492,7 +498,7 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
         }
         const int rowNumber = (r.table == BACnetTable::Read ? 0 : readRows) + r.indexInTable + 1;
         write(m_slots, Object::Row, rowNumber, at);
-        write(m_slots, Object::Bit, Numbers::readLenient(value(r, Bit)).value_or(0), at);
+        write(m_slots, Object::Bit, Numbers::readLenient(r.values[Bit]).value_or(0), at);
         ++m_counts[size_t(r.type)];
     }
     return true;
