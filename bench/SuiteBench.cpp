@@ -487,6 +487,7 @@ Child runProgram(const char* name, const std::vector<std::string>& args)
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::freopen("/dev/null", "w", stdout); // what the program reports is not the benchmark's output
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -525,6 +526,18 @@ void BM_Startup_Cadrix(benchmark::State& s)
 }
 BENCHMARK(BM_Startup_Cadrix)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+// --- cadrix-cli as a user runs it, as separate processes ------------------
+
+void BM_Cli_Help(benchmark::State& s) { startup(s, "cadrix-cli", { "--help" }); }
+BENCHMARK(BM_Cli_Help)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_Cli_CompileMaximalProject(benchmark::State& s)
+{
+    startup(
+        s, "cadrix-cli", { "compile", QFile::encodeName(maximalProject().state.Project_Path).toStdString() });
+}
+BENCHMARK(BM_Cli_CompileMaximalProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
 // --- The table -------------------------------------------------------------
 
 struct Figure {
@@ -545,7 +558,8 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred)
+            // With --benchmark_repetitions the table takes the medians.
+            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median"))
                 continue;
             Figure& f = figures[run.run_name.function_name];
             f.ms = run.GetAdjustedRealTime();
@@ -570,9 +584,8 @@ struct Row {
 };
 
 const Row rows[] = {
-    { "Start-up, main window shown, every window created (process)", "BM_Startup_Cadrix", "BM_Startup_BareQt",
-        false, 0, 1.5 },
-    { "Peak memory after start-up (MB)", "BM_Startup_Cadrix", "BM_Startup_BareQt", true, 0, 1.5 },
+    { "Start-up, main window shown (process)", "BM_Startup_Cadrix", "BM_Startup_BareQt", false, 0, 1.5 },
+    { "Peak memory after start-up (MB)", "BM_Startup_Cadrix", "BM_Startup_BareQt", true, 0, 1.2 },
     { "Bare parse + one QString per attribute (reference)", "BM_ObjectDocument_ParseToQStrings",
         "BM_ObjectDocument_BareParse", false, 0, 0 },
     { "Object document load, 1000 + 1000 rows", "BM_ObjectDocument_Load", "BM_ObjectDocument_BareParse",
@@ -595,8 +608,10 @@ const Row rows[] = {
         "BM_PlainTable2000x8_ResetFillPaint", false, 0, 0 },
     { "Compile + write images, 2047 objects, 256 + 256 rules", "BM_CompileAndWrite_MaximalProject",
         "BM_ThreeDocuments_BareParse", false, 10, 0 },
-    { "  of which compilation alone", "BM_Compile_MaximalProject", "BM_ThreeDocuments_BareParse", false, 0,
-        0 },
+    { "  of which compilation alone", "BM_Compile_MaximalProject", "BM_ThreeDocuments_BareParse", false, 1,
+        5 },
+    { "cadrix-cli compile of the same project (process)", "BM_Cli_CompileMaximalProject", "BM_Cli_Help",
+        false, 0, 1.5 },
     { "EDE export, 2000 objects", "BM_EdeExport_2000Objects", "BM_ObjectDocument_BareParse", false, 10, 0 },
     { "  of which the file's bytes alone", "BM_EdeBytes_2000Objects", "BM_ObjectDocument_BareParse", false, 0,
         0 },
