@@ -92,6 +92,9 @@ QString trimControls(const QString& text)
     return text.mid(from, to - from);
 }
 
+// "Y" in either case: the one text whose capitals are "Y".
+bool isLetterY(QStringView text) { return text.size() == 1 && (text[0] == u'Y' || text[0] == u'y'); }
+
 bool isOne(const std::optional<QString>& text) { return text && *text == QLatin1String("1"); }
 
 } // namespace
@@ -328,14 +331,13 @@ bool BankCompiler::compileRules(const QString& path, QString* error)
         int count = 0;
         // Rules beyond the device's table are left out.
         for (int r = 1; r <= std::min(table.rowCount(), RuleRecords); ++r) {
-            if (table.cell(r, t.enable).trimmed().toUpper() != QLatin1String("Y"))
+            if (!isLetterY(QStringView(table.cell(r, t.enable)).trimmed()))
                 continue;
             // Strict, as the rules check reads the same cells.
             const auto number = [&table, r](int column, int fallback) {
                 return ParGen::toInt(table.cell(r, column), fallback);
             };
-            const auto isY
-                = [&table, r](int column) { return table.cell(r, column).toUpper() == QLatin1String("Y"); };
+            const auto isY = [&table, r](int column) { return isLetterY(table.cell(r, column)); };
             const int at = count * RuleRecordSize;
             write(*t.records, Rule::StartByte, number(t.startByte, 0), at);
             write(*t.records, Rule::NumBytes, number(t.numByte, 0), at);
