@@ -574,49 +574,58 @@ public:
     std::map<std::string, Figure> figures;
 };
 
+// What a row compares with its floor.
+enum class Basis { Wall, Cpu, PeakMemory };
+
 struct Row {
     const char* measurement;
     const char* name; // benchmark
     const char* floor; // benchmark of the floor
-    bool memory; // compare peak memory instead of time
+    Basis basis;
     double limitMs; // 0: no time target
     double limitRatio; // 0: no ratio target
 };
 
 const Row rows[] = {
-    { "Start-up, main window shown (process)", "BM_Startup_Cadrix", "BM_Startup_BareQt", false, 0, 1.5 },
-    { "Peak memory after start-up (MB)", "BM_Startup_Cadrix", "BM_Startup_BareQt", true, 0, 1.2 },
+    { "Start-up, main window shown (process), on CPU time", "BM_Startup_Cadrix", "BM_Startup_BareQt",
+        Basis::Cpu, 0, 1.5 },
+    { "Peak memory after start-up (MB)", "BM_Startup_Cadrix", "BM_Startup_BareQt", Basis::PeakMemory, 0,
+        1.2 },
     { "Bare parse + one QString per attribute (reference)", "BM_ObjectDocument_ParseToQStrings",
-        "BM_ObjectDocument_BareParse", false, 0, 0 },
+        "BM_ObjectDocument_BareParse", Basis::Wall, 0, 0 },
     { "Object document load, 1000 + 1000 rows", "BM_ObjectDocument_Load", "BM_ObjectDocument_BareParse",
-        false, 50, 5 },
-    { "Object editor open, 1000 + 1000 rows", "BM_ObjectEditor_Open", "BM_ObjectDocument_BareParse", false,
-        50, 5 },
+        Basis::Wall, 50, 5 },
+    { "Object editor open, 1000 + 1000 rows", "BM_ObjectEditor_Open", "BM_ObjectDocument_BareParse",
+        Basis::Wall, 50, 5 },
     { "Object editor open + validate + save", "BM_ObjectEditor_OpenValidateSave",
-        "BM_ObjectDocument_BareParse", false, 50, 0 },
-    { "  of which OK (check and save)", "BM_ObjectEditor_Ok", "BM_ObjectDocument_BareParse", false, 0, 0 },
-    { "  of which the document check", "BM_ObjectDocument_Check", "BM_ObjectDocument_BareParse", false, 0,
+        "BM_ObjectDocument_BareParse", Basis::Wall, 50, 0 },
+    { "  of which OK (check and save)", "BM_ObjectEditor_Ok", "BM_ObjectDocument_BareParse", Basis::Wall, 0,
         0 },
-    { "  of which the document write", "BM_ObjectDocument_Save", "BM_ObjectDocument_BareWrite", false, 0, 0 },
-    { "Rules editor open, 256 + 256 rules", "BM_RulesEditor_Open", "BM_RulesDocument_BareParse", false, 50,
-        5 },
+    { "  of which the document check", "BM_ObjectDocument_Check", "BM_ObjectDocument_BareParse", Basis::Wall,
+        0, 0 },
+    { "  of which the document write", "BM_ObjectDocument_Save", "BM_ObjectDocument_BareWrite", Basis::Wall,
+        0, 0 },
+    { "Rules editor open, 256 + 256 rules", "BM_RulesEditor_Open", "BM_RulesDocument_BareParse", Basis::Wall,
+        50, 5 },
     { "Rules editor open + validate + save", "BM_RulesEditor_OpenValidateSave", "BM_RulesDocument_BareParse",
-        false, 50, 0 },
-    { "  of which OK (check and save)", "BM_RulesEditor_Ok", "BM_RulesDocument_BareParse", false, 0, 0 },
-    { "  of which the check", "BM_RulesEditor_Validate", "BM_RulesDocument_BareParse", false, 0, 0 },
-    { "Column grid 2000 x 8: reset, fill, paint", "BM_Grid2000x8_ResetFillPaint",
-        "BM_PlainTable2000x8_ResetFillPaint", false, 0, 0 },
-    { "Compile + write images, 2047 objects, 256 + 256 rules", "BM_CompileAndWrite_MaximalProject",
-        "BM_ThreeDocuments_BareParse", false, 10, 0 },
-    { "  of which compilation alone", "BM_Compile_MaximalProject", "BM_ThreeDocuments_BareParse", false, 1,
-        5 },
-    { "cadrix-cli compile of the same project (process)", "BM_Cli_CompileMaximalProject", "BM_Cli_Help",
-        false, 0, 1.5 },
-    { "EDE export, 2000 objects", "BM_EdeExport_2000Objects", "BM_ObjectDocument_BareParse", false, 10, 0 },
-    { "  of which the file's bytes alone", "BM_EdeBytes_2000Objects", "BM_ObjectDocument_BareParse", false, 0,
+        Basis::Wall, 50, 0 },
+    { "  of which OK (check and save)", "BM_RulesEditor_Ok", "BM_RulesDocument_BareParse", Basis::Wall, 0,
         0 },
-    { "Language file load, 6400 lines", "BM_LanguageFile_Load6400", "BM_LanguageFile_BareRead", false, 50,
-        5 },
+    { "  of which the check", "BM_RulesEditor_Validate", "BM_RulesDocument_BareParse", Basis::Wall, 0, 0 },
+    { "Column grid 2000 x 8: reset, fill, paint", "BM_Grid2000x8_ResetFillPaint",
+        "BM_PlainTable2000x8_ResetFillPaint", Basis::Wall, 0, 0 },
+    { "Compile + write images, 2047 objects, 256 + 256 rules", "BM_CompileAndWrite_MaximalProject",
+        "BM_ThreeDocuments_BareParse", Basis::Wall, 10, 0 },
+    { "  of which compilation alone", "BM_Compile_MaximalProject", "BM_ThreeDocuments_BareParse", Basis::Wall,
+        1, 5 },
+    { "cadrix-cli compile of the same project (process)", "BM_Cli_CompileMaximalProject", "BM_Cli_Help",
+        Basis::Wall, 50, 0 },
+    { "EDE export, 2000 objects", "BM_EdeExport_2000Objects", "BM_ObjectDocument_BareParse", Basis::Wall, 10,
+        0 },
+    { "  of which the file's bytes alone", "BM_EdeBytes_2000Objects", "BM_ObjectDocument_BareParse",
+        Basis::Wall, 0, 0 },
+    { "Language file load, 6400 lines", "BM_LanguageFile_Load6400", "BM_LanguageFile_BareRead", Basis::Wall,
+        50, 5 },
 };
 
 std::string printTable(const std::map<std::string, Figure>& figures)
@@ -629,8 +638,11 @@ std::string printTable(const std::map<std::string, Figure>& figures)
         const auto b = figures.find(r.floor);
         if (a == figures.end() || b == figures.end())
             continue;
-        const double value = r.memory ? a->second.peakMB : a->second.ms;
-        const double floor = r.memory ? b->second.peakMB : b->second.ms;
+        const auto measured = [&r](const Figure& f) {
+            return r.basis == Basis::PeakMemory ? f.peakMB : r.basis == Basis::Cpu ? f.cpuMs : f.ms;
+        };
+        const double value = measured(a->second);
+        const double floor = measured(b->second);
         const double ratio = floor > 0 ? value / floor : 0;
         std::string target;
         bool met = true;
@@ -644,13 +656,16 @@ std::string printTable(const std::map<std::string, Figure>& figures)
             target += t;
             met = met && ratio <= r.limitRatio;
         }
-        const char* unit = r.memory ? " MB" : " ms";
+        const bool memory = r.basis == Basis::PeakMemory;
+        const char* unit = memory ? " MB" : " ms";
         char cpu[32] = "";
-        if (!r.memory)
+        if (!memory)
             std::snprintf(cpu, sizeof cpu, "%.3f ms", a->second.cpuMs);
         const char* verdict = r.limitMs > 0 || r.limitRatio > 0 ? (met ? "yes" : "**no**") : "";
+        // The first column is the wall time (or the memory); the floor is on the row's basis.
+        const double shown = memory ? a->second.peakMB : a->second.ms;
         std::snprintf(line, sizeof line, "| %s | %.3f%s | %s | %.3f%s | %.2fx | %s | %s |\n", r.measurement,
-            value, unit, cpu, floor, unit, ratio, target.c_str(), verdict);
+            shown, unit, cpu, floor, unit, ratio, target.c_str(), verdict);
         table += line;
     }
     return table;

@@ -205,16 +205,13 @@ bool readSection(const pugi::xml_node& section, BACnetTable table, BACnetSlave::
 // A row's texts; a missing Swap reads as "N", any other missing value as an empty text.
 BACnetObjectRow rowOf(const BACnetSlave::RowValues& values)
 {
-    const auto text = [&values](int c) { return QString::fromUtf8(values[size_t(c)]); };
-    BACnetObjectRow r;
-    r.Data_Type = text(0);
-    r.Eng_Unit = text(1);
-    r.Position = text(2);
-    r.Bit = text(3);
-    r.Length = text(4);
-    r.Swap = values[5] ? text(5) : QStringLiteral("N");
-    r.Mnemonic = text(6);
-    return r;
+    QStringList cells;
+    cells.reserve(BACnetSlave::ColumnCount);
+    for (int c = 0; c < BACnetSlave::ColumnCount; ++c) {
+        const char* value = values[size_t(c)];
+        cells.append(value ? QString::fromUtf8(value) : (c == 5 ? QStringLiteral("N") : QString()));
+    }
+    return BACnetObjectRow::fromCells(cells);
 }
 
 } // namespace
