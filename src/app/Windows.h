@@ -22,8 +22,8 @@ struct Services;
 // and runs the start-up; every other window is created the first time it is
 // asked for, as a child of the main window, so it starts in the language
 // chosen by then. A window once created stays until the main window goes,
-// so there is never a second one of a kind, and an editor keeps rebuilding
-// itself from its document at every opening as before.
+// so there is never a second one of a kind; an editor still rebuilds itself
+// from its document at every opening.
 class Windows {
 public:
     Windows(AppState& state, Services& services, const QString& programDir);

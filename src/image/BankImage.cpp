@@ -424,12 +424,12 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
     }
     std::vector<ObjectRow> rows;
     rows.reserve(2 * SlotsShortNames);
-    int readRows = 0;
+    int readCount = 0; // rows of the read table
     QString readError;
     const bool read = BACnetSlave::readRows(
         XmlFile::rootElement(xml), path, BACnetSlave::Required::AllButSwap,
-        [&rows, &readRows](BACnetTable table, const BACnetSlave::RowValues& values) {
-            const int index = table == BACnetTable::Read ? readRows++ : int(rows.size()) - readRows;
+        [&rows, &readCount](BACnetTable table, const BACnetSlave::RowValues& values) {
+            const int index = table == BACnetTable::Read ? readCount++ : int(rows.size()) - readCount;
             rows.push_back({ views(values), table, index });
         },
         readError);
@@ -498,7 +498,7 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
             write(m_slots, Object::NameAddress, stringBase + quint32(m_nameCursor), at);
             m_nameCursor += nameLength + 1;
         }
-        const int rowNumber = (r.table == BACnetTable::Read ? 0 : readRows) + r.indexInTable + 1;
+        const int rowNumber = (r.table == BACnetTable::Read ? 0 : readCount) + r.indexInTable + 1;
         write(m_slots, Object::Row, rowNumber, at);
         write(m_slots, Object::Bit, Numbers::readLenient(r.values[Bit]).value_or(0), at);
         ++m_counts[size_t(r.type)];
