@@ -1,6 +1,7 @@
 // The program's start-up as main.cpp runs it, in the program folder given as
-// the first argument: every window created, the main window shown, and the
-// program ended as soon as the event loop has shown it.
+// the first argument: the main window created and shown (the other windows
+// wait until they are first opened), and the program ended as soon as the
+// event loop has shown it.
 #include "app/UCadrixeFirmWare.h"
 #include "app/Windows.h"
 #include "platform/Clock.h"
@@ -35,10 +36,8 @@ int main(int argc, char* argv[])
     services.http = &http;
     services.icmp = &icmp;
 
-    Windows windows = createWindows(state, services, QString::fromLocal8Bit(argv[1]));
-    windows.main->show();
+    Windows windows(state, services, QString::fromLocal8Bit(argv[1]));
+    windows.main()->show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    const int result = app.exec();
-    delete windows.main;
-    return result;
+    return app.exec();
 }

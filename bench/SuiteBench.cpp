@@ -529,6 +529,7 @@ Child runProgram(const char* name, const std::vector<std::string>& args)
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::freopen("/dev/null", "w", stdout); // what the program reports is not the benchmark's output
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -567,6 +568,18 @@ void BM_Startup_Cadrix(benchmark::State& s)
 }
 BENCHMARK(BM_Startup_Cadrix)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+// --- cadrix-cli as a user runs it, as separate processes ------------------
+
+void BM_Cli_Help(benchmark::State& s) { startup(s, "cadrix-cli", { "--help" }); }
+BENCHMARK(BM_Cli_Help)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_Cli_CompileMaximalProject(benchmark::State& s)
+{
+    startup(
+        s, "cadrix-cli", { "compile", QFile::encodeName(maximalProject().state.Project_Path).toStdString() });
+}
+BENCHMARK(BM_Cli_CompileMaximalProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
 // --- The table -------------------------------------------------------------
 
 struct Figure {
@@ -587,7 +600,8 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred)
+            // With --benchmark_repetitions the table takes the medians.
+            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median"))
                 continue;
             Figure& f = figures[run.run_name.function_name];
             f.ms = run.GetAdjustedRealTime();
@@ -602,52 +616,62 @@ public:
     std::map<std::string, Figure> figures;
 };
 
+// What a row compares with its floor.
+enum class Basis { Wall, Cpu, PeakMemory };
+
 struct Row {
     const char* measurement;
     const char* name; // benchmark
     const char* floor; // benchmark of the floor
-    bool memory; // compare peak memory instead of time
+    Basis basis;
     double limitMs; // 0: no time target
     double limitRatio; // 0: no ratio target
 };
 
 const Row rows[] = {
-    { "Start-up, main window shown, every window created (process)", "BM_Startup_Cadrix", "BM_Startup_BareQt",
-        false, 0, 1.5 },
-    { "Peak memory after start-up (MB)", "BM_Startup_Cadrix", "BM_Startup_BareQt", true, 0, 1.5 },
+    { "Start-up, main window shown (process), on CPU time", "BM_Startup_Cadrix", "BM_Startup_BareQt",
+        Basis::Cpu, 0, 1.5 },
+    { "Peak memory after start-up (MB)", "BM_Startup_Cadrix", "BM_Startup_BareQt", Basis::PeakMemory, 0,
+        1.2 },
     { "Bare parse + one QString per attribute (reference)", "BM_ObjectDocument_ParseToQStrings",
-        "BM_ObjectDocument_BareParse", false, 0, 0 },
+        "BM_ObjectDocument_BareParse", Basis::Wall, 0, 0 },
     { "Object document load, 1000 + 1000 rows", "BM_ObjectDocument_Load", "BM_ObjectDocument_BareParse",
-        false, 50, 5 },
-    { "Object editor open, 1000 + 1000 rows", "BM_ObjectEditor_Open", "BM_ObjectDocument_BareParse", false,
-        50, 5 },
+        Basis::Wall, 50, 5 },
+    { "Object editor open, 1000 + 1000 rows", "BM_ObjectEditor_Open", "BM_ObjectDocument_BareParse",
+        Basis::Wall, 50, 5 },
     { "Object editor open + validate + save", "BM_ObjectEditor_OpenValidateSave",
-        "BM_ObjectDocument_BareParse", false, 50, 0 },
-    { "  of which OK (check and save)", "BM_ObjectEditor_Ok", "BM_ObjectDocument_BareParse", false, 0, 0 },
-    { "  of which the document check", "BM_ObjectDocument_Check", "BM_ObjectDocument_BareParse", false, 0,
+        "BM_ObjectDocument_BareParse", Basis::Wall, 50, 0 },
+    { "  of which OK (check and save)", "BM_ObjectEditor_Ok", "BM_ObjectDocument_BareParse", Basis::Wall, 0,
         0 },
-    { "  of which the document write", "BM_ObjectDocument_Save", "BM_ObjectDocument_BareWrite", false, 0, 0 },
-    { "Rules editor open, 256 + 256 rules", "BM_RulesEditor_Open", "BM_RulesDocument_BareParse", false, 50,
-        5 },
+    { "  of which the document check", "BM_ObjectDocument_Check", "BM_ObjectDocument_BareParse", Basis::Wall,
+        0, 0 },
+    { "  of which the document write", "BM_ObjectDocument_Save", "BM_ObjectDocument_BareWrite", Basis::Wall,
+        0, 0 },
+    { "Rules editor open, 256 + 256 rules", "BM_RulesEditor_Open", "BM_RulesDocument_BareParse", Basis::Wall,
+        50, 5 },
     { "Rules editor open + validate + save", "BM_RulesEditor_OpenValidateSave", "BM_RulesDocument_BareParse",
-        false, 50, 0 },
-    { "  of which OK (check and save)", "BM_RulesEditor_Ok", "BM_RulesDocument_BareParse", false, 0, 0 },
-    { "  of which the check", "BM_RulesEditor_Validate", "BM_RulesDocument_BareParse", false, 0, 0 },
+        Basis::Wall, 50, 0 },
+    { "  of which OK (check and save)", "BM_RulesEditor_Ok", "BM_RulesDocument_BareParse", Basis::Wall, 0,
+        0 },
+    { "  of which the check", "BM_RulesEditor_Validate", "BM_RulesDocument_BareParse", Basis::Wall, 0, 0 },
     { "Column grid 2000 x 8: reset, fill, paint", "BM_Grid2000x8_ResetFillPaint",
-        "BM_PlainTable2000x8_ResetFillPaint", false, 0, 0 },
+        "BM_PlainTable2000x8_ResetFillPaint", Basis::Wall, 0, 0 },
     { "Object editor paste, 2000 rows x every visible column", "BM_ObjectEditor_Paste2000Rows",
-        "BM_PlainTable2000x8_ResetFillPaint", false, 100, 0 },
-    { "  and its undo", "BM_ObjectEditor_UndoPaste2000Rows", "BM_PlainTable2000x8_ResetFillPaint", false, 100,
-        0 },
+        "BM_PlainTable2000x8_ResetFillPaint", Basis::Wall, 100, 0 },
+    { "  and its undo", "BM_ObjectEditor_UndoPaste2000Rows", "BM_PlainTable2000x8_ResetFillPaint",
+        Basis::Wall, 100, 0 },
     { "Compile + write images, 2047 objects, 256 + 256 rules", "BM_CompileAndWrite_MaximalProject",
-        "BM_ThreeDocuments_BareParse", false, 10, 0 },
-    { "  of which compilation alone", "BM_Compile_MaximalProject", "BM_ThreeDocuments_BareParse", false, 0,
+        "BM_ThreeDocuments_BareParse", Basis::Wall, 10, 0 },
+    { "  of which compilation alone", "BM_Compile_MaximalProject", "BM_ThreeDocuments_BareParse", Basis::Wall,
+        1, 5 },
+    { "cadrix-cli compile of the same project (process)", "BM_Cli_CompileMaximalProject", "BM_Cli_Help",
+        Basis::Wall, 50, 0 },
+    { "EDE export, 2000 objects", "BM_EdeExport_2000Objects", "BM_ObjectDocument_BareParse", Basis::Wall, 10,
         0 },
-    { "EDE export, 2000 objects", "BM_EdeExport_2000Objects", "BM_ObjectDocument_BareParse", false, 10, 0 },
-    { "  of which the file's bytes alone", "BM_EdeBytes_2000Objects", "BM_ObjectDocument_BareParse", false, 0,
-        0 },
-    { "Language file load, 6400 lines", "BM_LanguageFile_Load6400", "BM_LanguageFile_BareRead", false, 50,
-        5 },
+    { "  of which the file's bytes alone", "BM_EdeBytes_2000Objects", "BM_ObjectDocument_BareParse",
+        Basis::Wall, 0, 0 },
+    { "Language file load, 6400 lines", "BM_LanguageFile_Load6400", "BM_LanguageFile_BareRead", Basis::Wall,
+        50, 5 },
 };
 
 std::string printTable(const std::map<std::string, Figure>& figures)
@@ -660,8 +684,11 @@ std::string printTable(const std::map<std::string, Figure>& figures)
         const auto b = figures.find(r.floor);
         if (a == figures.end() || b == figures.end())
             continue;
-        const double value = r.memory ? a->second.peakMB : a->second.ms;
-        const double floor = r.memory ? b->second.peakMB : b->second.ms;
+        const auto measured = [&r](const Figure& f) {
+            return r.basis == Basis::PeakMemory ? f.peakMB : r.basis == Basis::Cpu ? f.cpuMs : f.ms;
+        };
+        const double value = measured(a->second);
+        const double floor = measured(b->second);
         const double ratio = floor > 0 ? value / floor : 0;
         std::string target;
         bool met = true;
@@ -675,13 +702,16 @@ std::string printTable(const std::map<std::string, Figure>& figures)
             target += t;
             met = met && ratio <= r.limitRatio;
         }
-        const char* unit = r.memory ? " MB" : " ms";
+        const bool memory = r.basis == Basis::PeakMemory;
+        const char* unit = memory ? " MB" : " ms";
         char cpu[32] = "";
-        if (!r.memory)
+        if (!memory)
             std::snprintf(cpu, sizeof cpu, "%.3f ms", a->second.cpuMs);
         const char* verdict = r.limitMs > 0 || r.limitRatio > 0 ? (met ? "yes" : "**no**") : "";
+        // The first column is the wall time (or the memory); the floor is on the row's basis.
+        const double shown = memory ? a->second.peakMB : a->second.ms;
         std::snprintf(line, sizeof line, "| %s | %.3f%s | %s | %.3f%s | %.2fx | %s | %s |\n", r.measurement,
-            value, unit, cpu, floor, unit, ratio, target.c_str(), verdict);
+            shown, unit, cpu, floor, unit, ratio, target.c_str(), verdict);
         table += line;
     }
     return table;

@@ -1,6 +1,7 @@
 // Step 6: payload check, image compilation and the device update window.
 #include "app/UCadrixeFirmWare.h"
 
+#include "app/Windows.h"
 #include "image/BankImage.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Dialogs.h"
@@ -14,11 +15,12 @@ void TFCadrixeFirmWare::Update_Device()
         m_services.dialogs->error(this, stop);
         return;
     }
-    if (!m_windows.boot)
+    if (!m_windows)
         return;
-    m_windows.boot->BACnetType = Get_Type_BACnet();
-    m_windows.boot->Form_Type = 1;
-    m_windows.boot->exec();
+    TFBoot* boot = m_windows->boot();
+    boot->BACnetType = Get_Type_BACnet();
+    boot->Form_Type = 1;
+    boot->exec();
 }
 
 int TFCadrixeFirmWare::Get_Type_BACnet() const

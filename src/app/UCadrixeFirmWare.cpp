@@ -3,6 +3,7 @@
 #include "app/MakerSite.h"
 #include "app/UAbout.h"
 #include "app/USoftOptions.h"
+#include "app/Windows.h"
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
 #include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/ui/UParGen.h"
@@ -257,8 +258,6 @@ void TFCadrixeFirmWare::buildLayout()
     setTabOrder(Btn_BACnet_EDE_File, Btn_CreateBin);
 }
 
-void TFCadrixeFirmWare::setWindows(const Windows& windows) { m_windows = windows; }
-
 void TFCadrixeFirmWare::Set_Lang()
 {
     L_Begin->setText(m_state.text(0));
@@ -296,10 +295,11 @@ void TFCadrixeFirmWare::setConfigurationFrame()
 
 void TFCadrixeFirmWare::Change_Language()
 {
-    for (LangWindow* w : m_windows.inLanguageOrder()) {
-        if (w)
-            w->Set_Lang();
-    }
+    // Only the windows that exist: one created later starts in the language chosen by then.
+    if (!m_windows)
+        return;
+    for (LangWindow* w : m_windows->inLanguageOrder())
+        w->Set_Lang();
 }
 
 void TFCadrixeFirmWare::Btn_Click(QObject* sender)
@@ -311,24 +311,24 @@ void TFCadrixeFirmWare::Btn_Click(QObject* sender)
     } else if (sender == Btn_Close) {
         close();
     } else if (sender == Btn_Info) {
-        if (m_windows.about)
-            m_windows.about->exec();
+        if (m_windows)
+            m_windows->about()->exec();
     } else if (sender == Btn_Opz) {
-        if (m_windows.options && m_windows.options->exec() == QDialog::Accepted) {
+        if (m_windows && m_windows->options()->exec() == QDialog::Accepted) {
             Save_Setting();
             applyTimerOptions();
         }
     } else if (!m_state.isProjectOpen()) {
         m_services.dialogs->error(this, m_state.text(18));
     } else if (sender == Btn_Prm_Gen) {
-        if (m_windows.parGen)
-            m_windows.parGen->exec();
+        if (m_windows)
+            m_windows->parGen()->exec();
     } else if (sender == Btn_LoRaWAN_Access) {
-        if (m_windows.loraAccess)
-            m_windows.loraAccess->exec();
+        if (m_windows)
+            m_windows->loraAccess()->exec();
     } else if (sender == Btn_BACnet_SetAccess) {
-        if (m_windows.bacnetSlave)
-            m_windows.bacnetSlave->exec();
+        if (m_windows)
+            m_windows->bacnetSlave()->exec();
     } else if (sender == Btn_BACnet_EDE_File) {
         BACnet_EDE_File();
     } else if (sender == Btn_CreateBin) {
@@ -338,15 +338,15 @@ void TFCadrixeFirmWare::Btn_Click(QObject* sender)
 
 void TFCadrixeFirmWare::Create_New_Project()
 {
-    if (m_windows.newProject && m_windows.newProject->exec() == QDialog::Accepted)
+    if (m_windows && m_windows->newProject()->exec() == QDialog::Accepted)
         setConfigurationFrame();
 }
 
 void TFCadrixeFirmWare::Open_Project()
 {
-    if (!m_windows.openConf || m_windows.openConf->exec() != QDialog::Accepted)
+    if (!m_windows || m_windows->openConf()->exec() != QDialog::Accepted)
         return;
-    const QString name = m_windows.openConf->Name_Conf;
+    const QString name = m_windows->openConf()->Name_Conf;
     m_state.openConfiguration(name.isEmpty() ? QString() : QDir(m_state.Projects_Dir).filePath(name));
     setConfigurationFrame();
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "app/Windows.h"
 #include "widgets/LangWindow.h"
 
 #include <QList>
@@ -10,6 +9,7 @@ class QLabel;
 class QTimer;
 class QToolButton;
 class QPushButton;
+class Windows;
 struct AppState;
 struct Services;
 
@@ -21,9 +21,8 @@ public:
     TFCadrixeFirmWare(
         AppState& state, Services& services, const QString& programDir, QWidget* parent = nullptr);
 
-    // The windows created after this one, for the steps and Change_Language.
-    void setWindows(const Windows& windows);
-    const Windows& windows() const { return m_windows; }
+    // The program's other windows, for the steps and Change_Language.
+    void setWindows(Windows* windows) { m_windows = windows; }
 
     void Set_Lang() override;
     void Change_Language();
@@ -73,7 +72,7 @@ private:
 
     AppState& m_state;
     Services& m_services;
-    Windows m_windows;
+    Windows* m_windows = nullptr;
     bool m_versionChecked = false;
     qint64 m_nextCheckAtMs = 0; // on the clock's monotonic time
 };

@@ -25,7 +25,7 @@ public:
 
     TFSoftOptions(AppState& state, Services& services, QWidget* parent = nullptr);
 
-    // Re-labels every window; createWindows points it at the main window.
+    // Re-labels every window; Windows points it at the main window.
     std::function<void()> Change_Language;
 
     void Set_Lang() override;

@@ -13,31 +13,62 @@
 #include "projects/ui/UOpenConf.h"
 #include "update/ui/UBoot.h"
 
-QList<LangWindow*> Windows::inLanguageOrder() const
+Windows::Windows(AppState& state, Services& services, const QString& programDir)
+    : m_state(state)
+    , m_services(services)
+    , m_main(new TFCadrixeFirmWare(state, services, programDir))
 {
-    return { main, newProject, openConf, options, boot, parGen, loraAccess, bacnetAccess, importEde,
-        bacnetSlave, engUnit };
+    m_main->setWindows(this);
 }
 
-Windows createWindows(AppState& state, Services& services, const QString& programDir)
+Windows::~Windows() { delete m_main; }
+
+// Every window's constructor applies the current texts, and none of them runs
+// an event loop, so nothing can ask for the same window while it is made.
+template <class Window> Window* Windows::created(Window*& window)
 {
-    Windows w;
-    w.main = new TFCadrixeFirmWare(state, services, programDir);
-    QWidget* owner = w.main;
-    w.newProject = new TFNew_Project(state, services, owner);
-    w.openConf = new TFOpenConf(state, services, owner);
-    w.about = new TFAbout(state, services, owner);
-    w.options = new TFSoftOptions(state, services, owner);
-    w.options->Change_Language = [main = w.main] { main->Change_Language(); };
-    w.parGen = new TFParGen(state, services, owner);
-    w.boot = new TFBoot(state, services, owner);
-    w.loraAccess = new TFLoRa_Set_Access(state, services, owner);
-    w.bacnetAccess = new TFBACnetAccess(state, services, owner);
-    w.importEde = new TFImportEDEFile(state, services, owner);
-    w.bacnetAccess->setImportDialog(w.importEde);
-    w.engUnit = new TFBACnet_Eng_Unit(state, services, owner);
-    w.bacnetSlave = new TFBACnetSlaveSetAccess(state, services, owner);
-    w.bacnetSlave->setUnitPicker(w.engUnit);
-    w.main->setWindows(w);
-    return w;
+    if (!window)
+        window = new Window(m_state, m_services, m_main);
+    return window;
+}
+
+TFNew_Project* Windows::newProject() { return created(m_newProject); }
+TFOpenConf* Windows::openConf() { return created(m_openConf); }
+TFAbout* Windows::about() { return created(m_about); }
+TFParGen* Windows::parGen() { return created(m_parGen); }
+TFBoot* Windows::boot() { return created(m_boot); }
+TFLoRa_Set_Access* Windows::loraAccess() { return created(m_loraAccess); }
+TFImportEDEFile* Windows::importEde() { return created(m_importEde); }
+TFBACnet_Eng_Unit* Windows::engUnit() { return created(m_engUnit); }
+
+TFSoftOptions* Windows::options()
+{
+    if (!m_options)
+        created(m_options)->Change_Language = [main = m_main] { main->Change_Language(); };
+    return m_options;
+}
+
+TFBACnetAccess* Windows::bacnetAccess()
+{
+    if (!m_bacnetAccess)
+        created(m_bacnetAccess)->setImportDialog(importEde());
+    return m_bacnetAccess;
+}
+
+TFBACnetSlaveSetAccess* Windows::bacnetSlave()
+{
+    if (!m_bacnetSlave)
+        created(m_bacnetSlave)->setUnitPicker(engUnit());
+    return m_bacnetSlave;
+}
+
+QList<LangWindow*> Windows::inLanguageOrder() const
+{
+    QList<LangWindow*> windows;
+    for (LangWindow* w : std::initializer_list<LangWindow*> { m_main, m_newProject, m_openConf, m_options,
+             m_boot, m_parGen, m_loraAccess, m_bacnetAccess, m_importEde, m_bacnetSlave, m_engUnit }) {
+        if (w)
+            windows.append(w);
+    }
+    return windows;
 }

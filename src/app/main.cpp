@@ -31,9 +31,7 @@ int main(int argc, char* argv[])
     services.http = &http;
     services.icmp = &icmp;
 
-    Windows windows = createWindows(state, services, QCoreApplication::applicationDirPath());
-    windows.main->show();
-    const int result = app.exec();
-    delete windows.main;
-    return result;
+    Windows windows(state, services, QCoreApplication::applicationDirPath());
+    windows.main()->show();
+    return app.exec();
 }

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include <cstring>
 #include <limits>
 
 #include <pugixml.hpp>
@@ -161,32 +162,56 @@ const QList<QByteArray>& attributeNamesLatin1()
     return names;
 }
 
-// Reads the rows of one section into rows; false (with error) at the first
-// row without a required attribute.
+// Reads the rows of one section; false (with error) at the first row without
+// a required attribute.
 bool readSection(const pugi::xml_node& section, BACnetTable table, BACnetSlave::Required required,
-    QList<BACnetObjectRow>& rows, const QString& path, QString& error)
+    const std::function<void(BACnetTable, const BACnetSlave::RowValues&)>& readRow, const QString& path,
+    QString& error)
 {
-    const QStringList& names = BACnetSlave::attributeNames();
     const QList<QByteArray>& latin1Names = attributeNamesLatin1();
     int number = 0;
     for (pugi::xml_node row = section.child("row"); row; row = row.next_sibling("row")) {
         ++number;
-        QStringList cells;
-        cells.reserve(BACnetSlave::ColumnCount);
+        // One pass over the row's attributes. They are usually in column
+        // order, so each name is first tried against the column of its place;
+        // the first of two attributes of one name counts, as a lookup by name finds it.
+        BACnetSlave::RowValues values {};
+        int place = 0;
+        for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute(), ++place) {
+            const char* name = a.name();
+            for (int i = 0; i < BACnetSlave::ColumnCount; ++i) {
+                const int c = (place + i) % BACnetSlave::ColumnCount;
+                if (std::strcmp(name, latin1Names.at(c).constData()) == 0) {
+                    if (!values[size_t(c)])
+                        values[size_t(c)] = a.value();
+                    break;
+                }
+            }
+        }
         for (int c = 0; c < BACnetSlave::ColumnCount; ++c) {
-            const pugi::xml_attribute a = row.attribute(latin1Names.at(c).constData());
-            if (!a && isRequired(c, required)) {
+            if (!values[size_t(c)] && isRequired(c, required)) {
                 error = QStringLiteral("%1: row %2 of %3 has no attribute \"%4\"")
                             .arg(path)
                             .arg(number)
-                            .arg(QLatin1String(sectionName(table)), names.at(c));
+                            .arg(QLatin1String(sectionName(table)), BACnetSlave::attributeNames().at(c));
                 return false;
             }
-            cells.append(a ? XmlFile::text(a) : (c == 5 ? QStringLiteral("N") : QString()));
         }
-        rows.append(BACnetObjectRow::fromCells(cells));
+        readRow(table, values);
     }
     return true;
+}
+
+// A row's texts; a missing Swap reads as "N", any other missing value as an empty text.
+BACnetObjectRow rowOf(const BACnetSlave::RowValues& values)
+{
+    QStringList cells;
+    cells.reserve(BACnetSlave::ColumnCount);
+    for (int c = 0; c < BACnetSlave::ColumnCount; ++c) {
+        const char* value = values[size_t(c)];
+        cells.append(value ? QString::fromUtf8(value) : (c == 5 ? QStringLiteral("N") : QString()));
+    }
+    return BACnetObjectRow::fromCells(cells);
 }
 
 } // namespace
@@ -204,18 +229,25 @@ Loaded<BACnetSlaveDocument> BACnetSlave::load(const QString& path, Required requ
         return result;
     }
     result.wellFormed = true;
-    const pugi::xml_node root = XmlFile::rootElement(xml);
+    readRows(
+        XmlFile::rootElement(xml), path, required,
+        [&doc](BACnetTable t, const RowValues& values) { doc.rows(t).append(rowOf(values)); }, result.error);
+    return result;
+}
+
+bool BACnetSlave::readRows(const pugi::xml_node& root, const QString& path, Required required,
+    const std::function<void(BACnetTable, const RowValues&)>& row, QString& error)
+{
     for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
         const pugi::xml_node section = root.child(sectionName(t));
         if (!section) {
-            result.error
-                = QStringLiteral("%1: element \"%2\" not found").arg(path, QLatin1String(sectionName(t)));
-            return result;
+            error = QStringLiteral("%1: element \"%2\" not found").arg(path, QLatin1String(sectionName(t)));
+            return false;
         }
-        if (!readSection(section, t, required, doc.rows(t), path, result.error))
-            return result;
+        if (!readSection(section, t, required, row, path, error))
+            return false;
     }
-    return result;
+    return true;
 }
 
 QByteArray BACnetSlave::toBytes(const BACnetSlaveDocument& doc)

@@ -6,9 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
 #include <optional>
 
 class LangTable;
+namespace pugi {
+class xml_node;
+}
 
 // The BACnet object document "BACnet_Slave_SetAccess.xml": the objects the
 // device offers on its BACnet side, as a read table and a write table. Each
@@ -83,6 +88,16 @@ enum class Required { AllButSwap, TypeUnitAndName };
 // before it. A missing Swap reads as "N", a missing optional attribute as
 // an empty text.
 Loaded<BACnetSlaveDocument> load(const QString& path, Required required = Required::AllButSwap);
+
+// The values of one row in column order as the parsed document holds them
+// (UTF-8, alive as long as the document); a missing optional attribute is null.
+using RowValues = std::array<const char*, ColumnCount>;
+// Walks the rows of a parsed document's sections, the read table first, by
+// the rules load() reads them with, without making a text of any value: row
+// gets each row's table and values. False with error at the first missing
+// section or missing required attribute, after the rows before it.
+bool readRows(const pugi::xml_node& root, const QString& path, Required required,
+    const std::function<void(BACnetTable, const RowValues&)>& row, QString& error);
 
 // Root BACnet_to_Modbus with BACnet_in_Read and BACnet_in_Write, one row
 // element per row with its seven attributes in column order, then the

@@ -20,7 +20,10 @@
 #include <cctype>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
+#include <tuple>
+#include <vector>
 
 namespace BankImage {
 
@@ -89,16 +92,8 @@ QString trimControls(const QString& text)
     return text.mid(from, to - from);
 }
 
-// Letters a to z in capitals; nothing else changes.
-QString asciiUpper(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return out;
-}
+// "Y" in either case: the one text whose capitals are "Y".
+bool isLetterY(QStringView text) { return text.size() == 1 && (text[0] == u'Y' || text[0] == u'y'); }
 
 bool isOne(const std::optional<QString>& text) { return text && *text == QLatin1String("1"); }
 
@@ -143,8 +138,6 @@ public:
 private:
     ParGenLoad m_load;
 };
-
-BankCompiler::BankCompiler() { reset(); }
 
 void BankCompiler::reset()
 {
@@ -338,14 +331,13 @@ bool BankCompiler::compileRules(const QString& path, QString* error)
         int count = 0;
         // Rules beyond the device's table are left out.
         for (int r = 1; r <= std::min(table.rowCount(), RuleRecords); ++r) {
-            if (table.cell(r, t.enable).trimmed().toUpper() != QLatin1String("Y"))
+            if (!isLetterY(QStringView(table.cell(r, t.enable)).trimmed()))
                 continue;
             // Strict, as the rules check reads the same cells.
             const auto number = [&table, r](int column, int fallback) {
                 return ParGen::toInt(table.cell(r, column), fallback);
             };
-            const auto isY
-                = [&table, r](int column) { return table.cell(r, column).toUpper() == QLatin1String("Y"); };
+            const auto isY = [&table, r](int column) { return isLetterY(table.cell(r, column)); };
             const int at = count * RuleRecordSize;
             write(*t.records, Rule::StartByte, number(t.startByte, 0), at);
             write(*t.records, Rule::NumBytes, number(t.numByte, 0), at);
@@ -362,75 +354,154 @@ bool BankCompiler::compileRules(const QString& path, QString* error)
     return true;
 }
 
+namespace {
+
+enum ObjectColumn { DataType = 0, EngUnit = 1, Position = 2, Bit = 3, Length = 4, Mnemonic = 6 };
+
+// One object row as the document holds it, its numbers once read, and where it goes.
+struct ObjectRow {
+    std::array<std::string_view, BACnetSlave::ColumnCount> values; // a missing one is empty
+    BACnetTable table;
+    int indexInTable; // from 0
+    int type = -1; // index into ObjectOrder, or -1 for a type the device does not know
+    qint64 engUnit = 0;
+    qint64 position = 0;
+    qint64 length = 0;
+};
+
+std::array<std::string_view, BACnetSlave::ColumnCount> views(const BACnetSlave::RowValues& values)
+{
+    std::array<std::string_view, BACnetSlave::ColumnCount> out;
+    for (size_t c = 0; c < out.size(); ++c)
+        out[c] = values[c] ? std::string_view(values[c]) : std::string_view();
+    return out;
+}
+
+// The type's place in ObjectOrder: its letters a to z in capitals match a
+// name there exactly; anything else is placed nowhere.
+int objectTypeIndex(std::string_view type)
+{
+    for (size_t t = 0; t < std::size(ObjectOrder); ++t) {
+        const std::string_view name(ObjectOrder[t].name);
+        if (name.size() == type.size()
+            && std::equal(type.begin(), type.end(), name.begin(),
+                [](char c, char n) { return (c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) == n; }))
+            return int(t);
+    }
+    return -1;
+}
+
+// The name as the device stores it: at most nameLimit UTF-16 code units, one
+// byte each (BankLayout::writeChars). A name that is ASCII up to the limit
+// is copied as it stands; any other is decoded first.
+int writeName(QByteArray& names, int offset, std::string_view utf8, int nameLimit)
+{
+    const std::string_view kept = utf8.substr(0, size_t(nameLimit));
+    if (std::all_of(kept.begin(), kept.end(), [](char c) { return quint8(c) < 0x80; })) {
+        std::copy(kept.begin(), kept.end(), names.data() + offset);
+        names[offset + int(kept.size())] = '\0';
+        return int(kept.size());
+    }
+    const QString name = QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).left(nameLimit);
+    BankLayout::writeChars(names, offset, int(name.size()) + 1, name, nameLimit);
+    return int(name.size());
+}
+
+} // namespace
+
 bool BankCompiler::compileObjects(const QString& path, QString* error)
 {
     if (!QFileInfo::exists(path))
         return true;
-    const Loaded<BACnetSlaveDocument> loaded = BACnetSlave::load(path);
-    if (!loaded.ok()) {
+    // The rows are read from the parsed document as they stand: each row's
+    // type is looked up once and no value becomes a QString on the way.
+    pugi::xml_document xml;
+    const XmlFile::LoadResult loaded = XmlFile::load(path, xml);
+    if (!loaded.ok) {
         if (error)
-            *error = loaded.error;
+            *error = loaded.missing ? QString() : loaded.error;
         return false;
     }
-    const BACnetSlaveDocument& doc = loaded.document;
+    std::vector<ObjectRow> rows;
+    rows.reserve(2 * SlotsShortNames);
+    int readCount = 0; // rows of the read table
+    QString readError;
+    const bool read = BACnetSlave::readRows(
+        XmlFile::rootElement(xml), path, BACnetSlave::Required::AllButSwap,
+        [&rows, &readCount](BACnetTable table, const BACnetSlave::RowValues& values) {
+            const int index = table == BACnetTable::Read ? readCount++ : int(rows.size()) - readCount;
+            rows.push_back({ views(values), table, index });
+        },
+        readError);
+    if (!read) {
+        if (error)
+            *error = readError;
+        return false;
+    }
     // Every row is checked before anything is placed. Its numbers are read
     // leniently, and must stay so to keep the bytes: rows with blanks around a
     // number have always been compiled (the object check reads them alike).
-    for (BACnetTable table : { BACnetTable::Read, BACnetTable::Write }) {
-        const QList<BACnetObjectRow>& rows = doc.rows(table);
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const BACnetObjectRow& r = rows.at(i);
-            for (const auto& [name, value] : { std::pair { "Eng_Unit", &r.Eng_Unit },
-                     { "Position", &r.Position }, { "Length", &r.Length } }) {
-                if (Numbers::readLenient(*value))
-                    continue;
-                if (error) {
-                    *error = QStringLiteral("%1: row %2 of %3: \"%4\" is not an integer: \"%5\"")
-                                 .arg(path)
-                                 .arg(i + 1)
-                                 .arg(table == BACnetTable::Read ? QStringLiteral("BACnet_in_Read")
-                                                                 : QStringLiteral("BACnet_in_Write"),
-                                     QLatin1String(name), *value);
-                }
-                return false;
+    for (ObjectRow& r : rows) {
+        for (const auto& [column, name, number] : { std::tuple { EngUnit, "Eng_Unit", &r.engUnit },
+                 { Position, "Position", &r.position }, { Length, "Length", &r.length } }) {
+            const std::string_view text = r.values[column];
+            if (const std::optional<qint64> read = Numbers::readLenient(text)) {
+                *number = *read;
+                continue;
             }
+            if (error) {
+                *error = QStringLiteral("%1: row %2 of %3: \"%4\" is not an integer: \"%5\"")
+                             .arg(path)
+                             .arg(r.indexInTable + 1)
+                             .arg(r.table == BACnetTable::Read ? QStringLiteral("BACnet_in_Read")
+                                                               : QStringLiteral("BACnet_in_Write"),
+                                 QLatin1String(name), QString::fromUtf8(text.data(), qsizetype(text.size())));
+            }
+            return false;
         }
+        r.type = objectTypeIndex(r.values[DataType]);
+    }
+
+    // The slots hold the objects grouped by type in ObjectOrder, each group
+    // in document order (the read table first): a stable bucket sort.
+    std::array<int, std::size(ObjectOrder) + 1> groupStart {};
+    for (const ObjectRow& r : rows) {
+        if (r.type >= 0)
+            ++groupStart[size_t(r.type) + 1];
+    }
+    for (size_t t = 1; t < groupStart.size(); ++t)
+        groupStart[t] += groupStart[t - 1];
+    std::vector<const ObjectRow*> order(size_t(groupStart.back()));
+    std::array<int, std::size(ObjectOrder)> next {};
+    std::copy(groupStart.begin(), groupStart.end() - 1, next.begin());
+    for (const ObjectRow& r : rows) {
+        if (r.type >= 0)
+            order[size_t(next[size_t(r.type)]++)] = &r;
     }
 
     const int slotCount = m_names32 ? SlotsLongNames : SlotsShortNames;
     const int nameLimit = m_names32 ? 32 : 16;
     const quint32 stringBase = nameAreaAddress(slotCount);
-    int placed = 0;
-    for (size_t t = 0; t < std::size(ObjectOrder); ++t) {
-        const QLatin1String typeName(ObjectOrder[t].name);
-        for (BACnetTable table : { BACnetTable::Read, BACnetTable::Write }) {
-            const QList<BACnetObjectRow>& rows = doc.rows(table);
-            const int rowBase = table == BACnetTable::Read ? 0 : int(doc.read.size());
-            for (qsizetype i = 0; i < rows.size(); ++i) {
-                const BACnetObjectRow& r = rows.at(i);
-                if (asciiUpper(r.Data_Type) != typeName)
-                    continue;
-                if (placed == slotCount)
-                    break; // the table is full; the device would not see more
-                const int at = placed * ObjectRecordSize;
-                write(m_slots, Object::Position, *Numbers::readLenient(r.Position), at);
-                write(m_slots, Object::EngUnit, *Numbers::readLenient(r.Eng_Unit), at);
-                write(m_slots, Object::Length, *Numbers::readLenient(r.Length), at);
-                write(m_slots, Object::Direction, table == BACnetTable::Read ? 0 : 1, at);
-                const QString name = r.Mnemonic.left(nameLimit);
-                if (name.isEmpty()) {
-                    write(m_slots, Object::NameAddress, stringBase, at);
-                } else {
-                    write(m_slots, Object::NameAddress, stringBase + quint32(m_nameCursor), at);
-                    BankLayout::writeChars(m_names, m_nameCursor, int(name.size()) + 1, name, nameLimit);
-                    m_nameCursor += int(name.size()) + 1;
-                }
-                write(m_slots, Object::Row, rowBase + i + 1, at);
-                write(m_slots, Object::Bit, Numbers::readLenient(r.Bit).value_or(0), at);
-                ++placed;
-                ++m_counts[t];
-            }
+    // Objects beyond the table are left out; the device would not see them.
+    const int placed = std::min(int(order.size()), slotCount);
+    for (int slot = 0; slot < placed; ++slot) {
+        const ObjectRow& r = *order[size_t(slot)];
+        const int at = slot * ObjectRecordSize;
+        write(m_slots, Object::Position, r.position, at);
+        write(m_slots, Object::EngUnit, r.engUnit, at);
+        write(m_slots, Object::Length, r.length, at);
+        write(m_slots, Object::Direction, r.table == BACnetTable::Read ? 0 : 1, at);
+        const int nameLength = writeName(m_names, m_nameCursor, r.values[Mnemonic], nameLimit);
+        if (nameLength == 0) {
+            write(m_slots, Object::NameAddress, stringBase, at);
+        } else {
+            write(m_slots, Object::NameAddress, stringBase + quint32(m_nameCursor), at);
+            m_nameCursor += nameLength + 1;
         }
+        const int rowNumber = (r.table == BACnetTable::Read ? 0 : readCount) + r.indexInTable + 1;
+        write(m_slots, Object::Row, rowNumber, at);
+        write(m_slots, Object::Bit, Numbers::readLenient(r.values[Bit]).value_or(0), at);
+        ++m_counts[size_t(r.type)];
     }
     return true;
 }

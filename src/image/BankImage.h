@@ -45,7 +45,8 @@ bool resolveInterruptedSwap(const QString& projectPath, QString* error);
 // clean working state, so an image never depends on an earlier one.
 class BankCompiler {
 public:
-    BankCompiler();
+    // The working state is made by each compilation; the images are empty until one succeeds.
+    BankCompiler() = default;
 
     // Compiles the documents into both images. False when the compilation is
     // abandoned (a document that is not well-formed, a missing section, an

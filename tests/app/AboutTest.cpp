@@ -18,7 +18,7 @@ TEST(About, ShowsFixedEnglishWordingInEveryLanguageAndOpensTheHomePage)
     app.writeFile(QStringLiteral("Cadrix.xml"),
         "<Conf_Settings><lastlang><language>Fremd</language></lastlang></Conf_Settings>");
     app.start();
-    TFAbout* about = app.windows.about;
+    TFAbout* about = app.windows->about();
     about->show();
 
     const struct {

@@ -1,16 +1,21 @@
 #include "app/UCadrixeFirmWare.h"
+#include "parameters/ui/UParGen.h"
 #include "state/Settings.h"
 #include "support/TestApp.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +26,7 @@ TEST(MainWindowStartUp, EmptyProgramFolder)
     for (const char* folder : { "MASTER", "PROJECTS", "LANGUAGE" })
         EXPECT_TRUE(QFileInfo(QDir(app.programDir()).filePath(QString::fromLatin1(folder))).isDir())
             << folder;
-    TFCadrixeFirmWare* w = app.windows.main;
+    TFCadrixeFirmWare* w = app.windows->main();
     EXPECT_EQ(w->L_Name_Conf->text(), QStringLiteral("None Configuration Opened "));
     EXPECT_EQ(w->L_Name_Conf_L2->text(), QStringLiteral("Use Step1 to open or create new configuration"));
     EXPECT_EQ(w->L_SW_Code->text(), QStringLiteral("CFGQ488"));
@@ -61,7 +66,7 @@ TEST(MainWindowStartUp, DeletedConfigurationAndLanguageFallBack)
         "<Conf_Settings><lastproj><projectname>Gone</projectname></lastproj>"
         "<lastlang><language>Klingon</language></lastlang></Conf_Settings>");
     app.start();
-    TFCadrixeFirmWare* w = app.windows.main;
+    TFCadrixeFirmWare* w = app.windows->main();
     EXPECT_TRUE(app.state.Project_Path.isEmpty());
     EXPECT_EQ(app.state.Project_Name, QStringLiteral("Gone"));
     EXPECT_EQ(w->L_Name_Conf->text(), app.state.text(9));
@@ -85,7 +90,7 @@ TEST(MainWindowStartUp, RestoresConfigurationAndLanguage)
         "<lastinternet><enable_internet>1</enable_internet><enable_update>1</enable_update>"
         "</lastinternet></Conf_Settings>");
     app.start();
-    TFCadrixeFirmWare* w = app.windows.main;
+    TFCadrixeFirmWare* w = app.windows->main();
     EXPECT_EQ(app.state.Project_Path, QDir(app.programDir()).filePath(QStringLiteral("PROJECTS/Alpha")));
     EXPECT_EQ(w->L_Name_Conf->text(), QStringLiteral("Opened Configuration of the Converter : "));
     EXPECT_EQ(w->L_Name_Conf_L2->text(), QStringLiteral("Alpha"));
@@ -100,7 +105,7 @@ TEST(MainWindowSteps, EveryConfigurationStepRefusesWithoutConfiguration)
 {
     TestApp app;
     app.start();
-    TFCadrixeFirmWare* w = app.windows.main;
+    TFCadrixeFirmWare* w = app.windows->main();
     for (QPushButton* b : { w->Btn_Prm_Gen, w->Btn_LoRaWAN_Access, w->Btn_BACnet_SetAccess,
              w->Btn_BACnet_EDE_File, w->Btn_CreateBin }) {
         app.dialogs.clear();
@@ -113,12 +118,67 @@ TEST(MainWindowSteps, EveryConfigurationStepRefusesWithoutConfiguration)
         EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
 }
 
+TEST(MainWindowSteps, EachWindowIsCreatedWhenFirstOpenedAndOnlyOnce)
+{
+    TestApp app;
+    app.start();
+    TFCadrixeFirmWare* w = app.windows->main();
+    EXPECT_EQ(app.windows->inLanguageOrder(), QList<LangWindow*> { w });
+    EXPECT_TRUE(w->findChildren<QDialog*>().isEmpty());
+
+    const QString project = QDir(app.state.Projects_Dir).filePath(QStringLiteral("Plant_Room"));
+    QDir().mkpath(project);
+    app.state.openConfiguration(project);
+    // Whatever window opens is closed again at once, from outside the timer
+    // so that it still runs while a window opened during the closing waits.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            QTimer::singleShot(0, d, [d] {
+                if (d->isVisible())
+                    d->reject();
+            });
+        }
+    });
+    closer.start();
+    const QList<QPushButton*> steps
+        = { w->Btn_New, w->Btn_Open, w->Btn_Prm_Gen, w->Btn_LoRaWAN_Access, w->Btn_BACnet_SetAccess };
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*> { w->Btn_Info, w->Btn_Opz, w->Btn_New })
+        b->click();
+    // While the parameter editor closes, two editors open for the first time
+    // and one window opens again.
+    bool closing = false;
+    QObject::connect(app.windows->parGen(), &QDialog::finished, [&] {
+        if (std::exchange(closing, true))
+            return;
+        for (QPushButton* b : { w->Btn_LoRaWAN_Access, w->Btn_BACnet_SetAccess, w->Btn_New })
+            b->click();
+    });
+    w->Btn_Prm_Gen->click();
+    EXPECT_TRUE(closing);
+    for (QPushButton* b : steps)
+        b->click();
+
+    QMap<QString, int> made;
+    for (QDialog* d : w->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        ++made[QString::fromLatin1(d->metaObject()->className())];
+    // The master editor and its import dialog belong to other converter models: never made here.
+    const QMap<QString, int> once
+        = { { QStringLiteral("TFAbout"), 1 }, { QStringLiteral("TFSoftOptions"), 1 },
+              { QStringLiteral("TFNew_Project"), 1 }, { QStringLiteral("TFOpenConf"), 1 },
+              { QStringLiteral("TFParGen"), 1 }, { QStringLiteral("TFLoRa_Set_Access"), 1 },
+              { QStringLiteral("TFBACnetSlaveSetAccess"), 1 }, { QStringLiteral("TFBACnet_Eng_Unit"), 1 } };
+    EXPECT_EQ(made, once);
+    EXPECT_EQ(app.windows->inLanguageOrder().size(), 8); // the main window and the seven it re-labels
+}
+
 TEST(MainWindowClose, CloseButtonSavesLikeTheCloseBox)
 {
     TestApp app;
     app.start();
     app.state.Device_IP = QStringLiteral("10.1.2.3");
-    app.windows.main->Btn_Close->click();
+    app.windows->main()->Btn_Close->click();
     EXPECT_TRUE(app.readFile(QStringLiteral("Cadrix.xml")).contains("<ipaddress>10.1.2.3</ipaddress>"));
 }
 
@@ -126,7 +186,7 @@ TEST(MainWindow, StepRowsDoNotOverlapWithLongTexts)
 {
     TestApp app;
     app.start();
-    TFCadrixeFirmWare* main = app.windows.main;
+    TFCadrixeFirmWare* main = app.windows->main();
     main->show();
     // As a language chosen in the options does it: after start-up in English.
     app.state.Lang_Table.Load_Lang_File(testDataDir() + QStringLiteral("/languages/LongTexts.lng"));

@@ -1,6 +1,7 @@
 #include "app/UCadrixeFirmWare.h"
 #include "app/USoftOptions.h"
 #include "projects/ui/UNew_Project.h"
+#include "projects/ui/UOpenConf.h"
 #include "state/Identity.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestApp.h"
@@ -53,13 +54,13 @@ int shownSlots(const TFSoftOptions* options)
 // while it is open; `inside` closes it with OK or Cancel.
 void withOptionsOpen(TestApp& app, const std::function<void(TFSoftOptions*)>& inside)
 {
-    TFSoftOptions* options = app.windows.options;
+    TFSoftOptions* options = app.windows->options();
     QTimer::singleShot(0, options, [options, &inside] {
         inside(options);
         if (options->isVisible())
             options->reject(); // a failed expectation must not leave the test waiting
     });
-    app.windows.main->Btn_Click(app.windows.main->Btn_Opz);
+    app.windows->main()->Btn_Click(app.windows->main()->Btn_Opz);
 }
 
 } // namespace
@@ -83,7 +84,7 @@ TEST(Options, LanguagePagesHoldSixSlotsEach)
         for (int i = 1; i <= c.files; ++i)
             app.writeFile(
                 QStringLiteral("LANGUAGE/Lang%1.lng").arg(i, 3, 10, QLatin1Char('0')), "STR0 = x\n");
-        TFSoftOptions* options = app.windows.options;
+        TFSoftOptions* options = app.windows->options();
         options->FormShow();
         const int languages = c.files + 1;
 
@@ -121,7 +122,7 @@ TEST(Options, LanguageListSkipsFoldersReadOnlyFilesAndOtherNamesAndSortsIgnoring
     QFile::setPermissions(QDir(app.state.Language_Dir).filePath(QStringLiteral("Locked.lng")),
         QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
 
-    TFSoftOptions* options = app.windows.options;
+    TFSoftOptions* options = app.windows->options();
     options->FormShow();
     EXPECT_EQ(options->SL_Languages,
         QStringList({ QStringLiteral("Castellano.lng"), QStringLiteral("deutsch.lng"),
@@ -155,7 +156,7 @@ TEST(Options, FlagPictureFallsBackToTheDefaultFlagThenToTheNameAlone)
             app.writeFile(QStringLiteral("LANGUAGE/Deutsch.bmp"), c.ownFlag);
         if (!c.defaultFlag.isEmpty())
             app.writeFile(QStringLiteral("LANGUAGE/DefaultFlag.bmp"), c.defaultFlag);
-        TFSoftOptions* options = app.windows.options;
+        TFSoftOptions* options = app.windows->options();
         options->FormShow();
 
         EXPECT_FALSE(options->L_L[0]->isHidden()) << c.what;
@@ -175,15 +176,20 @@ TEST(Options, ChosenLanguageSpeaksAtOnceButIsStoredOnlyOnOk)
         TestApp app;
         app.writeFile(QStringLiteral("LANGUAGE/Deutsch.lng"),
             "\xEF\xBB\xBF"
-            "STR13 = Optionen\nSTR100 = Neue Konfiguration\nSTR302 = Sprache\n"
+            "STR13 = Optionen\nSTR100 = Neue Konfiguration\nSTR200 = Konfiguration \xC3\xB6"
+            "ffnen\n"
+            "STR302 = Sprache\n"
             "STR304 = \xC2\xB6Gew\xC3\xA4hlte Sprache : \xC2\xB6\n");
         app.writeFile(QStringLiteral("LANGUAGE/Italiano.lng"), "STR13 = Opzioni\n");
         app.start();
         app.dialogs.yesNoAnswers = { false, true };
+        // One window exists before the change; the next one is first opened after it.
+        TFOpenConf* openedBefore = app.windows->openConf();
+        ASSERT_EQ(app.windows->inLanguageOrder().size(), 2);
 
         withOptionsOpen(app, [&](TFSoftOptions* options) {
             QTest::mouseClick(options->L_L[0], Qt::LeftButton); // answered No: nothing changes
-            EXPECT_EQ(app.windows.main->Btn_Opz->toolTip(), QStringLiteral("Options"));
+            EXPECT_EQ(app.windows->main()->Btn_Opz->toolTip(), QStringLiteral("Options"));
             QTest::mouseClick(options->I_L[0], Qt::LeftButton); // answered Yes
             EXPECT_EQ(options->L_Sel_Lang->text(), QStringLiteral("Gewählte Sprache : Deutsch"));
             EXPECT_EQ(options->PC_Options->tabText(0), QStringLiteral("Sprache"));
@@ -194,14 +200,16 @@ TEST(Options, ChosenLanguageSpeaksAtOnceButIsStoredOnlyOnOk)
         const QString question
             = QStringLiteral("Do you want to change the Language from English to Deutsch?");
         EXPECT_EQ(app.dialogs.questions(), QStringList({ question, question }));
-        // Every window speaks the new language, whichever way the dialog closed.
-        EXPECT_EQ(app.windows.main->Btn_Opz->toolTip(), QStringLiteral("Optionen")) << confirm;
-        EXPECT_EQ(app.windows.newProject->windowTitle(), QStringLiteral("Neue Konfiguration")) << confirm;
+        // Every window speaks the new language, whichever way the dialog closed:
+        // those that existed are re-labelled, one opened later starts in it.
+        EXPECT_EQ(app.windows->main()->Btn_Opz->toolTip(), QStringLiteral("Optionen")) << confirm;
+        EXPECT_EQ(openedBefore->windowTitle(), QStringLiteral("Konfiguration öffnen")) << confirm;
+        EXPECT_EQ(app.windows->newProject()->windowTitle(), QStringLiteral("Neue Konfiguration")) << confirm;
         EXPECT_EQ(app.state.Language_Name, confirm ? QStringLiteral("Deutsch") : QStringLiteral("English"));
         const QByteArray stored = app.readFile(QStringLiteral("Cadrix.xml"));
         EXPECT_EQ(stored.contains("<language>Deutsch</language>"), confirm);
 
-        app.windows.main->close(); // the next start-up reads this file
+        app.windows->main()->close(); // the next start-up reads this file
         EXPECT_TRUE(app.readFile(QStringLiteral("Cadrix.xml"))
                         .contains(confirm ? "<language>Deutsch</language>" : "<language>English</language>"));
     }
@@ -211,7 +219,7 @@ TEST(Options, CheckBoxesGreyTheUpdateChoicesWithoutChangingTheirTicks)
 {
     TestApp app;
     app.start();
-    TFSoftOptions* options = app.windows.options;
+    TFSoftOptions* options = app.windows->options();
     options->FormShow();
     const struct {
         const char* step;
@@ -251,7 +259,7 @@ TEST(Options, OkStartsTheTimerAndOnlyTheFirstCheckComesAfterAMinute)
 {
     TestApp app;
     app.start();
-    TFCadrixeFirmWare* main = app.windows.main;
+    TFCadrixeFirmWare* main = app.windows->main();
     QTimer* timer = main->Timer_Update;
     auto confirm = [&](bool internet, bool update) {
         withOptionsOpen(app, [&](TFSoftOptions* options) {
@@ -304,7 +312,7 @@ TEST(Options, ManualCheckShowsTheDownloadLinkOrNoUpdate)
     app.http.host = QStringLiteral("127.0.0.1");
     app.http.port = server.port();
     app.start();
-    TFSoftOptions* options = app.windows.options;
+    TFSoftOptions* options = app.windows->options();
     for (const auto& c : cases) {
         options->FormShow();
         EXPECT_TRUE(options->LL_Check_Update->isHidden());
@@ -354,12 +362,12 @@ TEST(Options, EnglishIsAlwaysAChoiceAndLeadsBackToItsWording)
                 << c.what;
             EXPECT_EQ(options->L_L[1]->text(), QStringLiteral("English")) << c.what;
             QTest::mouseClick(options->L_L[0], Qt::LeftButton);
-            EXPECT_EQ(app.windows.main->Btn_Opz->toolTip(), QStringLiteral("Optionen")) << c.what;
+            EXPECT_EQ(app.windows->main()->Btn_Opz->toolTip(), QStringLiteral("Optionen")) << c.what;
             QTest::mouseClick(options->L_L[1], Qt::LeftButton);
             options->Btn_OK->click();
         });
 
-        EXPECT_EQ(app.windows.main->Btn_Opz->toolTip(), c.englishHint) << c.what;
+        EXPECT_EQ(app.windows->main()->Btn_Opz->toolTip(), c.englishHint) << c.what;
         EXPECT_EQ(app.state.Language_Name, QStringLiteral("English")) << c.what;
     }
 }

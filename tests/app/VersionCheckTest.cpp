@@ -154,7 +154,7 @@ TEST(VersionCheck, MainWindowTimerShowsTheLinkOnlyWhileANewerVersionIsOffered)
     app.http.host = QStringLiteral("127.0.0.1");
     app.http.port = server.port();
     app.start();
-    TFCadrixeFirmWare* main = app.windows.main;
+    TFCadrixeFirmWare* main = app.windows->main();
 
     server.setBody("VER. 1.002");
     main->Timer_UpdateTimer();

@@ -45,7 +45,7 @@ struct EditorApp : TestApp {
         const QString project = QDir(state.Projects_Dir).filePath(QStringLiteral("Plant_Room"));
         QDir().mkpath(project);
         state.openConfiguration(project);
-        editor = windows.bacnetSlave;
+        editor = windows->bacnetSlave();
     }
     void writeProject(const QString& name, const QByteArray& bytes) const
     {
@@ -344,7 +344,7 @@ TEST(BACnetSlaveEditor, DoubleClickOnEngUnitOpensThePicker)
     for (const Case& c : cases) {
         EditorApp app;
         app.showEditor();
-        TFBACnet_Eng_Unit* picker = app.windows.engUnit;
+        TFBACnet_Eng_Unit* picker = app.windows->engUnit();
         app.readTable()->setCell(4, 2, QLatin1String(c.cell));
         QString seenCode;
         QString seenLabel;

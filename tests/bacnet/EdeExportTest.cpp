@@ -361,7 +361,7 @@ TEST(EdeExportStep, FileNameRulesAndTheSaveDialog)
     for (const auto& c : cases) {
         EdeApp app;
         app.dialogs.fileNames.push_back(app.outPath(QLatin1String(c.chosen)));
-        app.windows.main->BACnet_EDE_File();
+        app.windows->main()->BACnet_EDE_File();
         ASSERT_EQ(app.dialogs.shown.size(), 1) << c.chosen;
         EXPECT_EQ(app.dialogs.shown[0].kind, FakeDialogs::Kind::SaveFile);
         EXPECT_EQ(app.dialogs.shown[0].dir, app.state.Project_Path);
@@ -374,7 +374,7 @@ TEST(EdeExportStep, FileNameRulesAndTheSaveDialog)
     }
 
     EdeApp app; // cancelled dialog
-    app.windows.main->BACnet_EDE_File();
+    app.windows->main()->BACnet_EDE_File();
     EXPECT_TRUE(QDir(app.programDir()).entryList(QDir::Files).isEmpty());
 }
 
@@ -386,7 +386,7 @@ TEST(EdeExportStep, TheChosenFileTypeSetsTheLayoutAndIsOfferedNextTime)
     writeSmallProject(app);
     app.dialogs.fileNames.push_back(app.outPath(QStringLiteral("plant")));
     app.dialogs.chosenTypes.push_back(ede23Type);
-    app.windows.main->BACnet_EDE_File();
+    app.windows->main()->BACnet_EDE_File();
     EXPECT_TRUE(app.dialogs.errors().isEmpty()) << app.dialogs.errors().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(app.state.Ede_Layout, EdeLayout::Ede23);
     EXPECT_EQ(app.filesInProgramDir(),
@@ -399,7 +399,7 @@ TEST(EdeExportStep, TheChosenFileTypeSetsTheLayoutAndIsOfferedNextTime)
     app.writeFile(QStringLiteral("site_Units.csv"), "kept");
     app.dialogs.fileNames.push_back(app.outPath(QStringLiteral("site.csv")));
     app.dialogs.yncAnswers.push_back(Dialogs::Answer::No);
-    app.windows.main->BACnet_EDE_File();
+    app.windows->main()->BACnet_EDE_File();
     EXPECT_EQ(app.dialogs.shown.last().kind, FakeDialogs::Kind::QuestionCancel);
     EXPECT_EQ(app.dialogs.shown.at(app.dialogs.shown.size() - 2).selectedType, ede23Type);
     EXPECT_EQ(app.readFile(QStringLiteral("site_Units.csv")), QByteArray("kept"));
@@ -408,7 +408,7 @@ TEST(EdeExportStep, TheChosenFileTypeSetsTheLayoutAndIsOfferedNextTime)
     // Back to the device type: one file, the device layout.
     app.dialogs.fileNames.push_back(app.outPath(QStringLiteral("site.csv")));
     app.dialogs.chosenTypes.push_back(deviceType);
-    app.windows.main->BACnet_EDE_File();
+    app.windows->main()->BACnet_EDE_File();
     EXPECT_EQ(app.state.Ede_Layout, EdeLayout::Device);
     EXPECT_TRUE(
         app.readFile(QStringLiteral("site.csv")).startsWith("PROJECT_NAME; Velmora--Plant_Room;;;;;;\r\n"));
@@ -427,7 +427,7 @@ TEST(EdeExportStep, OverwriteQuestion)
         app.writeFile(QStringLiteral("objects.csv"), "old");
         app.dialogs.fileNames.push_back(app.outPath(QStringLiteral("objects")));
         app.dialogs.yncAnswers.push_back(c.answer);
-        app.windows.main->BACnet_EDE_File();
+        app.windows->main()->BACnet_EDE_File();
         EXPECT_EQ(app.dialogs.texts(FakeDialogs::Kind::QuestionCancel),
             QStringList { QStringLiteral("File already exists. Do you want to overwrite?") });
         EXPECT_EQ(app.readFile(QStringLiteral("objects.csv")) != "old", c.replaced);
@@ -439,7 +439,7 @@ TEST(EdeExportStep, ShowsTheReasonWhenTheExportFails)
     EdeApp app;
     app.writeProject(QStringLiteral("BACnet_Slave_SetAccess.xml"), "<R><BACnet_in_Read>");
     app.dialogs.fileNames.push_back(app.outPath(QStringLiteral("objects.csv")));
-    app.windows.main->BACnet_EDE_File();
+    app.windows->main()->BACnet_EDE_File();
     ASSERT_EQ(app.dialogs.errors().size(), 1);
     EXPECT_TRUE(app.dialogs.errors()[0].contains(QLatin1String("BACnet_Slave_SetAccess.xml")));
     EXPECT_FALSE(QFile::exists(app.outPath(QStringLiteral("objects.csv"))));
@@ -449,6 +449,6 @@ TEST(EdeExportStep, ShowsTheReasonWhenTheExportFails)
     QDir().mkpath(locked.outPath(QStringLiteral("taken.csv")));
     locked.dialogs.fileNames.push_back(locked.outPath(QStringLiteral("taken.csv")));
     locked.dialogs.yncAnswers.push_back(Dialogs::Answer::Yes);
-    locked.windows.main->BACnet_EDE_File();
+    locked.windows->main()->BACnet_EDE_File();
     EXPECT_EQ(locked.dialogs.errors().size(), 1);
 }

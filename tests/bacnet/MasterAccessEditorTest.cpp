@@ -56,8 +56,8 @@ struct MasterEditor : ::testing::Test {
         app.start();
         const QString name = QStringLiteral("Plant_Room");
         ASSERT_TRUE(app.openNewConfiguration(name));
-        editor = app.windows.bacnetAccess;
-        import = app.windows.importEde;
+        editor = app.windows->bacnetAccess();
+        import = app.windows->importEde();
     }
 
     void writeDocument(const char* fileName, const QByteArray& bytes)
@@ -423,7 +423,7 @@ TEST_F(MasterEditor, LanguageChangeRelabelsBothWindows)
     app.state.Lang_Table.set(1307, QStringLiteral("Scrittura BACnet"));
     app.state.Lang_Table.set(1310, QStringLiteral("ID Slave"));
     app.state.Lang_Table.set(1420, QStringLiteral("Seleziona tutto"));
-    for (LangWindow* w : app.windows.inLanguageOrder())
+    for (LangWindow* w : app.windows->inLanguageOrder())
         w->Set_Lang();
     EXPECT_EQ(editor->PageControl1->tabText(1), QStringLiteral("Scrittura BACnet"));
     EXPECT_EQ(header(editor->ACG1, R_Address), QStringLiteral("ID Slave"));

@@ -24,7 +24,7 @@ TEST(UnitPicker, SelectTakesTheChosenUnit)
 {
     TestApp app;
     app.start();
-    TFBACnet_Eng_Unit* p = app.windows.engUnit;
+    TFBACnet_Eng_Unit* p = app.windows->engUnit();
     const struct {
         const char* category;
         int unit;
@@ -56,7 +56,7 @@ TEST(UnitPicker, PresetNamesAnyText)
 {
     TestApp app;
     app.start();
-    TFBACnet_Eng_Unit* p = app.windows.engUnit;
+    TFBACnet_Eng_Unit* p = app.windows->engUnit();
     const struct {
         const char* text;
         const char* label;
@@ -80,7 +80,7 @@ TEST(UnitPicker, CategoryIsKeptBetweenOpeningsAndTheFirstUnitSelected)
 {
     TestApp app;
     app.start();
-    TFBACnet_Eng_Unit* p = app.windows.engUnit;
+    TFBACnet_Eng_Unit* p = app.windows->engUnit();
     EXPECT_EQ(p->CB_Select_Type->currentText(), QStringLiteral("Acceleration"));
     EXPECT_EQ(p->CB_Select_Type->count(), 23);
     choose(p, QStringLiteral("Pressure"), 5);

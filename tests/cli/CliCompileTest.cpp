@@ -21,10 +21,10 @@ TEST(CliCompile, WritesTheSameBanksAsTheUpdateDeviceStep)
     app.state.openConfiguration(gui);
     bool opened = false;
     QTimer::singleShot(0, [&] {
-        opened = app.windows.boot->isVisible();
-        app.windows.boot->reject();
+        opened = app.windows->boot()->isVisible();
+        app.windows->boot()->reject();
     });
-    app.windows.main->Btn_Click(app.windows.main->Btn_CreateBin);
+    app.windows->main()->Btn_Click(app.windows->main()->Btn_CreateBin);
     QCoreApplication::processEvents();
     ASSERT_TRUE(opened) << "the update window opens once the banks are written";
     ASSERT_TRUE(app.dialogs.shown.isEmpty());

@@ -1,4 +1,5 @@
-// The two number readers side by side: what each takes as a number.
+// The two number readers side by side: what each takes as a number, from a
+// QString and from UTF-8 alike.
 #include "core/Numbers.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 
 #include <limits>
 #include <optional>
+#include <string_view>
 
 TEST(Numbers, StrictAndLenientReaders)
 {
@@ -55,5 +57,9 @@ TEST(Numbers, StrictAndLenientReaders)
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(Numbers::readStrict(text), c.strict) << '"' << text.toStdString() << '"';
         EXPECT_EQ(Numbers::readLenient(text), c.lenient) << '"' << text.toStdString() << '"';
+        // Read as UTF-8 straight from a document, the text is the same number.
+        const QByteArray utf8 = text.toUtf8();
+        EXPECT_EQ(Numbers::readLenient(std::string_view(utf8.constData(), size_t(utf8.size()))), c.lenient)
+            << '"' << text.toStdString() << '"';
     }
 }

@@ -28,7 +28,7 @@ struct EditorFixture : ::testing::Test {
     {
         app.start();
         ASSERT_TRUE(app.openNewConfiguration(QStringLiteral("Plant")));
-        editor = app.windows.loraAccess;
+        editor = app.windows->loraAccess();
         ASSERT_NE(editor, nullptr);
     }
 

@@ -64,7 +64,7 @@ struct ParGenEditorWiring : ::testing::Test {
     {
         app.start();
         ASSERT_TRUE(app.openNewConfiguration(QStringLiteral("Wired")));
-        w = app.windows.parGen;
+        w = app.windows->parGen();
     }
 
     // Every element with its control, in document order.

@@ -32,7 +32,7 @@ struct Editor : ::testing::Test {
     {
         app.start();
         ASSERT_TRUE(app.openNewConfiguration(QStringLiteral("Alpha")));
-        w = app.windows.parGen;
+        w = app.windows->parGen();
     }
     void TearDown() override { w->hide(); }
 
@@ -159,7 +159,7 @@ TEST_F(Editor, SetCommunicationStepOpensTheEditorOnTheDocument)
         EXPECT_EQ(w->E_BACnet_IP_Slave_Device_Name->text(), "fromdisk");
         w->Btn_Cancel->click();
     });
-    app.windows.main->Btn_Click(app.windows.main->Btn_Prm_Gen);
+    app.windows->main()->Btn_Click(app.windows->main()->Btn_Prm_Gen);
     EXPECT_TRUE(opened);
 }
 

@@ -53,7 +53,7 @@ TEST(NewConfiguration, NameRulesAndTheirMessages)
         QDir(app.state.Projects_Dir).mkdir(QStringLiteral("Existing"));
         app.writeFile(QStringLiteral("PROJECTS/AFile"), "a file");
         const QStringList before = everythingBelow(app.programDir());
-        TFNew_Project* dlg = app.windows.newProject;
+        TFNew_Project* dlg = app.windows->newProject();
         dlg->E_New_Proj->setText(c.name);
         dlg->Btn_OKClick();
         if (c.error) {
@@ -79,13 +79,13 @@ TEST(NewConfiguration, MainWindowShowsTheNewConfiguration)
 {
     TestApp app;
     app.start();
-    QTimer::singleShot(0, app.windows.newProject, [&] {
-        app.windows.newProject->E_New_Proj->setText(QStringLiteral("Beta"));
-        app.windows.newProject->Btn_OKClick();
+    QTimer::singleShot(0, app.windows->newProject(), [&] {
+        app.windows->newProject()->E_New_Proj->setText(QStringLiteral("Beta"));
+        app.windows->newProject()->Btn_OKClick();
     });
-    app.windows.main->Create_New_Project();
-    EXPECT_EQ(app.windows.main->L_Name_Conf->text(), app.state.text(11));
-    EXPECT_EQ(app.windows.main->L_Name_Conf_L2->text(), QStringLiteral("Beta"));
+    app.windows->main()->Create_New_Project();
+    EXPECT_EQ(app.windows->main()->L_Name_Conf->text(), app.state.text(11));
+    EXPECT_EQ(app.windows->main()->L_Name_Conf_L2->text(), QStringLiteral("Beta"));
 }
 
 TEST(OpenConfiguration, PreselectsTheOpenOneIgnoringLetterCase)
@@ -97,16 +97,16 @@ TEST(OpenConfiguration, PreselectsTheOpenOneIgnoringLetterCase)
     app.writeFile(QStringLiteral("PROJECTS/readme.txt"), "not a configuration");
     app.state.Project_Path = QDir(app.state.Projects_Dir).filePath(QStringLiteral("Alpha"));
 
-    TFOpenConf* dlg = app.windows.openConf;
+    TFOpenConf* dlg = app.windows->openConf();
     QTimer::singleShot(0, dlg, [dlg] { dlg->accept(); });
-    app.windows.main->Open_Project();
+    app.windows->main()->Open_Project();
     QStringList listed = dlg->SL;
     listed.sort();
     EXPECT_EQ(
         listed, (QStringList { QStringLiteral("ALPHA"), QStringLiteral("Mid"), QStringLiteral("Zeta") }));
     EXPECT_EQ(dlg->Name_Conf, QStringLiteral("ALPHA"));
     EXPECT_EQ(app.state.Project_Name, QStringLiteral("ALPHA"));
-    EXPECT_EQ(app.windows.main->L_Name_Conf_L2->text(), QStringLiteral("ALPHA"));
+    EXPECT_EQ(app.windows->main()->L_Name_Conf_L2->text(), QStringLiteral("ALPHA"));
 
     // The open configuration was deleted meanwhile: the first entry is offered.
     app.state.Project_Path = QDir(app.state.Projects_Dir).filePath(QStringLiteral("Deleted"));
@@ -121,12 +121,12 @@ TEST(OpenConfiguration, EmptyProjectsFolderLeavesNoneOpen)
     TestApp app;
     app.start();
     app.state.Project_Path = QStringLiteral("/somewhere/else");
-    QTimer::singleShot(0, app.windows.openConf, [&] { app.windows.openConf->accept(); });
-    app.windows.main->Open_Project();
+    QTimer::singleShot(0, app.windows->openConf(), [&] { app.windows->openConf()->accept(); });
+    app.windows->main()->Open_Project();
     EXPECT_TRUE(app.state.Project_Path.isEmpty());
-    EXPECT_EQ(app.windows.main->L_Name_Conf->text(), app.state.text(9));
-    EXPECT_EQ(app.windows.main->L_Name_Conf_L2->text(), app.state.text(10));
-    app.windows.main->Btn_Prm_Gen->click();
+    EXPECT_EQ(app.windows->main()->L_Name_Conf->text(), app.state.text(9));
+    EXPECT_EQ(app.windows->main()->L_Name_Conf_L2->text(), app.state.text(10));
+    app.windows->main()->Btn_Prm_Gen->click();
     EXPECT_EQ(app.dialogs.errors(), QStringList { app.state.text(18) });
 }
 
@@ -148,7 +148,7 @@ TEST(ConfigurationDialogs, RestoringTheMinimisedDialogKeepsTheUsersInput)
     for (const char* n : { "Alpha", "Beta", "Gamma" })
         QDir(app.state.Projects_Dir).mkdir(QString::fromLatin1(n));
 
-    TFNew_Project* create = app.windows.newProject;
+    TFNew_Project* create = app.windows->newProject();
     QTimer::singleShot(0, create, [create] {
         create->E_New_Proj->setText(QStringLiteral("Half typed"));
         minimiseAndRestore(create);
@@ -157,7 +157,7 @@ TEST(ConfigurationDialogs, RestoringTheMinimisedDialogKeepsTheUsersInput)
     });
     create->exec();
 
-    TFOpenConf* open = app.windows.openConf;
+    TFOpenConf* open = app.windows->openConf();
     QTimer::singleShot(0, open, [open] {
         open->ListBox1->setCurrentRow(2);
         const QString picked = open->SL.at(2);

@@ -9,9 +9,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
-TestApp::~TestApp() { delete windows.main; }
-
-void TestApp::start() { windows = createWindows(state, services, dir.path()); }
+void TestApp::start() { windows = std::make_unique<Windows>(state, services, dir.path()); }
 
 bool TestApp::openNewConfiguration(const QString& name)
 {

@@ -12,10 +12,9 @@
 struct TestApp : FakeServices {
     QTemporaryDir dir;
     AppState state;
-    Windows windows;
+    std::unique_ptr<Windows> windows; // made by start()
 
-    ~TestApp();
-    // Creates the windows, which runs the main window's start-up.
+    // Creates the main window, which runs its start-up.
     void start();
     QString programDir() const { return dir.path(); }
     // Creates the configuration folder `name` and opens it, as New

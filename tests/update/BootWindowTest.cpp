@@ -35,7 +35,7 @@ struct BootFixture : ::testing::Test {
     {
         app.start();
         ASSERT_TRUE(app.openNewConfiguration("Plant"));
-        boot = app.windows.boot;
+        boot = app.windows->boot();
         writeFirmware();
     }
 

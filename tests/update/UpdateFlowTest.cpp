@@ -40,7 +40,7 @@ struct FlowFixture : ::testing::Test {
         for (const QString& name : source.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(source.filePath(name), QDir(project).filePath(name)));
         app.state.openConfiguration(project);
-        app.windows.main->Set_Lang();
+        app.windows->main()->Set_Lang();
         app.state.Device_IP = "127.0.0.1";
     }
 
@@ -52,7 +52,7 @@ struct FlowFixture : ::testing::Test {
     {
         bool opened = false;
         QTimer::singleShot(0, [&] {
-            TFBoot* boot = app.windows.boot;
+            TFBoot* boot = app.windows->boot();
             if (!boot->isVisible())
                 return;
             opened = true;
@@ -60,7 +60,7 @@ struct FlowFixture : ::testing::Test {
                 inWindow(boot);
             boot->reject();
         });
-        app.windows.main->Btn_Click(app.windows.main->Btn_CreateBin);
+        app.windows->main()->Btn_Click(app.windows->main()->Btn_CreateBin);
         QCoreApplication::processEvents(); // the check above runs even when no window opened
         return opened;
     }
@@ -193,8 +193,8 @@ TEST_F(FlowFixture, BACnetTypeOfTheProject)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
         f.close();
-        EXPECT_EQ(app.windows.main->Get_Type_BACnet(), type) << content.constData();
+        EXPECT_EQ(app.windows->main()->Get_Type_BACnet(), type) << content.constData();
     }
     QFile::remove(projectFile("ParGen.xml"));
-    EXPECT_EQ(app.windows.main->Get_Type_BACnet(), 0);
+    EXPECT_EQ(app.windows->main()->Get_Type_BACnet(), 0);
 }

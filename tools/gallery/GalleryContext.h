@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
 // A program folder in a temporary directory with a sample configuration open.
 // Nobody is at the keyboard: every question is answered Yes and nothing
 // waits; no program starts, and the server is there only when a shot points
@@ -12,7 +14,7 @@
 struct GalleryContext : FakeServices {
     QTemporaryDir dir;
     AppState state;
-    Windows windows;
+    std::unique_ptr<Windows> windows; // created for each shot
 
     GalleryContext();
     // Creates a configuration folder and opens it.

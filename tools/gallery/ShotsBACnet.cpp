@@ -52,7 +52,7 @@ TFBACnetSlaveSetAccess* openEditor(GalleryContext& ctx)
 {
     ctx.openConfiguration(QStringLiteral("Office_Building_North"));
     ctx.writeProjectFile(QString::fromLatin1(DocumentNames::BACnetSlave), sampleDocument());
-    TFBACnetSlaveSetAccess* editor = ctx.windows.bacnetSlave;
+    TFBACnetSlaveSetAccess* editor = ctx.windows->bacnetSlave();
     editor->FormShow();
     return editor;
 }
@@ -89,14 +89,14 @@ GalleryRegistrar objectEditorMenu(
          }
          menu->hide();
          editor->hide();
-         auto* shot = new QLabel(ctx.windows.main, Qt::Window);
+         auto* shot = new QLabel(ctx.windows->main(), Qt::Window);
          shot->setPixmap(picture);
          shot->resize(picture.size());
          return shot;
      } });
 
 GalleryRegistrar unitPicker({ QStringLiteral("bacnet_unit_picker.png"), [](GalleryContext& ctx) -> QWidget* {
-                                 TFBACnet_Eng_Unit* picker = ctx.windows.engUnit;
+                                 TFBACnet_Eng_Unit* picker = ctx.windows->engUnit();
                                  picker->presetCode(QStringLiteral("62"));
                                  picker->CB_Select_Type->setCurrentIndex(
                                      picker->CB_Select_Type->findText(QStringLiteral("Temperature")));

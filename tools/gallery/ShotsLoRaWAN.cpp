@@ -32,7 +32,7 @@ QWidget* openEditor(GalleryContext& ctx, const char* port, bool downlinkPage)
         QByteArray("<Par_Gen><LoRa_Payload_Size>51</LoRa_Payload_Size><LoRa_FPort>") + port
             + "</LoRa_FPort></Par_Gen>");
     ctx.writeProjectFile(QString::fromLatin1(DocumentNames::LoRaWANAccess), Rules);
-    TFLoRa_Set_Access* editor = ctx.windows.loraAccess;
+    TFLoRa_Set_Access* editor = ctx.windows->loraAccess();
     if (!editor->FormShow())
         return nullptr;
     if (downlinkPage)

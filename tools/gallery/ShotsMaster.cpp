@@ -67,7 +67,7 @@ TFBACnetAccess* openEditor(GalleryContext& ctx, int page)
     ctx.openConfiguration(QStringLiteral("Office_Building_North"));
     ctx.writeProjectFile(QString::fromLatin1(DocumentNames::ParGen), parGen);
     ctx.writeProjectFile(QString::fromLatin1(DocumentNames::BACnetMaster), masterDocument());
-    TFBACnetAccess* editor = ctx.windows.bacnetAccess;
+    TFBACnetAccess* editor = ctx.windows->bacnetAccess();
     if (!editor->FormShow())
         return nullptr;
     editor->PageControl1->setCurrentIndex(page);
@@ -105,7 +105,7 @@ GalleryRegistrar importDialog(
              "AHU1_FLT;2101;FilterAlarm;3;7;Filter differential pressure;;;;N;Y;;;;;\r\n"
              "AHU1_MODE;2101;OperatingMode;19;3;Operating mode;1;1;4;Y;N;;;7;;\r\n"
              "AHU1_HRS;2101;RunHours;23;1;Fan run hours;;;;N;N;;;;71;\r\n");
-         TFImportEDEFile* dialog = ctx.windows.importEde;
+         TFImportEDEFile* dialog = ctx.windows->importEde();
          dialog->EDE_File = file;
          dialog->App_BACnet_Type = 0;
          dialog->FormShow();

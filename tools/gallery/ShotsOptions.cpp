@@ -89,8 +89,8 @@ void writeLanguages(GalleryContext& ctx, bool withDefaultFlag)
 
 GalleryRegistrar languagePage({ QStringLiteral("options_language.png"), [](GalleryContext& ctx) -> QWidget* {
                                    writeLanguages(ctx, true);
-                                   ctx.windows.options->show();
-                                   return ctx.windows.options;
+                                   ctx.windows->options()->show();
+                                   return ctx.windows->options();
                                } });
 
 // The second page: Previous instead of Next, and two languages shown only by
@@ -98,9 +98,9 @@ GalleryRegistrar languagePage({ QStringLiteral("options_language.png"), [](Galle
 GalleryRegistrar languageLastPage(
     { QStringLiteral("options_language_last_page.png"), [](GalleryContext& ctx) -> QWidget* {
          writeLanguages(ctx, false);
-         ctx.windows.options->show();
-         ctx.windows.options->Btn_Next->click();
-         return ctx.windows.options;
+         ctx.windows->options()->show();
+         ctx.windows->options()->Btn_Next->click();
+         return ctx.windows->options();
      } });
 
 // After a manual check that found a newer version.
@@ -112,7 +112,7 @@ GalleryRegistrar connectionPage(
          ctx.http.port = server.port();
          ctx.state.Enable_Internet = true;
          ctx.state.Enable_Update = true;
-         TFSoftOptions* options = ctx.windows.options;
+         TFSoftOptions* options = ctx.windows->options();
          options->show();
          options->PC_Options->setCurrentWidget(options->TS_Con_Options);
          options->Btn_Check_Update->click();
@@ -122,7 +122,7 @@ GalleryRegistrar connectionPage(
 GalleryRegistrar connectionGreyed(
     { QStringLiteral("options_connection_offline.png"), [](GalleryContext& ctx) -> QWidget* {
          ctx.state.Enable_Update = true;
-         TFSoftOptions* options = ctx.windows.options;
+         TFSoftOptions* options = ctx.windows->options();
          options->show();
          options->PC_Options->setCurrentWidget(options->TS_Con_Options);
          return options;
@@ -130,13 +130,13 @@ GalleryRegistrar connectionGreyed(
 
 GalleryRegistrar softwarePage({ QStringLiteral("options_software.png"), [](GalleryContext& ctx) -> QWidget* {
                                    ctx.state.Enable_Jump_Field_Tables = true;
-                                   TFSoftOptions* options = ctx.windows.options;
+                                   TFSoftOptions* options = ctx.windows->options();
                                    options->show();
                                    options->PC_Options->setCurrentWidget(options->TS_Soft_Settings);
                                    return options;
                                } });
 
 GalleryRegistrar about(
-    { QStringLiteral("about.png"), [](GalleryContext& ctx) -> QWidget* { return ctx.windows.about; } });
+    { QStringLiteral("about.png"), [](GalleryContext& ctx) -> QWidget* { return ctx.windows->about(); } });
 
 } // namespace

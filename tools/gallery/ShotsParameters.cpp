@@ -33,7 +33,7 @@ QWidget* openEditor(GalleryContext& ctx, const ParGenDocument& doc, bool tall)
 {
     ctx.openConfiguration(QStringLiteral("Office_Building_North"));
     ParGen::save(ctx.state.parGenPath(), doc);
-    TFParGen* editor = ctx.windows.parGen;
+    TFParGen* editor = ctx.windows->parGen();
     editor->FormShow();
     if (tall) {
         editor->show();

@@ -13,15 +13,15 @@ namespace {
 GalleryRegistrar updateWindow({ QStringLiteral("update_device.png"), [](GalleryContext& ctx) -> QWidget* {
                                    ctx.openConfiguration(QStringLiteral("Office_Building_North"));
                                    ctx.state.Device_IP = QStringLiteral("127.0.0.1");
-                                   ctx.windows.boot->BACnetType = 1;
-                                   return ctx.windows.boot;
+                                   ctx.windows->boot()->BACnetType = 1;
+                                   return ctx.windows->boot();
                                } });
 
 // The wait for the update tool, 37 seconds in, over the update window.
 GalleryRegistrar toolWait(
     { QStringLiteral("update_device_tool_wait.png"), [](GalleryContext& ctx) -> QWidget* {
          ctx.openConfiguration(QStringLiteral("Office_Building_North"));
-         TFBoot* boot = ctx.windows.boot;
+         TFBoot* boot = ctx.windows->boot();
          boot->show();
          const QString tool = UpdateScript::toolPath(ctx.state.Program_Dir);
          boot->W_Tool_Wait->begin(QFileInfo(tool).fileName(), 150000);

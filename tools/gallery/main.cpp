@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
         GalleryContext ctx;
         if (withLanguage)
             chooseLanguage(ctx.dir.path(), languageFile);
-        ctx.windows = createWindows(ctx.state, ctx.services, ctx.dir.path());
+        ctx.windows = std::make_unique<Windows>(ctx.state, ctx.services, ctx.dir.path());
         QWidget* w = shot.prepare(ctx);
         if (!w) {
             ++failures;
@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
             QTextStream(stdout) << path << "\n";
         }
         w->hide();
-        delete ctx.windows.main;
+        ctx.windows.reset();
     }
     return failures == 0 ? 0 : 1;
 }
