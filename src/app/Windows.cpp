@@ -7,6 +7,7 @@
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
 #include "bacnet/ui/UBACnet_Eng_Unit.h"
 #include "bacnet/ui/UImportEDEFile.h"
+#include "image/ui/UDataMap.h"
 #include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/ui/UParGen.h"
 #include "projects/ui/UNew_Project.h"
@@ -16,7 +17,7 @@
 QList<LangWindow*> Windows::inLanguageOrder() const
 {
     return { main, newProject, openConf, options, boot, parGen, loraAccess, bacnetAccess, importEde,
-        bacnetSlave, engUnit };
+        bacnetSlave, engUnit, dataMap };
 }
 
 Windows createWindows(AppState& state, Services& services, const QString& programDir)
@@ -38,6 +39,7 @@ Windows createWindows(AppState& state, Services& services, const QString& progra
     w.engUnit = new TFBACnet_Eng_Unit(state, services, owner);
     w.bacnetSlave = new TFBACnetSlaveSetAccess(state, services, owner);
     w.bacnetSlave->setUnitPicker(w.engUnit);
+    w.dataMap = new TFDataMap(state, services, owner);
     w.main->setWindows(w);
     return w;
 }

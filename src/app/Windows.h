@@ -14,6 +14,7 @@ class TFBACnetAccess;
 class TFImportEDEFile;
 class TFBACnet_Eng_Unit;
 class TFBACnetSlaveSetAccess;
+class TFDataMap;
 struct AppState;
 struct Services;
 class QString;
@@ -32,6 +33,7 @@ struct Windows {
     TFImportEDEFile* importEde = nullptr;
     TFBACnet_Eng_Unit* engUnit = nullptr;
     TFBACnetSlaveSetAccess* bacnetSlave = nullptr;
+    TFDataMap* dataMap = nullptr;
 
     // The windows in the order Change_Language re-labels them.
     QList<LangWindow*> inLanguageOrder() const;
