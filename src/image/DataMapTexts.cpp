@@ -27,7 +27,7 @@ const Entry entries[] = {
     { 2548, "uplink row " },
     { 2549, "downlink row " },
     { 2550, " more" },
-    { 2551, "Free byte" },
+    { 2551, "Free bytes" },
     { 2552, "Overlap" },
     { 2553, "Analog" },
     { 2554, "Binary" },

@@ -77,8 +77,8 @@ TEST(DataMapWindow, OpensBesideStepFourListsFindingsAndHighlightsThem)
     app.windows.main->Btn_Data_Map->click();
     EXPECT_TRUE(app.dialogs.shown.isEmpty());
     EXPECT_EQ(listed, "Objects share bytes: read row 1, read row 2 (0-5)");
-    // Near the end of the first grid row nothing is placed in the example.
-    EXPECT_EQ(tip, "Free byte 96");
+    // The example's read objects end at byte 58.
+    EXPECT_EQ(tip, "Free bytes: 59-1499");
 }
 
 TEST(DataMapWindow, ToolTipsNameTheObjectAndTheRule)

@@ -40,6 +40,7 @@ constexpr int AreaTitleHeight = 28;
 constexpr int BandHeight = 24;
 constexpr int LaneHeight = 14;
 constexpr int RowGap = 7;
+constexpr int FoldedHeight = 22;
 constexpr int MaxLanes = 4;
 constexpr int LineHeight = 17;
 constexpr int FindingsShown = 40;
@@ -130,6 +131,7 @@ void DataMapView::setReview(const DataReview::Result& review, const QString& con
     m_configuration = configurationName;
     m_highlight.clear();
     m_lanes = laneOfRule();
+    foldFreeRows();
     setFixedSize(sizeHint());
     update();
 }
@@ -173,8 +175,56 @@ int DataMapView::laneCount(int area) const
     return count;
 }
 
+void DataMapView::foldFreeRows()
+{
+    for (int area = 0; area < 2; ++area) {
+        QList<bool> used(GridRows, false);
+        const auto mark = [&used](int from, int to) {
+            for (int row = std::max(from, 0) / BytesPerRow; row < GridRows && row * BytesPerRow < to; ++row)
+                used[row] = true;
+        };
+        for (const AreaObject& o : m_review.objects) {
+            if (o.place.table == objectTable(area) && o.placed)
+                mark(o.position, o.position + o.length);
+        }
+        for (const AreaRule& r : m_review.rules) {
+            if (r.place.table == ruleTable(area))
+                mark(r.startByte, r.startByte + r.numBytes);
+        }
+        m_folded[area] = QList<bool>(GridRows, false);
+        for (int row = 0; row < GridRows; ++row) {
+            const bool before = row > 0 && !used[row - 1];
+            const bool after = row + 1 < GridRows && !used[row + 1];
+            m_folded[area][row] = !used[row] && (before || after);
+        }
+    }
+}
+
+bool DataMapView::folded(int area, int row) const { return m_folded[area].value(row); }
+
+int DataMapView::rowTop(int area, int row) const
+{
+    int top = 0;
+    for (int r = 0; r < row; ++r) {
+        if (!folded(area, r))
+            top += rowHeight(area);
+        else if (!folded(area, r + 1))
+            top += FoldedHeight; // the last row of a folded run closes its band
+    }
+    return top;
+}
+
+int DataMapView::gridRowAt(int area, int y) const
+{
+    for (int row = GridRows - 1; row >= 0; --row) {
+        if (y >= rowTop(area, row))
+            return row;
+    }
+    return -1;
+}
+
 int DataMapView::rowHeight(int area) const { return BandHeight + laneCount(area) * LaneHeight + RowGap; }
-int DataMapView::areaHeight(int area) const { return AreaTitleHeight + GridRows * rowHeight(area) + 12; }
+int DataMapView::areaHeight(int area) const { return AreaTitleHeight + rowTop(area, GridRows) + 12; }
 int DataMapView::areaTop(int area) const { return HeaderHeight + (area == 0 ? 0 : areaHeight(0)); }
 int DataMapView::footerTop() const { return areaTop(1) + areaHeight(1); }
 
@@ -191,7 +241,7 @@ QList<QRect> DataMapView::spans(int area, int from, int to, int lane) const
     to = std::min(to, AreaSize);
     for (int row = from / BytesPerRow; from < to; ++row) {
         const int end = std::min(to, (row + 1) * BytesPerRow);
-        const int top = areaTop(area) + AreaTitleHeight + row * rowHeight(area)
+        const int top = areaTop(area) + AreaTitleHeight + rowTop(area, row)
             + (lane < 0 ? 0 : BandHeight + 2 + lane * LaneHeight);
         rects.append(QRect(GridLeft + (from - row * BytesPerRow) * ByteWidth, top, (end - from) * ByteWidth,
             lane < 0 ? BandHeight : LaneHeight - 3));
@@ -303,6 +353,27 @@ void DataMapView::paintArea(QPainter& p, int area) const
     p.setFont(sized(base, 7.5));
     for (int row = 0; row < GridRows; ++row) {
         const QRect band = spans(area, row * BytesPerRow, (row + 1) * BytesPerRow).first();
+        if (folded(area, row)) {
+            // A run of free rows: one short band from its first byte to its last.
+            if (row > 0 && folded(area, row - 1))
+                continue;
+            int last = row;
+            while (last + 1 < GridRows && folded(area, last + 1))
+                ++last;
+            const QRect free(band.left(), band.top(), band.width(), FoldedHeight - 6);
+            p.fillRect(free, QColor(0xf6, 0xf8, 0xfa));
+            p.setPen(QPen(TenLine, 1, Qt::DashLine));
+            p.drawRect(free.adjusted(0, 0, -1, -1));
+            p.setPen(QColor(0x6a, 0x73, 0x7d));
+            p.drawText(QRect(Margin, free.top(), AxisWidth - 6, free.height()),
+                Qt::AlignRight | Qt::AlignVCenter, QString::number(row * BytesPerRow));
+            p.drawText(free, Qt::AlignCenter,
+                QStringLiteral("%1: %2-%3")
+                    .arg(m_texts.text(FreeByteText))
+                    .arg(row * BytesPerRow)
+                    .arg(std::min((last + 1) * BytesPerRow, AreaSize) - 1));
+            continue;
+        }
         p.setPen(QColor(0x6a, 0x73, 0x7d));
         p.drawText(QRect(Margin, band.top(), AxisWidth - 6, BandHeight), Qt::AlignRight | Qt::AlignVCenter,
             QString::number(row * BytesPerRow));
@@ -434,12 +505,13 @@ QString DataMapView::toolTipAt(QPoint point) const
 {
     for (int area = 0; area < 2; ++area) {
         const int rowTop0 = areaTop(area) + AreaTitleHeight;
-        const int row = (point.y() - rowTop0) / rowHeight(area);
+        const int row = gridRowAt(area, point.y() - rowTop0);
         const int column = (point.x() - GridLeft) / ByteWidth;
-        if (point.y() < rowTop0 || row >= GridRows || point.x() < GridLeft || column >= BytesPerRow)
+        if (point.y() < rowTop0 || row < 0 || point.x() < GridLeft || column >= BytesPerRow
+            || point.y() >= areaTop(area) + areaHeight(area))
             continue;
         const int byte = row * BytesPerRow + column;
-        const int inRow = point.y() - rowTop0 - row * rowHeight(area);
+        const int inRow = point.y() - rowTop0 - rowTop(area, row);
         if (byte >= AreaSize)
             return {};
         QStringList lines;
@@ -463,7 +535,7 @@ QString DataMapView::toolTipAt(QPoint point) const
                 lines.append(line);
             }
             if (lines.isEmpty())
-                return QStringLiteral("%1 %2").arg(m_texts.text(FreeByteText)).arg(byte);
+                return freeRunAround(area, byte);
         } else {
             const int lane = (inRow - BandHeight - 2) / LaneHeight;
             for (int i = 0; i < m_review.rules.size(); ++i) {
@@ -483,6 +555,24 @@ QString DataMapView::toolTipAt(QPoint point) const
         return lines.join(QStringLiteral("\n\n"));
     }
     return {};
+}
+
+QString DataMapView::freeRunAround(int area, int byte) const
+{
+    std::vector<bool> used(AreaSize, false);
+    for (const AreaObject& o : m_review.objects) {
+        if (o.place.table != objectTable(area) || !o.placed)
+            continue;
+        for (int b = std::max(o.position, 0); b < std::min(o.position + o.length, AreaSize); ++b)
+            used[size_t(b)] = true;
+    }
+    int from = byte;
+    int to = byte;
+    while (from > 0 && !used[size_t(from - 1)])
+        --from;
+    while (to + 1 < AreaSize && !used[size_t(to + 1)])
+        ++to;
+    return QStringLiteral("%1: %2-%3").arg(m_texts.text(FreeByteText)).arg(from).arg(to);
 }
 
 bool DataMapView::event(QEvent* event)

@@ -39,7 +39,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    struct Lane;
     void paint(QPainter& p) const;
     void paintArea(QPainter& p, int area) const;
     int areaTop(int area) const;
@@ -47,6 +46,15 @@ private:
     int areaHeight(int area) const;
     int footerTop() const;
     QList<int> laneOfRule() const;
+    // Which grid rows of each area hold nothing: runs of two or more are
+    // drawn as one short free band.
+    void foldFreeRows();
+    // The top of a grid row, from the top of its area's first row.
+    int rowTop(int area, int row) const;
+    bool folded(int area, int row) const;
+    int gridRowAt(int area, int y) const;
+    // The free bytes around a free byte, for its tool tip.
+    QString freeRunAround(int area, int byte) const;
     int laneCount(int area) const;
     // Rectangles of bytes [from, to) of an area, one per grid row they cross;
     // top and height are those of the object band unless lane >= 0.
@@ -57,6 +65,7 @@ private:
     QString m_configuration;
     QList<DataReview::Place> m_highlight;
     QList<int> m_lanes; // one per rule of m_review.rules
+    QList<bool> m_folded[2]; // per grid row of each area
 };
 
 // The data map window: the map of the open configuration beside the list of
