@@ -339,6 +339,33 @@ QString Finding::wording(const LangTable& texts) const
     return line;
 }
 
+std::vector<bool> overlappedBytes(const QList<AreaObject>& objects, Table table)
+{
+    std::vector<int> wholeClaims(AreaSize, 0);
+    std::vector<std::array<int, 8>> bitClaims(AreaSize);
+    for (auto& bits : bitClaims)
+        bits.fill(0);
+    for (const AreaObject& o : objects) {
+        if (o.place.table != table || !o.placed)
+            continue;
+        if (o.binary) {
+            if (o.position >= 0 && o.position < AreaSize && o.bit >= 0 && o.bit < 8)
+                ++bitClaims[size_t(o.position)][size_t(o.bit)];
+            continue;
+        }
+        for (int b = std::max(o.position, 0); b < std::min(o.position + o.length, AreaSize); ++b)
+            ++wholeClaims[size_t(b)];
+    }
+    std::vector<bool> overlapped(AreaSize, false);
+    for (size_t b = 0; b < size_t(AreaSize); ++b) {
+        const auto& bits = bitClaims[b];
+        const bool anyBit = std::any_of(bits.begin(), bits.end(), [](int c) { return c > 0; });
+        const bool bitTwice = std::any_of(bits.begin(), bits.end(), [](int c) { return c > 1; });
+        overlapped[b] = wholeClaims[b] > 1 || (wholeClaims[b] > 0 && anyBit) || bitTwice;
+    }
+    return overlapped;
+}
+
 const char* kindName(Kind kind)
 {
     static const char* const names[] = { "object-overlap", "repeated-name", "empty-name", "rule-past-area",

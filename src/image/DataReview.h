@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class LangTable;
 
 // A look at the two data areas as the device will hold them: which object
@@ -80,6 +82,10 @@ Result review(const BACnetSlaveDocument& objects, const LoRaAccessRules& rules, 
 // document gives an empty area; a document that cannot be read gives what
 // was read of it.
 Result review(const BankImage::Documents& documents);
+
+// The bytes of the area of table that objects claim twice: a byte held by
+// two objects, a byte held whole and a bit of it held too, or a bit held twice.
+std::vector<bool> overlappedBytes(const QList<AreaObject>& objects, Table table);
 
 // The stable name of a kind and of a table, for scripts (cadrix-cli --json).
 const char* kindName(Kind kind);

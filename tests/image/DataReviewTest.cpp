@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace DataReview;
@@ -104,6 +106,9 @@ TEST(DataReview, ObjectsOverlapByByteAndByBitOnly)
             found.append(readRows(f));
         }
         EXPECT_EQ(found, c.overlapping) << c.what;
+        // The map hatches bytes exactly when the review finds an overlap.
+        const std::vector<bool> hatched = overlappedBytes(result.objects, Table::Read);
+        EXPECT_EQ(std::count(hatched.begin(), hatched.end(), true) > 0, !c.overlapping.isEmpty()) << c.what;
     }
 }
 

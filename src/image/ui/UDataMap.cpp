@@ -385,11 +385,7 @@ void DataMapView::paintArea(QPainter& p, int area) const
         p.drawRect(band.adjusted(0, 0, -1, -1));
     }
 
-    // Objects, and how often each byte and each bit is claimed.
-    std::vector<int> byteClaims(AreaSize, 0);
-    std::vector<std::array<int, 8>> bitClaims(AreaSize);
-    for (auto& bits : bitClaims)
-        bits.fill(0);
+    // Objects: blocks over their bytes, a stripe per bit for binary ones.
     for (const AreaObject& o : m_review.objects) {
         if (o.place.table != objectTable(area) || !o.placed)
             continue;
@@ -397,15 +393,12 @@ void DataMapView::paintArea(QPainter& p, int area) const
         if (o.binary) {
             if (o.position < 0 || o.position >= AreaSize || o.bit < 0 || o.bit > 7)
                 continue;
-            ++bitClaims[size_t(o.position)][size_t(o.bit)];
             const QRect cell = spans(area, o.position, o.position + 1).first();
             const int h = BandHeight / 8;
             const int stripeTop = cell.top() + (BandHeight - 8 * h) / 2 + o.bit * h;
             p.fillRect(QRect(cell.left() + 1, stripeTop, cell.width() - 1, h - 1), colour);
             continue;
         }
-        for (int b = std::max(o.position, 0); b < std::min(o.position + o.length, AreaSize); ++b)
-            ++byteClaims[size_t(b)];
         const QList<QRect> rects = spans(area, o.position, o.position + o.length);
         QRect widest;
         for (const QRect& r : rects) {
@@ -423,14 +416,9 @@ void DataMapView::paintArea(QPainter& p, int area) const
     }
 
     // Overlaps: the bytes claimed twice, or a bit claimed twice, hatched in red.
+    const std::vector<bool> overlapped = overlappedBytes(m_review.objects, objectTable(area));
     for (int b = 0; b < AreaSize; ++b) {
-        int bits = 0;
-        int bitTwice = 0;
-        for (int c : bitClaims[size_t(b)]) {
-            bits += c > 0 ? 1 : 0;
-            bitTwice += c > 1 ? 1 : 0;
-        }
-        if (byteClaims[size_t(b)] > 1 || (byteClaims[size_t(b)] > 0 && bits > 0) || bitTwice > 0) {
+        if (overlapped[size_t(b)]) {
             const QRect cell = spans(area, b, b + 1).first();
             p.fillRect(cell, QBrush(OverlapColour, Qt::BDiagPattern));
             p.setPen(QPen(OverlapColour, 2));
