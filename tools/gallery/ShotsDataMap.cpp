@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QListWidget>
 
+// The build names the sources' example folder; a syntax-only compilation does not.
+#ifndef CADRIX_EXAMPLES_DIR
+#define CADRIX_EXAMPLES_DIR "examples"
+#endif
+
 namespace {
 
 const QString Example = QStringLiteral(CADRIX_EXAMPLES_DIR "/Riverside_Office");
