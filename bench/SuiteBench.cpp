@@ -11,6 +11,8 @@
 #include "bacnet/EdeExport.h"
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
 #include "image/BankImage.h"
+#include "image/DataReview.h"
+#include "image/ui/UDataMap.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/LoRaBands.h"
@@ -459,6 +461,48 @@ void BM_EdeExport_2000Objects(benchmark::State& s)
 }
 BENCHMARK(BM_EdeExport_2000Objects)->Unit(benchmark::kMillisecond);
 
+// --- Data area review and map ------------------------------------------------
+
+// The review of 1000 + 1000 objects and 256 + 256 rules already read.
+void BM_Review_2000Objects512Rules(benchmark::State& s)
+{
+    const BACnetSlaveDocument objects
+        = objectDocument(1000, 1000, QStringLiteral("Room_Sensor_%1_Temperature"));
+    const LoRaAccessRules rules = fullRules();
+    for (auto _ : s)
+        benchmark::DoNotOptimize(DataReview::review(objects, rules, false).findings.size());
+}
+BENCHMARK(BM_Review_2000Objects512Rules)->Unit(benchmark::kMillisecond);
+
+// The same with reading the three documents, as the window and cadrix-cli do.
+void BM_Review_ReadAndReview(benchmark::State& s)
+{
+    const BankImage::Documents documents
+        = BankImage::Documents::inProject(editorProject().state.Project_Path);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(DataReview::review(documents).findings.size());
+}
+BENCHMARK(BM_Review_ReadAndReview)->Unit(benchmark::kMillisecond);
+
+// The worst map: 2000 objects all at byte 0, reviewed, drawn and listed.
+void BM_DataMap_2000ObjectsAtZero(benchmark::State& s)
+{
+    static Project p(objectDocument(1000, 1000, QStringLiteral("Stacked_%1")));
+    BACnetSlaveDocument stacked = BACnetSlave::load(p.state.bacnetSlavePath()).document;
+    for (auto* table : { &stacked.read, &stacked.write }) {
+        for (BACnetObjectRow& r : *table)
+            r.Position = QStringLiteral("0");
+    }
+    BACnetSlave::save(p.state.bacnetSlavePath(), stacked);
+    TFDataMap window(p.state, p.services);
+    window.show();
+    for (auto _ : s) {
+        window.FormShow();
+        benchmark::DoNotOptimize(window.Map->picture().width());
+    }
+}
+BENCHMARK(BM_DataMap_2000ObjectsAtZero)->Unit(benchmark::kMillisecond);
+
 // --- Language file ---------------------------------------------------------
 
 // Every one of the 6400 entries translated, as a translator hands it in.
@@ -670,6 +714,12 @@ const Row rows[] = {
         0 },
     { "  of which the file's bytes alone", "BM_EdeBytes_2000Objects", "BM_ObjectDocument_BareParse",
         Basis::Wall, 0, 0 },
+    { "Data area review, 2000 objects, 256 + 256 rules", "BM_Review_2000Objects512Rules",
+        "BM_ThreeDocuments_BareParse", Basis::Wall, 5, 0 },
+    { "  with reading the three documents", "BM_Review_ReadAndReview", "BM_ThreeDocuments_BareParse",
+        Basis::Wall, 0, 0 },
+    { "Data map, 2000 objects at byte 0: review, draw, list", "BM_DataMap_2000ObjectsAtZero",
+        "BM_ThreeDocuments_BareParse", Basis::Wall, 100, 0 },
     { "Language file load, 6400 lines", "BM_LanguageFile_Load6400", "BM_LanguageFile_BareRead", Basis::Wall,
         50, 5 },
 };

@@ -5,6 +5,7 @@
 #include "app/USoftOptions.h"
 #include "app/Windows.h"
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
+#include "image/ui/UDataMap.h"
 #include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/ui/UParGen.h"
 #include "platform/Clock.h"
@@ -197,6 +198,7 @@ void TFCadrixeFirmWare::buildLayout()
     Btn_Prm_Gen = stepButton(this, "Btn_Prm_Gen");
     Btn_LoRaWAN_Access = stepButton(this, "Btn_LoRaWAN_Access");
     Btn_BACnet_SetAccess = stepButton(this, "Btn_BACnet_SetAccess");
+    Btn_Data_Map = stepButton(this, "Btn_Data_Map");
     Btn_BACnet_EDE_File = stepButton(this, "Btn_BACnet_EDE_File");
     Btn_CreateBin = stepButton(this, "Btn_CreateBin");
     L_Velmora = new QLabel(this);
@@ -212,7 +214,7 @@ void TFCadrixeFirmWare::buildLayout()
         { Btn_New, Btn_Open },
         { Btn_Prm_Gen },
         { Btn_LoRaWAN_Access },
-        { Btn_BACnet_SetAccess },
+        { Btn_BACnet_SetAccess, Btn_Data_Map },
         { Btn_BACnet_EDE_File },
         { Btn_CreateBin, nullptr, L_Velmora },
     };
@@ -245,16 +247,17 @@ void TFCadrixeFirmWare::buildLayout()
     // change widen the window instead of squeezing the rows into each other.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QAbstractButton* b :
-        std::initializer_list<QAbstractButton*> { Btn_Info, Btn_Opz, Btn_Close, Btn_New, Btn_Open,
-            Btn_Prm_Gen, Btn_LoRaWAN_Access, Btn_BACnet_SetAccess, Btn_BACnet_EDE_File, Btn_CreateBin }) {
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*> { Btn_Info, Btn_Opz, Btn_Close, Btn_New,
+             Btn_Open, Btn_Prm_Gen, Btn_LoRaWAN_Access, Btn_BACnet_SetAccess, Btn_Data_Map,
+             Btn_BACnet_EDE_File, Btn_CreateBin }) {
         connect(b, &QAbstractButton::clicked, this, [this, b] { Btn_Click(b); });
     }
     setTabOrder(Btn_New, Btn_Open);
     setTabOrder(Btn_Open, Btn_Prm_Gen);
     setTabOrder(Btn_Prm_Gen, Btn_LoRaWAN_Access);
     setTabOrder(Btn_LoRaWAN_Access, Btn_BACnet_SetAccess);
-    setTabOrder(Btn_BACnet_SetAccess, Btn_BACnet_EDE_File);
+    setTabOrder(Btn_BACnet_SetAccess, Btn_Data_Map);
+    setTabOrder(Btn_Data_Map, Btn_BACnet_EDE_File);
     setTabOrder(Btn_BACnet_EDE_File, Btn_CreateBin);
 }
 
@@ -276,6 +279,8 @@ void TFCadrixeFirmWare::Set_Lang()
     Btn_LoRaWAN_Access->setToolTip(m_state.text(25));
     Btn_BACnet_SetAccess->setText(m_state.text(27));
     Btn_BACnet_SetAccess->setToolTip(m_state.text(28));
+    Btn_Data_Map->setText(m_state.text(2530));
+    Btn_Data_Map->setToolTip(m_state.text(2531));
     Btn_BACnet_EDE_File->setText(QStringLiteral("BACnet EDE File"));
     Btn_CreateBin->setText(m_state.text(17));
     Btn_CreateBin->setToolTip(m_state.text(26));
@@ -329,6 +334,9 @@ void TFCadrixeFirmWare::Btn_Click(QObject* sender)
     } else if (sender == Btn_BACnet_SetAccess) {
         if (m_windows)
             m_windows->bacnetSlave()->exec();
+    } else if (sender == Btn_Data_Map) {
+        if (m_windows)
+            m_windows->dataMap()->exec();
     } else if (sender == Btn_BACnet_EDE_File) {
         BACnet_EDE_File();
     } else if (sender == Btn_CreateBin) {

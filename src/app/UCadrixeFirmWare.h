@@ -54,6 +54,7 @@ public:
     QPushButton* Btn_Prm_Gen;
     QPushButton* Btn_LoRaWAN_Access;
     QPushButton* Btn_BACnet_SetAccess;
+    QPushButton* Btn_Data_Map; // beside step 4: the map of both data areas
     QPushButton* Btn_BACnet_EDE_File;
     QPushButton* Btn_CreateBin;
     QLabel* L_Velmora;

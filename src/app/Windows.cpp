@@ -7,6 +7,7 @@
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
 #include "bacnet/ui/UBACnet_Eng_Unit.h"
 #include "bacnet/ui/UImportEDEFile.h"
+#include "image/ui/UDataMap.h"
 #include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/ui/UParGen.h"
 #include "projects/ui/UNew_Project.h"
@@ -40,6 +41,7 @@ TFBoot* Windows::boot() { return created(m_boot); }
 TFLoRa_Set_Access* Windows::loraAccess() { return created(m_loraAccess); }
 TFImportEDEFile* Windows::importEde() { return created(m_importEde); }
 TFBACnet_Eng_Unit* Windows::engUnit() { return created(m_engUnit); }
+TFDataMap* Windows::dataMap() { return created(m_dataMap); }
 
 TFSoftOptions* Windows::options()
 {
@@ -65,8 +67,9 @@ TFBACnetSlaveSetAccess* Windows::bacnetSlave()
 QList<LangWindow*> Windows::inLanguageOrder() const
 {
     QList<LangWindow*> windows;
-    for (LangWindow* w : std::initializer_list<LangWindow*> { m_main, m_newProject, m_openConf, m_options,
-             m_boot, m_parGen, m_loraAccess, m_bacnetAccess, m_importEde, m_bacnetSlave, m_engUnit }) {
+    for (LangWindow* w :
+        std::initializer_list<LangWindow*> { m_main, m_newProject, m_openConf, m_options, m_boot, m_parGen,
+            m_loraAccess, m_bacnetAccess, m_importEde, m_bacnetSlave, m_engUnit, m_dataMap }) {
         if (w)
             windows.append(w);
     }

@@ -15,6 +15,7 @@ class TFBACnetAccess;
 class TFImportEDEFile;
 class TFBACnet_Eng_Unit;
 class TFBACnetSlaveSetAccess;
+class TFDataMap;
 struct AppState;
 struct Services;
 
@@ -44,6 +45,7 @@ public:
     TFImportEDEFile* importEde();
     TFBACnet_Eng_Unit* engUnit();
     TFBACnetSlaveSetAccess* bacnetSlave();
+    TFDataMap* dataMap();
 
     // The windows created so far, in the order Change_Language re-labels them.
     QList<LangWindow*> inLanguageOrder() const;
@@ -65,4 +67,5 @@ private:
     TFImportEDEFile* m_importEde = nullptr;
     TFBACnet_Eng_Unit* m_engUnit = nullptr;
     TFBACnetSlaveSetAccess* m_bacnetSlave = nullptr;
+    TFDataMap* m_dataMap = nullptr;
 };

@@ -106,7 +106,7 @@ TEST(MainWindowSteps, EveryConfigurationStepRefusesWithoutConfiguration)
     TestApp app;
     app.start();
     TFCadrixeFirmWare* w = app.windows->main();
-    for (QPushButton* b : { w->Btn_Prm_Gen, w->Btn_LoRaWAN_Access, w->Btn_BACnet_SetAccess,
+    for (QPushButton* b : { w->Btn_Prm_Gen, w->Btn_LoRaWAN_Access, w->Btn_BACnet_SetAccess, w->Btn_Data_Map,
              w->Btn_BACnet_EDE_File, w->Btn_CreateBin }) {
         app.dialogs.clear();
         b->click();
@@ -197,7 +197,7 @@ TEST(MainWindow, StepRowsDoNotOverlapWithLongTexts)
     const QList<QWidget*> widgets = { main->L_Begin, main->L_Name_Conf->parentWidget(), main->L_Step[0],
         main->L_Step[1], main->L_Step[2], main->L_Step[3], main->L_Step[4], main->L_Step[5], main->Btn_New,
         main->Btn_Open, main->Btn_Prm_Gen, main->Btn_LoRaWAN_Access, main->Btn_BACnet_SetAccess,
-        main->Btn_BACnet_EDE_File, main->Btn_CreateBin, main->L_Velmora };
+        main->Btn_Data_Map, main->Btn_BACnet_EDE_File, main->Btn_CreateBin, main->L_Velmora };
     for (QWidget* w : widgets) {
         EXPECT_TRUE(main->rect().contains(w->geometry())) << w->objectName().toStdString();
         EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();

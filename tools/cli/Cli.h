@@ -34,4 +34,5 @@ int runCheck(const QStringList& args);
 int runCompile(const QStringList& args);
 int runEde(const QStringList& args);
 int runDump(const QStringList& args);
+int runReview(const QStringList& args);
 int runTexts(const QStringList& args);

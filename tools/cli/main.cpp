@@ -81,6 +81,7 @@ const char* const Usage
       "  compile DIR          payload check, then write DIR/bin/bank1.bin and bank2.bin\n"
       "  ede [--layout device|2.3] DIR OUT\n"
       "                       write the EDE file of the configuration's BACnet objects\n"
+      "  review DIR [--json]  list overlaps, repeated names and rules past the data areas\n"
       "  dump FILE            decode bank1.bin or bank2.bin into JSON\n"
       "  texts [LANGFILE]     write the whole text table as a language file\n"
       "run 'cadrix-cli <command> --help' for the arguments of a command\n";
@@ -96,6 +97,7 @@ int main(int argc, char* argv[])
         { QStringLiteral("compile"), runCompile },
         { QStringLiteral("ede"), runEde },
         { QStringLiteral("dump"), runDump },
+        { QStringLiteral("review"), runReview },
         { QStringLiteral("texts"), runTexts },
     };
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {

@@ -1,0 +1,693 @@
+#include "image/ui/UDataMap.h"
+
+#include "core/XmlFile.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
+#include "state/AppState.h"
+#include "texts/LangTable.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <array>
+#include <climits>
+
+namespace {
+
+using namespace DataReview;
+
+constexpr int AreaSize = BACnetSlave::AreaSize;
+constexpr int BytesPerRow = 100;
+constexpr int GridRows = (AreaSize + BytesPerRow - 1) / BytesPerRow;
+constexpr int ByteWidth = 9;
+constexpr int Margin = 24;
+constexpr int AxisWidth = 40;
+constexpr int GridLeft = Margin + AxisWidth;
+constexpr int PictureWidth = GridLeft + BytesPerRow * ByteWidth + Margin;
+constexpr int HeaderHeight = 104;
+constexpr int AreaTitleHeight = 28;
+constexpr int BandHeight = 24;
+constexpr int LaneHeight = 14;
+constexpr int RowGap = 7;
+constexpr int FoldedHeight = 22;
+constexpr int MaxLanes = 4;
+constexpr int LineHeight = 17;
+constexpr int FindingsShown = 40;
+
+// Text numbers of the window.
+constexpr int CaptionText = 2532;
+constexpr int SaveText = 2533;
+constexpr int SaveHintText = 2534;
+constexpr int AreaTitles[] = { 2535, 2536 };
+constexpr int FindingsText = 2537;
+constexpr int NoFindingsText = 2538;
+constexpr int CloseText = 2539;
+constexpr int FreeByteText = 2551;
+constexpr int OverlapText = 2552;
+constexpr int FamilyTexts[] = { 2553, 2554, 2555, 2556, 2557, 2558 };
+constexpr int UplinkText = 2559;
+constexpr int DownlinkText = 2560;
+constexpr int PositionText = 2561;
+constexpr int LengthText = 2562;
+constexpr int BitText = 2563;
+constexpr int StartByteText = 2564;
+constexpr int NumByteText = 2565;
+constexpr int SaveFailedText = 2566;
+constexpr int PngFilterText = 2567;
+constexpr int ConfigurationText = 2568;
+constexpr int NameLimitText = 2569;
+constexpr int PlaceTexts[] = { 2546, 2547, 2548, 2549 };
+
+// Colours that stay apart on paper and on screen.
+const QColor FamilyColours[] = { QColor(0x3f, 0x7c, 0xc0), QColor(0xe8, 0x8a, 0x1a), QColor(0x3c, 0x9a, 0x4e),
+    QColor(0x8e, 0x5a, 0xb5), QColor(0x2a, 0xa0, 0x9c), QColor(0xc9, 0xa2, 0x00) };
+const QColor UplinkColour(0x1f, 0x4e, 0x79);
+const QColor DownlinkColour(0x5b, 0x6b, 0x2e);
+const QColor OverlapColour(0xd0, 0x1f, 0x2a);
+const QColor HighlightColour(0xe6, 0x00, 0x7e);
+const QColor GridLine(0xe2, 0xe6, 0xea);
+const QColor TenLine(0xbf, 0xc6, 0xce);
+const QColor Ink(0x1b, 0x1f, 0x23);
+
+// The colour family of an object type: analog, binary, multi-state, integer
+// and counter, text/date/octets, safety and access.
+int familyOf(const QString& type)
+{
+    const QString t = type.toUpper();
+    if (t.startsWith(QLatin1String("BINARY")))
+        return 1;
+    if (t.startsWith(QLatin1String("MULTI STATE")))
+        return 2;
+    if (t.contains(QLatin1String("INTEGER")) || t == QLatin1String("ACCUMULATOR"))
+        return 3;
+    if (t.contains(QLatin1String("CHARACTERSTRING")) || t.contains(QLatin1String("DATETIME"))
+        || t.contains(QLatin1String("OCTET")))
+        return 4;
+    if (t.startsWith(QLatin1String("LIFE SAFETY")) || t == QLatin1String("ACCESS DOOR"))
+        return 5;
+    return 0;
+}
+
+Table objectTable(int area) { return area == 0 ? Table::Read : Table::Write; }
+Table ruleTable(int area) { return area == 0 ? Table::Downlink : Table::Uplink; }
+
+QColor tint(const QColor& c, double amount)
+{
+    return QColor::fromRgbF(float(c.redF() + (1 - c.redF()) * amount),
+        float(c.greenF() + (1 - c.greenF()) * amount), float(c.blueF() + (1 - c.blueF()) * amount));
+}
+
+QFont sized(QFont f, double points, bool bold = false)
+{
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+DataMapView::DataMapView(const LangTable& texts, QWidget* parent)
+    : QWidget(parent)
+    , m_texts(texts)
+{
+    setObjectName(QStringLiteral("Map"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DataMapView::setReview(const DataReview::Result& review, const QString& configurationName)
+{
+    m_review = review;
+    m_configuration = configurationName;
+    m_highlight.clear();
+    m_lanes = laneOfRule();
+    foldFreeRows();
+    setFixedSize(sizeHint());
+    update();
+}
+
+void DataMapView::setHighlight(const QList<DataReview::Place>& places)
+{
+    m_highlight = places;
+    update();
+}
+
+// Each rule takes the first lane of its area where it follows the rules
+// already there; beyond the last lane rules share it.
+QList<int> DataMapView::laneOfRule() const
+{
+    QList<int> lanes;
+    std::array<std::array<int, MaxLanes>, 2> laneEnd {};
+    for (auto& ends : laneEnd)
+        ends.fill(INT_MIN);
+    for (const AreaRule& r : m_review.rules) {
+        auto& ends = laneEnd[r.place.table == Table::Downlink ? 0 : 1];
+        int lane = MaxLanes - 1;
+        for (int l = 0; l < MaxLanes; ++l) {
+            if (ends[size_t(l)] <= r.startByte) {
+                lane = l;
+                break;
+            }
+        }
+        ends[size_t(lane)] = std::max(ends[size_t(lane)], r.startByte + r.numBytes);
+        lanes.append(lane);
+    }
+    return lanes;
+}
+
+int DataMapView::laneCount(int area) const
+{
+    int count = 0;
+    for (int i = 0; i < m_review.rules.size(); ++i) {
+        if (m_review.rules.at(i).place.table == ruleTable(area))
+            count = std::max(count, m_lanes.value(i) + 1);
+    }
+    return count;
+}
+
+void DataMapView::foldFreeRows()
+{
+    for (int area = 0; area < 2; ++area) {
+        QList<bool> used(GridRows, false);
+        const auto mark = [&used](int from, int to) {
+            for (int row = std::max(from, 0) / BytesPerRow; row < GridRows && row * BytesPerRow < to; ++row)
+                used[row] = true;
+        };
+        for (const AreaObject& o : m_review.objects) {
+            if (o.place.table == objectTable(area) && o.placed)
+                mark(o.position, o.position + o.length);
+        }
+        for (const AreaRule& r : m_review.rules) {
+            if (r.place.table == ruleTable(area))
+                mark(r.startByte, r.startByte + r.numBytes);
+        }
+        m_folded[area] = QList<bool>(GridRows, false);
+        for (int row = 0; row < GridRows; ++row) {
+            const bool before = row > 0 && !used[row - 1];
+            const bool after = row + 1 < GridRows && !used[row + 1];
+            m_folded[area][row] = !used[row] && (before || after);
+        }
+    }
+}
+
+bool DataMapView::folded(int area, int row) const { return m_folded[area].value(row); }
+
+int DataMapView::rowTop(int area, int row) const
+{
+    int top = 0;
+    for (int r = 0; r < row; ++r) {
+        if (!folded(area, r))
+            top += rowHeight(area);
+        else if (!folded(area, r + 1))
+            top += FoldedHeight; // the last row of a folded run closes its band
+    }
+    return top;
+}
+
+int DataMapView::gridRowAt(int area, int y) const
+{
+    for (int row = GridRows - 1; row >= 0; --row) {
+        if (y >= rowTop(area, row))
+            return row;
+    }
+    return -1;
+}
+
+int DataMapView::rowHeight(int area) const { return BandHeight + laneCount(area) * LaneHeight + RowGap; }
+int DataMapView::areaHeight(int area) const { return AreaTitleHeight + rowTop(area, GridRows) + 12; }
+int DataMapView::areaTop(int area) const { return HeaderHeight + (area == 0 ? 0 : areaHeight(0)); }
+int DataMapView::footerTop() const { return areaTop(1) + areaHeight(1); }
+
+QSize DataMapView::sizeHint() const
+{
+    const int lines = std::max<int>(1, std::min<int>(int(m_review.findings.size()), FindingsShown + 1));
+    return { PictureWidth, footerTop() + 30 + lines * LineHeight + Margin };
+}
+
+QList<QRect> DataMapView::spans(int area, int from, int to, int lane) const
+{
+    QList<QRect> rects;
+    from = std::max(from, 0);
+    to = std::min(to, AreaSize);
+    for (int row = from / BytesPerRow; from < to; ++row) {
+        const int end = std::min(to, (row + 1) * BytesPerRow);
+        const int top = areaTop(area) + AreaTitleHeight + rowTop(area, row)
+            + (lane < 0 ? 0 : BandHeight + 2 + lane * LaneHeight);
+        rects.append(QRect(GridLeft + (from - row * BytesPerRow) * ByteWidth, top, (end - from) * ByteWidth,
+            lane < 0 ? BandHeight : LaneHeight - 3));
+        from = end;
+    }
+    return rects;
+}
+
+void DataMapView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paint(p);
+}
+
+QImage DataMapView::picture() const
+{
+    QImage image(sizeHint(), QImage::Format_RGB32);
+    QPainter p(&image);
+    paint(p);
+    return image;
+}
+
+void DataMapView::paint(QPainter& p) const
+{
+    p.fillRect(QRect(QPoint(0, 0), sizeHint()), Qt::white);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QFont base = font();
+
+    // Title, configuration and legend.
+    p.setPen(Ink);
+    p.setFont(sized(base, 15, true));
+    p.drawText(QRect(Margin, Margin - 6, PictureWidth - 2 * Margin, 26), Qt::AlignLeft | Qt::AlignVCenter,
+        m_texts.text(CaptionText));
+    p.setFont(sized(base, 9.5));
+    p.drawText(QRect(Margin, Margin + 20, PictureWidth - 2 * Margin, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        m_texts.text(ConfigurationText) + m_configuration + QStringLiteral("    ")
+            + m_texts.text(NameLimitText) + QString::number(m_review.nameLimit));
+
+    struct Key {
+        QBrush brush;
+        QColor border;
+        QString text;
+    };
+    QList<Key> keys;
+    for (int f = 0; f < 6; ++f)
+        keys.append({ tint(FamilyColours[f], 0.45), FamilyColours[f], m_texts.text(FamilyTexts[f]) });
+    keys.append({ Qt::white, TenLine, m_texts.text(FreeByteText) });
+    keys.append({ QBrush(OverlapColour, Qt::BDiagPattern), OverlapColour, m_texts.text(OverlapText) });
+    keys.append({ UplinkColour, UplinkColour, m_texts.text(UplinkText) });
+    keys.append({ DownlinkColour, DownlinkColour, m_texts.text(DownlinkText) });
+    p.setFont(sized(base, 8.5));
+    int x = Margin;
+    int y = Margin + 46;
+    for (const Key& k : keys) {
+        const int w = 18 + p.fontMetrics().horizontalAdvance(k.text) + 16;
+        if (x + w > PictureWidth - Margin) {
+            x = Margin;
+            y += 18;
+        }
+        const QRect swatch(x, y + 2, 12, 12);
+        p.fillRect(swatch, Qt::white);
+        p.fillRect(swatch, k.brush);
+        p.setPen(k.border);
+        p.drawRect(swatch.adjusted(0, 0, -1, -1));
+        p.setPen(Ink);
+        p.drawText(QRect(x + 18, y, w, 16), Qt::AlignLeft | Qt::AlignVCenter, k.text);
+        x += w;
+    }
+
+    paintArea(p, 0);
+    paintArea(p, 1);
+
+    // The findings, as the list beside the map words them.
+    const int top = footerTop();
+    p.setPen(Ink);
+    p.setFont(sized(base, 11, true));
+    p.drawText(QRect(Margin, top, PictureWidth - 2 * Margin, 24), Qt::AlignLeft | Qt::AlignVCenter,
+        m_texts.text(FindingsText));
+    p.setFont(sized(base, 9));
+    QStringList lines;
+    for (qsizetype i = 0; i < std::min<qsizetype>(m_review.findings.size(), FindingsShown); ++i)
+        lines.append(m_review.findings.at(i).wording(m_texts));
+    if (m_review.findings.size() > FindingsShown)
+        lines.append(QStringLiteral("+%1").arg(m_review.findings.size() - FindingsShown));
+    if (lines.isEmpty())
+        lines.append(m_texts.text(NoFindingsText));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect line(Margin, top + 30 + i * LineHeight, PictureWidth - 2 * Margin, LineHeight);
+        p.setPen(m_review.findings.isEmpty() ? QColor(0x2f, 0x85, 0x5a) : OverlapColour);
+        p.setBrush(p.pen().color());
+        p.drawEllipse(QRect(line.left(), line.center().y() - 3, 7, 7));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(Ink);
+        p.drawText(line.adjusted(14, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+            p.fontMetrics().elidedText(lines.at(i), Qt::ElideRight, line.width() - 14));
+    }
+}
+
+void DataMapView::paintArea(QPainter& p, int area) const
+{
+    const QFont base = font();
+    const int top = areaTop(area);
+    p.setPen(Ink);
+    p.setFont(sized(base, 11, true));
+    p.drawText(QRect(Margin, top, PictureWidth - 2 * Margin, AreaTitleHeight - 4),
+        Qt::AlignLeft | Qt::AlignVCenter, m_texts.text(AreaTitles[area]));
+
+    // The empty grid: a hairline per byte, a darker one every ten bytes.
+    p.setFont(sized(base, 7.5));
+    for (int row = 0; row < GridRows; ++row) {
+        const QRect band = spans(area, row * BytesPerRow, (row + 1) * BytesPerRow).first();
+        if (folded(area, row)) {
+            // A run of free rows: one short band from its first byte to its last.
+            if (row > 0 && folded(area, row - 1))
+                continue;
+            int last = row;
+            while (last + 1 < GridRows && folded(area, last + 1))
+                ++last;
+            const QRect free(band.left(), band.top(), band.width(), FoldedHeight - 6);
+            p.fillRect(free, QColor(0xf6, 0xf8, 0xfa));
+            p.setPen(QPen(TenLine, 1, Qt::DashLine));
+            p.drawRect(free.adjusted(0, 0, -1, -1));
+            p.setPen(QColor(0x6a, 0x73, 0x7d));
+            p.drawText(QRect(Margin, free.top(), AxisWidth - 6, free.height()),
+                Qt::AlignRight | Qt::AlignVCenter, QString::number(row * BytesPerRow));
+            p.drawText(free, Qt::AlignCenter,
+                QStringLiteral("%1: %2-%3")
+                    .arg(m_texts.text(FreeByteText))
+                    .arg(row * BytesPerRow)
+                    .arg(std::min((last + 1) * BytesPerRow, AreaSize) - 1));
+            continue;
+        }
+        p.setPen(QColor(0x6a, 0x73, 0x7d));
+        p.drawText(QRect(Margin, band.top(), AxisWidth - 6, BandHeight), Qt::AlignRight | Qt::AlignVCenter,
+            QString::number(row * BytesPerRow));
+        for (int b = 1; b < BytesPerRow; ++b) {
+            p.setPen(b % 10 == 0 ? TenLine : GridLine);
+            p.drawLine(band.left() + b * ByteWidth, band.top(), band.left() + b * ByteWidth, band.bottom());
+        }
+        p.setPen(QColor(0x9a, 0xa3, 0xad));
+        p.drawRect(band.adjusted(0, 0, -1, -1));
+    }
+
+    // Objects: blocks over their bytes, a stripe per bit for binary ones.
+    for (const AreaObject& o : m_review.objects) {
+        if (o.place.table != objectTable(area) || !o.placed)
+            continue;
+        const QColor colour = FamilyColours[familyOf(o.type)];
+        if (o.binary) {
+            if (o.position < 0 || o.position >= AreaSize || o.bit < 0 || o.bit > 7)
+                continue;
+            const QRect cell = spans(area, o.position, o.position + 1).first();
+            const int h = BandHeight / 8;
+            const int stripeTop = cell.top() + (BandHeight - 8 * h) / 2 + o.bit * h;
+            p.fillRect(QRect(cell.left() + 1, stripeTop, cell.width() - 1, h - 1), colour);
+            continue;
+        }
+        const QList<QRect> rects = spans(area, o.position, o.position + o.length);
+        QRect widest;
+        for (const QRect& r : rects) {
+            p.fillRect(r, tint(colour, 0.45));
+            p.setPen(colour.darker(115));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            if (r.width() > widest.width())
+                widest = r;
+        }
+        const QString label = p.fontMetrics().elidedText(o.name, Qt::ElideRight, widest.width() - 4);
+        if (!widest.isNull() && widest.width() >= 28 && label != QStringLiteral("…")) {
+            p.setPen(Ink);
+            p.drawText(widest.adjusted(2, 0, -2, 0), Qt::AlignCenter, label);
+        }
+    }
+
+    // Overlaps: the bytes claimed twice, or a bit claimed twice, hatched in red.
+    const std::vector<bool> overlapped = overlappedBytes(m_review.objects, objectTable(area));
+    for (int b = 0; b < AreaSize; ++b) {
+        if (overlapped[size_t(b)]) {
+            const QRect cell = spans(area, b, b + 1).first();
+            p.fillRect(cell, QBrush(OverlapColour, Qt::BDiagPattern));
+            p.setPen(QPen(OverlapColour, 2));
+            p.drawRect(cell.adjusted(1, 1, -1, -1));
+        }
+    }
+
+    // Rules in their lanes below the bytes they carry.
+    p.setFont(sized(base, 7));
+    for (int i = 0; i < m_review.rules.size(); ++i) {
+        const AreaRule& r = m_review.rules.at(i);
+        if (r.place.table != ruleTable(area) || r.numBytes <= 0)
+            continue;
+        const QColor colour = area == 0 ? DownlinkColour : UplinkColour;
+        const QString label = QStringLiteral("%1%2 %3")
+                                  .arg(area == 0 ? QStringLiteral("D") : QStringLiteral("U"))
+                                  .arg(r.place.row)
+                                  .arg(r.name);
+        const bool past = qint64(r.startByte) + r.numBytes > AreaSize;
+        for (const QRect& span : spans(area, r.startByte, r.startByte + r.numBytes, m_lanes.value(i))) {
+            p.fillRect(span, colour);
+            if (past) {
+                p.setPen(QPen(OverlapColour, 2));
+                p.drawRect(span.adjusted(1, 1, -1, -1));
+            }
+            p.setPen(Qt::white);
+            p.drawText(span.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                p.fontMetrics().elidedText(label, Qt::ElideRight, span.width() - 5));
+        }
+    }
+
+    // The blocks of the selected finding.
+    p.setPen(QPen(HighlightColour, 3));
+    p.setBrush(Qt::NoBrush);
+    for (const AreaObject& o : m_review.objects) {
+        if (o.place.table == objectTable(area) && m_highlight.contains(o.place)) {
+            for (const QRect& r : spans(area, o.position, o.position + o.length))
+                p.drawRect(r.adjusted(-1, -1, 1, 1));
+        }
+    }
+    for (int i = 0; i < m_review.rules.size(); ++i) {
+        const AreaRule& r = m_review.rules.at(i);
+        if (r.place.table == ruleTable(area) && m_highlight.contains(r.place)) {
+            for (const QRect& span :
+                spans(area, r.startByte, r.startByte + std::max(r.numBytes, 1), m_lanes.value(i)))
+                p.drawRect(span.adjusted(-1, -1, 1, 1));
+        }
+    }
+}
+
+int DataMapView::highlightTop() const
+{
+    int top = -1;
+    const auto consider = [&top](const QList<QRect>& rects) {
+        for (const QRect& r : rects)
+            top = top < 0 ? r.top() : std::min(top, r.top());
+    };
+    for (const AreaObject& o : m_review.objects) {
+        if (m_highlight.contains(o.place))
+            consider(spans(o.place.table == Table::Read ? 0 : 1, o.position, o.position + o.length));
+    }
+    for (int i = 0; i < m_review.rules.size(); ++i) {
+        const AreaRule& r = m_review.rules.at(i);
+        if (m_highlight.contains(r.place))
+            consider(spans(r.place.table == Table::Downlink ? 0 : 1, r.startByte, r.startByte + r.numBytes,
+                m_lanes.value(i)));
+    }
+    return top;
+}
+
+QString DataMapView::toolTipAt(QPoint point) const
+{
+    for (int area = 0; area < 2; ++area) {
+        const int rowTop0 = areaTop(area) + AreaTitleHeight;
+        const int row = gridRowAt(area, point.y() - rowTop0);
+        const int column = (point.x() - GridLeft) / ByteWidth;
+        if (point.y() < rowTop0 || row < 0 || point.x() < GridLeft || column >= BytesPerRow
+            || point.y() >= areaTop(area) + areaHeight(area))
+            continue;
+        const int byte = row * BytesPerRow + column;
+        const int inRow = point.y() - rowTop0 - rowTop(area, row);
+        if (byte >= AreaSize)
+            return {};
+        QStringList lines;
+        if (inRow < BandHeight) {
+            const int bit
+                = std::clamp((inRow - (BandHeight - 8 * (BandHeight / 8)) / 2) / (BandHeight / 8), 0, 7);
+            for (const AreaObject& o : m_review.objects) {
+                if (o.place.table != objectTable(area) || !o.placed)
+                    continue;
+                const bool covers = o.binary ? o.position == byte && o.bit == bit
+                                             : byte >= o.position && byte < o.position + o.length;
+                if (!covers)
+                    continue;
+                QString line = QStringLiteral("%1%2: %3 (%4)\n%5: %6")
+                                   .arg(m_texts.text(PlaceTexts[int(o.place.table)]))
+                                   .arg(o.place.row)
+                                   .arg(o.name, o.type, m_texts.text(PositionText))
+                                   .arg(o.position);
+                line += o.binary ? QStringLiteral("  %1: %2").arg(m_texts.text(BitText)).arg(o.bit)
+                                 : QStringLiteral("  %1: %2").arg(m_texts.text(LengthText)).arg(o.length);
+                lines.append(line);
+            }
+            if (lines.isEmpty())
+                return freeRunAround(area, byte);
+        } else {
+            const int lane = (inRow - BandHeight - 2) / LaneHeight;
+            for (int i = 0; i < m_review.rules.size(); ++i) {
+                const AreaRule& r = m_review.rules.at(i);
+                if (r.place.table != ruleTable(area) || m_lanes.value(i) != lane || byte < r.startByte
+                    || byte >= r.startByte + r.numBytes)
+                    continue;
+                lines.append(QStringLiteral("%1%2: %3\n%4: %5  %6: %7")
+                                 .arg(m_texts.text(PlaceTexts[int(r.place.table)]))
+                                 .arg(r.place.row)
+                                 .arg(r.name, m_texts.text(StartByteText))
+                                 .arg(r.startByte)
+                                 .arg(m_texts.text(NumByteText))
+                                 .arg(r.numBytes));
+            }
+        }
+        return lines.join(QStringLiteral("\n\n"));
+    }
+    return {};
+}
+
+QString DataMapView::freeRunAround(int area, int byte) const
+{
+    std::vector<bool> used(AreaSize, false);
+    for (const AreaObject& o : m_review.objects) {
+        if (o.place.table != objectTable(area) || !o.placed)
+            continue;
+        for (int b = std::max(o.position, 0); b < std::min(o.position + o.length, AreaSize); ++b)
+            used[size_t(b)] = true;
+    }
+    int from = byte;
+    int to = byte;
+    while (from > 0 && !used[size_t(from - 1)])
+        --from;
+    while (to + 1 < AreaSize && !used[size_t(to + 1)])
+        ++to;
+    return QStringLiteral("%1: %2-%3").arg(m_texts.text(FreeByteText)).arg(from).arg(to);
+}
+
+bool DataMapView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = toolTipAt(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+TFDataMap::TFDataMap(AppState& state, Services& services, QWidget* parent)
+    : QDialog(parent)
+    , m_state(state)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("TFDataMap"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::WindowMaximizeButtonHint);
+
+    Map = new DataMapView(m_state.Lang_Table, this);
+    Map_Scroll = new QScrollArea(this);
+    Map_Scroll->setObjectName(QStringLiteral("Map_Scroll"));
+    Map_Scroll->setWidget(Map);
+    Map_Scroll->setBackgroundRole(QPalette::Base);
+
+    L_Findings = new QLabel(this);
+    L_Findings->setObjectName(QStringLiteral("L_Findings"));
+    QFont bold = L_Findings->font();
+    bold.setBold(true);
+    L_Findings->setFont(bold);
+    LB_Findings = new QListWidget(this);
+    LB_Findings->setObjectName(QStringLiteral("LB_Findings"));
+    LB_Findings->setWordWrap(true);
+    LB_Findings->setMinimumWidth(340);
+    LB_Findings->setAlternatingRowColors(true);
+    connect(LB_Findings, &QListWidget::currentRowChanged, this, &TFDataMap::findingSelected);
+
+    Btn_Save_Picture = new QPushButton(this);
+    Btn_Save_Picture->setObjectName(QStringLiteral("Btn_Save_Picture"));
+    connect(Btn_Save_Picture, &QPushButton::clicked, this, &TFDataMap::Save_Picture);
+    Btn_Close = new QPushButton(this);
+    Btn_Close->setObjectName(QStringLiteral("Btn_Close"));
+    connect(Btn_Close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(L_Findings);
+    side->addWidget(LB_Findings, 1);
+    side->addWidget(Btn_Save_Picture);
+    side->addWidget(Btn_Close);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(Map_Scroll, 1);
+    layout->addLayout(side);
+    resize(1400, 860);
+}
+
+void TFDataMap::Set_Lang()
+{
+    setWindowTitle(m_state.text(CaptionText));
+    L_Findings->setText(m_state.text(FindingsText));
+    Btn_Save_Picture->setText(m_state.text(SaveText));
+    Btn_Save_Picture->setToolTip(m_state.text(SaveHintText));
+    Btn_Close->setText(m_state.text(CloseText));
+    fillFindings();
+    Map->update();
+}
+
+void TFDataMap::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFDataMap::FormShow()
+{
+    m_review = DataReview::review(BankImage::Documents {
+        m_state.parGenPath(), m_state.loRaWANAccessPath(), m_state.bacnetSlavePath() });
+    Map->setReview(m_review, m_state.Project_Name);
+    Set_Lang();
+}
+
+void TFDataMap::fillFindings()
+{
+    const int selected = LB_Findings->currentRow();
+    const QSignalBlocker quiet(LB_Findings);
+    LB_Findings->clear();
+    for (const Finding& f : m_review.findings)
+        LB_Findings->addItem(f.wording(m_state.Lang_Table));
+    if (m_review.findings.isEmpty()) {
+        LB_Findings->addItem(m_state.text(NoFindingsText));
+        LB_Findings->item(0)->setFlags(Qt::ItemIsEnabled);
+    } else if (selected >= 0 && selected < LB_Findings->count()) {
+        LB_Findings->setCurrentRow(selected);
+    }
+}
+
+void TFDataMap::findingSelected()
+{
+    const int row = LB_Findings->currentRow();
+    Map->setHighlight(
+        row >= 0 && row < m_review.findings.size() ? m_review.findings.at(row).places : QList<Place>());
+    if (const int top = Map->highlightTop(); top >= 0)
+        Map_Scroll->verticalScrollBar()->setValue(std::max(0, top - Map_Scroll->viewport()->height() / 3));
+}
+
+void TFDataMap::Save_Picture()
+{
+    QString path = m_services.dialogs->saveFileName(this, m_state.text(SaveText),
+        QDir(m_state.Project_Path).filePath(m_state.Project_Name + QStringLiteral("_data_map.png")),
+        m_state.text(PngFilterText));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        path += QStringLiteral(".png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    if (!Map->picture().save(&buffer, "PNG"))
+        error = QStringLiteral("PNG");
+    else
+        XmlFile::writeFileAtomically(path, png, &error);
+    if (!error.isEmpty())
+        m_services.dialogs->error(this, m_state.text(SaveFailedText) + error);
+}

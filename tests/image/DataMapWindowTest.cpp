@@ -1,0 +1,140 @@
+// The data map window: opened from the main window, its findings and their
+// highlight, its tool tips, the picture it saves and nothing else it writes.
+#include "app/UCadrixeFirmWare.h"
+#include "image/ui/UDataMap.h"
+#include "support/TestApp.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Example = QStringLiteral(CADRIX_EXAMPLES_DIR "/Riverside_Office");
+
+// The example as the open configuration, with its second read object moved
+// onto the bytes of the first.
+void openExampleWithOverlap(TestApp& app)
+{
+    app.start();
+    const QString folder = QDir(app.state.Projects_Dir).filePath(QStringLiteral("Riverside_Office"));
+    QDir().mkpath(folder);
+    for (const QString& name : QDir(Example).entryList(QDir::Files)) {
+        QFile source(QDir(Example).filePath(name));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QByteArray bytes = source.readAll();
+        bytes.replace("Position=\"4\" Bit=\"0\" Length=\"4\" Swap=\"N\" Mnemonic=\"Outdoor_Humidity\"",
+            "Position=\"2\" Bit=\"0\" Length=\"4\" Swap=\"N\" Mnemonic=\"Outdoor_Humidity\"");
+        QFile target(QDir(folder).filePath(name));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(bytes);
+    }
+    app.state.Project_Name = QStringLiteral("Riverside_Office");
+    app.state.openConfiguration(folder);
+}
+
+// Every file below the program folder with its size and time of change.
+QStringList filesBelow(const QString& dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        files.append(QStringLiteral("%1 %2 %3")
+                         .arg(info.filePath())
+                         .arg(info.size())
+                         .arg(info.lastModified().toMSecsSinceEpoch()));
+    }
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+TEST(DataMapWindow, OpensBesideStepFourListsFindingsAndHighlightsThem)
+{
+    TestApp app;
+    openExampleWithOverlap(app);
+    TFDataMap* map = app.windows->dataMap();
+    QString listed;
+    QString tip;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(map->LB_Findings->count(), 1);
+        listed = map->LB_Findings->item(0)->text();
+        EXPECT_EQ(map->Map->highlightTop(), -1);
+        map->LB_Findings->setCurrentRow(0);
+        EXPECT_GT(map->Map->highlightTop(), 0);
+        tip = map->Map->toolTipAt(QPoint(map->Map->width() - 24 - 4 * 9, map->Map->highlightTop() + 5));
+        map->reject();
+    });
+    app.windows->main()->Btn_Data_Map->click();
+    EXPECT_TRUE(app.dialogs.shown.isEmpty());
+    EXPECT_EQ(listed, "Objects share bytes: read row 1, read row 2 (0-5)");
+    // The example's read objects end at byte 58.
+    EXPECT_EQ(tip, "Free bytes: 59-1499");
+}
+
+TEST(DataMapWindow, ToolTipsNameTheObjectAndTheRule)
+{
+    TestApp app;
+    openExampleWithOverlap(app);
+    TFDataMap* map = app.windows->dataMap();
+    map->FormShow();
+    DataMapView* view = map->Map;
+    // Highlighting read row 1 gives the top of its block: byte 0 of the read area.
+    view->setHighlight({ { DataReview::Table::Read, 1 } });
+    const int top = view->highlightTop();
+    const int left = view->width() - 900 - 24; // the grid's left edge
+    EXPECT_EQ(view->toolTipAt(QPoint(left + 3 * 9 + 4, top + 5)),
+        "read row 1: Outdoor_Temp (Analog Input)\nPosition: 0  Length: 4\n\n"
+        "read row 2: Outdoor_Humidity (Analog Input)\nPosition: 2  Length: 4");
+    // Below the block: the first downlink's lane.
+    EXPECT_EQ(view->toolTipAt(QPoint(left + 4, top + 24 + 6)),
+        "downlink row 1: Outdoor, air and heating readings\nStart Byte: 0  Num Byte: 32");
+}
+
+TEST(DataMapWindow, SavesThePictureAndWritesNothingElse)
+{
+    TestApp app;
+    openExampleWithOverlap(app);
+    TFDataMap* map = app.windows->dataMap();
+    map->FormShow();
+    const QStringList before = filesBelow(app.state.Project_Path);
+    const QString picture = QDir(app.dir.path()).filePath(QStringLiteral("map"));
+    app.dialogs.fileNames = { picture };
+    map->Btn_Save_Picture->click();
+    EXPECT_TRUE(app.dialogs.errors().isEmpty());
+    const QImage saved(picture + QStringLiteral(".png"));
+    EXPECT_EQ(saved.size(), map->Map->sizeHint());
+    EXPECT_EQ(filesBelow(app.state.Project_Path), before);
+
+    // A folder that does not exist: the reason, and no file.
+    const QString nowhere = QDir(app.dir.path()).filePath(QStringLiteral("missing/map.png"));
+    app.dialogs.fileNames = { nowhere };
+    map->Btn_Save_Picture->click();
+    ASSERT_EQ(app.dialogs.errors().size(), 1);
+    EXPECT_TRUE(app.dialogs.errors().first().startsWith("The picture could not be saved: "));
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
+TEST(DataMapWindow, FollowsTheLanguage)
+{
+    TestApp app;
+    openExampleWithOverlap(app);
+    TFDataMap* map = app.windows->dataMap();
+    map->FormShow();
+    app.state.Lang_Table.set(2532, QStringLiteral("Datenkarte"));
+    app.state.Lang_Table.set(2540, QStringLiteral("Objekte teilen Bytes: "));
+    app.state.Lang_Table.set(2546, QStringLiteral("Lesetabelle Zeile "));
+    app.windows->main()->Change_Language();
+    EXPECT_EQ(map->windowTitle(), "Datenkarte");
+    EXPECT_EQ(map->LB_Findings->item(0)->text(),
+        "Objekte teilen Bytes: Lesetabelle Zeile 1, Lesetabelle Zeile 2 (0-5)");
+}

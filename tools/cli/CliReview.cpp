@@ -1,0 +1,61 @@
+// cadrix-cli review: what the data areas hold that the row checks let
+// through, one finding per line or as JSON.
+#include "Cli.h"
+
+#include "image/BankImage.h"
+#include "image/DataReview.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QByteArray asJson(const QList<DataReview::Finding>& findings)
+{
+    QJsonArray array;
+    for (const DataReview::Finding& f : findings) {
+        QJsonArray rows;
+        for (const DataReview::Place& p : f.places)
+            rows.append(QJsonObject { { "table", DataReview::tableName(p.table) }, { "row", p.row } });
+        array.append(QJsonObject { { "kind", DataReview::kindName(f.kind) },
+            { "table", DataReview::tableName(f.places.first().table) }, { "rows", rows },
+            { "text", f.wording(Cli::englishTexts()) } });
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+} // namespace
+
+int runReview(const QStringList& args)
+{
+    const char* usage = "usage: cadrix-cli review DIR [--json]\n";
+    if (Cli::wantsHelp(args)) {
+        Cli::out() << usage
+                   << "Reviews the data areas of the configuration folder DIR as the device will hold them:\n"
+                      "objects of one table sharing bytes (or the same bit of a byte), object names that\n"
+                      "repeat once cut to the device's name length, objects without a name, rules reaching\n"
+                      "past byte 1500, downlink rules filling the same bytes, and objects beyond the slots\n"
+                      "of the image. Prints one finding per line, or with --json an array of objects with\n"
+                      "kind, table, rows (each with table and row, numbered as the editors number them) and\n"
+                      "text. Reads the documents only; writes nothing.\n"
+                      "Exit status: 0 no findings, 1 findings, 2 usage error or no such folder.\n";
+        return Cli::Ok;
+    }
+    const QStringList words = Cli::operands(args);
+    if (words.size() != 1 || !Cli::unknownOption(args, { QStringLiteral("--json") }).isEmpty()) {
+        Cli::err() << usage;
+        return Cli::Usage;
+    }
+    const QString folder = Cli::configurationFolder(words.first());
+    if (folder.isEmpty())
+        return Cli::Usage;
+    const DataReview::Result result = DataReview::review(BankImage::Documents::inProject(folder));
+    if (args.contains(QStringLiteral("--json"))) {
+        Cli::out() << QString::fromUtf8(asJson(result.findings));
+    } else {
+        for (const DataReview::Finding& f : result.findings)
+            Cli::out() << f.wording(Cli::englishTexts()) << "\n";
+    }
+    return result.findings.isEmpty() ? Cli::Ok : Cli::Refused;
+}
