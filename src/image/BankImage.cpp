@@ -377,20 +377,6 @@ std::array<std::string_view, BACnetSlave::ColumnCount> views(const BACnetSlave::
     return out;
 }
 
-// The type's place in ObjectOrder: its letters a to z in capitals match a
-// name there exactly; anything else is placed nowhere.
-int objectTypeIndex(std::string_view type)
-{
-    for (size_t t = 0; t < std::size(ObjectOrder); ++t) {
-        const std::string_view name(ObjectOrder[t].name);
-        if (name.size() == type.size()
-            && std::equal(type.begin(), type.end(), name.begin(),
-                [](char c, char n) { return (c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) == n; }))
-            return int(t);
-    }
-    return -1;
-}
-
 // The name as the device stores it: at most nameLimit UTF-16 code units, one
 // byte each (BankLayout::writeChars). A name that is ASCII up to the limit
 // is copied as it stands; any other is decoded first.

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 // Where each value sits in the two bank images. The compiler writes the
 // images through these names and `cadrix-cli dump` reads them back through
@@ -107,6 +109,20 @@ inline constexpr ObjectTypeCount ObjectOrder[19] = {
     { "ACCUMULATOR", 0x17C },
     { "OCTET STRING", 0x700 },
 };
+
+// The type's place in ObjectOrder: its letters a to z in capitals match a
+// name there exactly; anything else is placed nowhere (-1).
+inline int objectTypeIndex(std::string_view type)
+{
+    for (size_t t = 0; t < std::size(ObjectOrder); ++t) {
+        const std::string_view name(ObjectOrder[t].name);
+        if (name.size() == type.size()
+            && std::equal(type.begin(), type.end(), name.begin(),
+                [](char c, char n) { return (c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) == n; }))
+            return int(t);
+    }
+    return -1;
+}
 
 // Bank 2: the LoRaWAN header, the two rule tables, the object table and,
 // behind its slots, the name strings of the objects.

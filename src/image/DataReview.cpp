@@ -26,30 +26,11 @@ constexpr int MoreText = 2550;
 // More places than this are summed up as " +N more".
 constexpr int PlacesShown = 12;
 
-bool isBinaryType(const QString& upperType)
+// Binary objects hold one bit of their byte; the type as the compiler knows it.
+bool isBinaryType(int order)
 {
-    return upperType == QLatin1String("BINARY INPUT") || upperType == QLatin1String("BINARY OUT")
-        || upperType == QLatin1String("BINARY VALUE");
-}
-
-// The index of the type in the image's object order, or -1 for a type it does not know.
-int typeOrder(const QString& upperType)
-{
-    for (size_t t = 0; t < std::size(BankLayout::ObjectOrder); ++t) {
-        if (upperType == QLatin1String(BankLayout::ObjectOrder[t].name))
-            return int(t);
-    }
-    return -1;
-}
-
-// Letters a to z in capitals, as the compiler compares types.
-QString asciiUpper(QString text)
-{
-    for (QChar& c : text) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return text;
+    const std::string_view name(BankLayout::ObjectOrder[order].name);
+    return name == "BINARY INPUT" || name == "BINARY OUT" || name == "BINARY VALUE";
 }
 
 int clampToInt(qint64 value) { return int(std::clamp<qint64>(value, -1000000, 1000000)); }
@@ -234,12 +215,11 @@ void collectObjects(const BACnetSlaveDocument& doc, QList<AreaObject>& objects, 
         const QList<BACnetObjectRow>& rows = doc.rows(t);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const BACnetObjectRow& r = rows.at(i);
-            const QString type = asciiUpper(r.Data_Type);
-            const int order = typeOrder(type);
+            const int order = BankLayout::objectTypeIndex(r.Data_Type.toUtf8().toStdString());
             const std::optional<qint64> position = Numbers::readLenient(r.Position);
             if (order < 0 || !position)
                 continue;
-            const bool binary = isBinaryType(type);
+            const bool binary = isBinaryType(order);
             AreaObject o { { t == BACnetTable::Read ? Table::Read : Table::Write, int(i + 1) }, r.Data_Type,
                 r.Mnemonic, clampToInt(*position), 1, 0, binary, true };
             if (binary)
