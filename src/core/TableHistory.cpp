@@ -1,7 +1,5 @@
 #include "core/TableHistory.h"
 
-#include <ranges>
-
 QList<CellChange> TableHistory::difference(const TableData& before, const TableData& after)
 {
     QList<CellChange> out;
@@ -49,8 +47,8 @@ QList<CellChange> TableHistory::undo(TableData& table)
         return {};
     QList<CellChange> step = m_undo.takeLast();
     // Backwards, so a cell changed twice in one step ends with its first text.
-    for (const CellChange& change : std::views::reverse(step))
-        table.setCell(change.row, change.column, change.before);
+    for (auto change = step.crbegin(); change != step.crend(); ++change)
+        table.setCell(change->row, change->column, change->before);
     m_redo.append(step);
     return step;
 }
