@@ -409,8 +409,7 @@ QStringList Opening::capacityWarnings(const LangTable& texts) const
 Opening openForEditing(const QString& parGenPath, const QString& objectsPath)
 {
     Opening opening;
-    opening.descLength
-        = ParGen::load(parGenPath).stored(QStringLiteral("BACnet_Desc_Chars_Limit")) == QLatin1String("1");
+    opening.descLength = ParGen::load(parGenPath).longObjectNames();
     opening.objects = load(objectsPath);
     return opening;
 }

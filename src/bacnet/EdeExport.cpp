@@ -109,7 +109,7 @@ bool Read_EDE_Device(const QString& parGenPath, EdeDevice& device, QString* erro
         = type == 1 ? QStringLiteral("BACnet_Ser_DEV_IDE") : QStringLiteral("BACnet_DEV_IDE");
     if (const auto instance = parGen.stored(instanceElement))
         device.instance = *instance;
-    if (parGen.stored(QStringLiteral("BACnet_Desc_Chars_Limit")) == QStringLiteral("1"))
+    if (parGen.longObjectNames())
         device.nameLength = 32;
     return true;
 }

@@ -299,11 +299,8 @@ Result review(const BACnetSlaveDocument& objects, const LoRaAccessRules& rules, 
 
 Result review(const BankImage::Documents& documents)
 {
-    const ParGenLoad parameters = ParGen::load(documents.parGen);
-    const bool descLength
-        = parameters.stored(QStringLiteral("BACnet_Desc_Chars_Limit")) == QStringLiteral("1");
     return review(BACnetSlave::load(documents.bacnetSlave).document,
-        LoRaAccess::load(documents.loRaWANAccess).document, descLength);
+        LoRaAccess::load(documents.loRaWANAccess).document, ParGen::load(documents.parGen).longObjectNames());
 }
 
 QString Finding::wording(const LangTable& texts) const

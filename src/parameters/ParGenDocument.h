@@ -142,6 +142,11 @@ struct ParGenLoad : Loaded<ParGenDocument> {
     // Stored text of one element as a number; fallback when it is missing or
     // not a number (ParGen::toInt).
     int storedInt(const QString& name, int fallback) const;
+    // Object names of 32 characters instead of 16: the stored tick is exactly "1".
+    bool longObjectNames() const
+    {
+        return stored(QStringLiteral("BACnet_Desc_Chars_Limit")) == QLatin1String("1");
+    }
 };
 
 namespace ParGen {
