@@ -49,7 +49,7 @@ install_packages() {
   local packages=(
     g++-mingw-w64-x86-64 cmake ninja-build ccache dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    wine wine64 xvfb xauth fonts-wine zip unzip
+    wine wine64 xvfb xauth fonts-wine zip unzip xdotool x11-apps imagemagick
   )
   local missing=()
   for p in "${packages[@]}"; do
@@ -57,7 +57,7 @@ install_packages() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     $SUDO apt-get update
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -o DPkg::Lock::Timeout=600 "${missing[@]}"
   fi
 }
 
@@ -162,3 +162,136 @@ else
   mv "$prefix.part" "$prefix"
 fi
 [ "$what" = deps ] && exit 0
+
+# ---------------------------------------------------------------------------
+# The project, cross-compiled with warnings as errors.
+project=$build/project
+bin=$project/bin
+runtime_dlls() {
+  local gcc=x86_64-w64-mingw32-g++-posix
+  for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
+    $gcc -print-file-name=$dll
+  done
+  echo /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll
+}
+
+configure_project() {
+  cmake -S "$root" -B "$project" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release -DCADRIX_WERROR=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/windows/wine-run.sh"
+}
+
+# The Qt and MinGW runtime beside the programs, as the portable folder has
+# it, so the programs and the tests start with nothing else on the path.
+deploy_runtime() {
+  local into=$1 with_test=${2:-}
+  mkdir -p "$into/platforms" "$into/styles" "$into/translations"
+  local modules=(Core Gui Widgets Network)
+  [ -n "$with_test" ] && modules+=(Test)
+  for m in "${modules[@]}"; do cp -u "$prefix/bin/Qt6$m.dll" "$into/"; done
+  cp -u $(runtime_dlls) "$into/"
+  cp -u "$prefix/plugins/platforms/qwindows.dll" "$into/platforms/"
+  [ -n "$with_test" ] && cp -u "$prefix/plugins/platforms/qoffscreen.dll" "$into/platforms/"
+  cp -u "$prefix/plugins/styles/qwindowsvistastyle.dll" "$into/styles/"
+  # Qt's own texts for the shipped languages.
+  for lang in it de fr es; do
+    cp -u "/usr/share/qt6/translations/qtbase_$lang.qm" "$into/translations/"
+  done
+}
+
+build_project() {
+  cmake --build "$project" --parallel "$jobs"
+  deploy_runtime "$bin" test
+}
+
+step configure configure_project
+step build build_project
+
+# ---------------------------------------------------------------------------
+# Wine: one prefix per Wine version, made once.
+wine_version=$(wine --version 2>/dev/null | tr -c '0-9A-Za-z.\n' _)
+export WINEPREFIX=$cache/wineprefix-$wine_version
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+make_wine_prefix() {
+  rm -rf "$WINEPREFIX.part"
+  WINEPREFIX=$WINEPREFIX.part wineboot -i
+  WINEPREFIX=$WINEPREFIX.part wineserver -w
+  mv "$WINEPREFIX.part" "$WINEPREFIX"
+}
+[ -d "$WINEPREFIX" ] || step wine-prefix make_wine_prefix
+
+# The offscreen platform of Windows finds its fonts in QT_QPA_FONTDIR:
+# Wine's own Tahoma, the face of Windows' dialogs, with DejaVu beside it.
+fontdir=$build/fonts
+rm -rf "$fontdir" && mkdir -p "$fontdir"
+cp /usr/share/wine/fonts/tahoma*.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$fontdir/"
+export QT_QPA_FONTDIR="Z:${fontdir//\//\\}"
+
+run_tests() {
+  ctest --test-dir "$project" --output-on-failure --timeout 900
+}
+step tests run_tests
+
+# ---------------------------------------------------------------------------
+# The gallery of every window, as Windows draws it.
+gallery=$build/gallery
+run_gallery() {
+  rm -rf "$gallery" && mkdir -p "$gallery"
+  QT_QPA_PLATFORM=offscreen "$root/scripts/windows/wine-run.sh" "$bin/gallery.exe" "Z:${gallery//\//\\}" -style windows
+}
+step gallery run_gallery
+
+# ---------------------------------------------------------------------------
+# The portable folder: unzipped anywhere, it runs with nothing else installed.
+version=$(sed -n 's/.*SW_Version = "\(.*\)";/\1/p' "$root/src/state/Identity.h")
+dist_name=Cadrix-$version-win64
+dist_dir=$root/dist/$dist_name
+make_dist() {
+  rm -rf "$dist_dir" "$dist_dir.zip"
+  mkdir -p "$dist_dir"
+  cp "$bin/cadrix.exe" "$bin/cadrix-cli.exe" "$dist_dir/"
+  deploy_runtime "$dist_dir"
+  mkdir -p "$dist_dir/LANGUAGE" "$dist_dir/PROJECTS" "$dist_dir/MASTER" "$dist_dir/LICENSES"
+  cp "$root"/languages/* "$dist_dir/LANGUAGE/"
+  cp -r "$root/examples/Riverside_Office" "$dist_dir/PROJECTS/"
+  cp "$root/scripts/windows/MASTER.txt" "$dist_dir/MASTER/README.txt"
+  cp "$root/scripts/windows/README.txt" "$dist_dir/README.txt"
+  # The licences Qt (LGPL-3), pugixml (MIT) and the MinGW runtime ask to ship.
+  cp /usr/share/common-licenses/LGPL-3 "$dist_dir/LICENSES/Qt-LGPL-3.0.txt"
+  cp /usr/share/common-licenses/GPL-3 "$dist_dir/LICENSES/Qt-GPL-3.0.txt"
+  cp /usr/share/doc/libqt6core6/copyright "$dist_dir/LICENSES/Qt-copyright.txt"
+  cp /usr/share/doc/libpugixml1v5/copyright "$dist_dir/LICENSES/pugixml-MIT.txt" 2>/dev/null \
+    || cp /usr/share/doc/libpugixml-dev/copyright "$dist_dir/LICENSES/pugixml-MIT.txt"
+  cp /usr/share/doc/gcc-mingw-w64-base/copyright "$dist_dir/LICENSES/MinGW-GCC-runtime.txt"
+  cp /usr/share/doc/mingw-w64-common/copyright "$dist_dir/LICENSES/MinGW-w64.txt"
+  # Windows programs read these; give them Windows line ends.
+  sed -i 's/$/\r/' "$dist_dir/README.txt" "$dist_dir/MASTER/README.txt"
+  (cd "$root/dist" && zip -qr "$dist_name.zip" "$dist_name")
+}
+step dist make_dist
+
+# The Linux cadrix-cli, whose bank and EDE files the Windows ones must equal.
+linux_cli() {
+  "$root/scripts/install-deps.sh"
+  [ -f "$root/build/CMakeCache.txt" ] \
+    || cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCADRIX_WERROR=ON
+  cmake --build "$root/build" --target cadrix-cli
+}
+step linux-cli linux_cli
+
+# Unzipped into an empty folder and started on a display with nothing else
+# on the path: the main window opens on the example, cadrix-cli compiles it
+# to the bytes of the Linux build, and the update step runs the stand-in tool.
+check_dist() {
+  local there=$build/dist-check
+  rm -rf "$there" && mkdir -p "$there"
+  (cd "$there" && unzip -q "$root/dist/$dist_name.zip")
+  local folder=$there/$dist_name
+  "$root/scripts/windows/check-dist.sh" "$folder" "$root/build/bin/cadrix-cli"
+}
+step dist-check check_dist
+
+echo "Windows build done in $((SECONDS - started)) s: $dist_dir.zip, gallery in $gallery"

@@ -107,6 +107,7 @@ void LangTable::Load_Default_Texts()
 
 namespace {
 
+#ifndef Q_OS_WIN
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. The five codes it
 // leaves unassigned stay the control characters of the same number.
 QString fromWindows1252(const QByteArray& bytes)
@@ -153,6 +154,7 @@ QString fromWindows1252(const QByteArray& bytes)
     }
     return text;
 }
+#endif
 
 } // namespace
 
@@ -169,12 +171,18 @@ QString decodeLanguageFile(const QByteArray& bytes)
         return d(bytes.mid(2));
     }
     // Without a mark: UTF-8 when the bytes are valid UTF-8, otherwise the
-    // Windows code page most such files were saved in, whatever the system.
+    // code page such files are saved in on Windows: the system's own there,
+    // elsewhere the Western one most of them use.
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
+#ifdef Q_OS_WIN
+    QStringDecoder ansi(QStringDecoder::System);
+    return ansi(bytes);
+#else
     return fromWindows1252(bytes);
+#endif
 }
 
 void forEachLangFileEntry(const QString& content, const std::function<void(int, QStringView)>& onEntry)

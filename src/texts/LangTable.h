@@ -36,7 +36,8 @@ private:
 void forEachLangFileEntry(const QString& content, const std::function<void(int, QStringView)>& onEntry);
 
 // Decodes a language file's bytes: UTF-8 or UTF-16 by byte-order mark;
-// without one UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252.
+// without one UTF-8 when the bytes are valid UTF-8, otherwise the system's
+// ANSI code page on Windows and Windows-1252 elsewhere.
 QString decodeLanguageFile(const QByteArray& bytes);
 
 // The language file of languageName in languageDir, its extension ".lng" in
