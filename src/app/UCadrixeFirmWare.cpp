@@ -71,7 +71,7 @@ void TFCadrixeFirmWare::FormCreate(const QString& programDir)
     m_state.Project_Name.clear();
     m_state.Update_Read_Back = true;
     // 5. The stored options.
-    Settings::read(m_state);
+    const QString settingsError = Settings::read(m_state);
     // 6. The version-check timer, running only when the options allow it.
     Timer_Update = new QTimer(this);
     Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
@@ -83,8 +83,9 @@ void TFCadrixeFirmWare::FormCreate(const QString& programDir)
         + QString::fromLatin1(Identity::SW_Code) + QStringLiteral(" BACnet Slave / LoRaWAN "));
     L_SW_Code->setText(QString::fromLatin1(Identity::SW_Code));
     L_SW_Desc->setText(QString::fromLatin1(Identity::SW_Desc));
-    // 8. The stored language, or English when it has no file.
-    Select_Language(m_state.Lang_Table, m_state.Language_Dir, m_state.Language_Name);
+    // 8. The stored language, or English when it has no file or it cannot be read.
+    const QString languageError
+        = Select_Language(m_state.Lang_Table, m_state.Language_Dir, m_state.Language_Name);
     // 9. The stored name stays even when its folder is gone.
     const QString path = QDir(m_state.Projects_Dir).filePath(m_state.Project_Name);
     if (!m_state.Project_Name.isEmpty() && QFileInfo(path).isDir())
@@ -97,6 +98,26 @@ void TFCadrixeFirmWare::FormCreate(const QString& programDir)
     m_state.Set_Files();
     // 12. Nothing copied yet between the table editors.
     m_state.Row_Clipboard.clear();
+    // 13. What could not be read is told once, in the language now in use.
+    if (!settingsError.isEmpty())
+        keepDamagedSettings(settingsError);
+    if (!languageError.isEmpty())
+        m_services.dialogs->warning(this, m_state.text(2642) + languageError);
+}
+
+void TFCadrixeFirmWare::keepDamagedSettings(const QString& reason)
+{
+    // The file is set aside before a new one can replace it, so the user can
+    // still look at it or put it back.
+    QString error;
+    m_damagedSettingsInPlace = !Settings::keepDamaged(m_state, &error);
+    if (m_damagedSettingsInPlace)
+        m_services.dialogs->warning(
+            this, m_state.text(2641) + QStringLiteral("\n\n") + reason + QLatin1Char('\n') + error);
+    else
+        m_services.dialogs->warning(this,
+            m_state.text(2640) + QDir::toNativeSeparators(Settings::damagedFilePath(m_state))
+                + QStringLiteral("\n\n") + reason);
 }
 
 void TFCadrixeFirmWare::buildLayout()
@@ -364,6 +385,14 @@ void TFCadrixeFirmWare::Save_Setting()
     // A file that cannot be written keeps its old content and the user hears
     // why; closing goes on.
     QString error;
+    if (m_damagedSettingsInPlace) {
+        // Never written over: it goes aside first, or nothing is written.
+        if (!Settings::keepDamaged(m_state, &error)) {
+            m_services.dialogs->error(this, error);
+            return;
+        }
+        m_damagedSettingsInPlace = false;
+    }
     if (!Settings::Save_Setting(m_state, &error))
         m_services.dialogs->error(this, error);
 }

@@ -65,6 +65,8 @@ protected:
 
 private:
     void FormCreate(const QString& programDir);
+    // Sets a settings file that cannot be read aside and tells the user where.
+    void keepDamagedSettings(const QString& reason);
     void buildLayout();
     void setConfigurationFrame();
     // The version check; true when the server offers a newer version.
@@ -75,5 +77,7 @@ private:
     Services& m_services;
     Windows* m_windows = nullptr;
     bool m_versionChecked = false;
+    // A settings file that could not be read and could not be set aside either.
+    bool m_damagedSettingsInPlace = false;
     qint64 m_nextCheckAtMs = 0; // on the clock's monotonic time
 };

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -368,12 +369,22 @@ void TFSoftOptions::LangClick(int slot)
         = m_state.text(316) + Language_In_Use + m_state.text(317) + name + m_state.text(318);
     if (!m_services.dialogs->questionYesNo(this, question))
         return;
-    Language_In_Use = name;
-    // The texts change now; the stored language only on OK.
-    const QString stored = m_state.Language_Name;
-    m_state.Language_Name = name;
-    Select_Language(m_state.Lang_Table, m_state.Language_Dir, m_state.Language_Name);
-    m_state.Language_Name = stored;
+    // The texts change now; the stored language only on OK. The new table
+    // is built aside: a file that cannot be read leaves the language as it was.
+    LangTable table;
+    QString chosen = name;
+    const QString error = Select_Language(table, m_state.Language_Dir, chosen);
+    if (!error.isEmpty() && chosen != name) {
+        m_services.dialogs->warning(this, m_state.text(2643) + error);
+        return;
+    }
+    // English stays a way back: an English file that cannot be read leaves
+    // the built-in wording. A file gone since the list was made falls back
+    // to English too, which is then the language in use.
+    if (!error.isEmpty())
+        m_services.dialogs->warning(this, m_state.text(2642) + error);
+    Language_In_Use = chosen;
+    m_state.Lang_Table = std::move(table);
     if (Change_Language)
         Change_Language();
     else

@@ -3,13 +3,42 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 namespace ReadFile {
+
+bool exists(const QString& path)
+{
+    // QFileInfo::exists() follows links, so it is false for a dangling or
+    // looping one; isSymLink() looks at the link itself.
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+namespace {
+
+// Why the target of a link cannot be reached, in the system's words ("No
+// such file or directory", "Too many levels of symbolic links").
+QString unreachableLinkReason(const QString& path)
+{
+    std::error_code code;
+    (void)std::filesystem::status(std::filesystem::path(path.toStdU16String()), code);
+    return code ? QString::fromLocal8Bit(code.message()) : QStringLiteral("cannot be followed");
+}
+
+} // namespace
 
 Result whole(const QString& path, qint64 maxBytes)
 {
     Result r;
     const QFileInfo info(path);
     if (!info.exists()) {
+        if (info.isSymLink()) {
+            r.error = QStringLiteral("Cannot read %1 (a link to %2): %3")
+                          .arg(path, info.symLinkTarget(), unreachableLinkReason(path));
+            return r;
+        }
         r.missing = true;
         r.error = QStringLiteral("File not found: %1").arg(path);
         return r;

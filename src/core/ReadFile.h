@@ -18,4 +18,9 @@ struct Result {
 
 Result whole(const QString& path, qint64 maxBytes = MaxBytes);
 
+// True when anything stands at path, a symbolic link included even when it
+// leads nowhere or round in a loop: such a link is a file that cannot be
+// read, not a missing one.
+bool exists(const QString& path);
+
 } // namespace ReadFile

@@ -9,6 +9,7 @@
 #include "state/AppState.h"
 #include "state/Identity.h"
 
+#include "core/ReadFile.h"
 #include "core/XmlFile.h"
 #include "state/DocumentNames.h"
 #include "texts/LangTable.h"
@@ -193,7 +194,7 @@ bool BankCompiler::Build_Bank_Images(const Documents& documents, QString* error)
 
 bool BankCompiler::compileParameters(const QString& path, QString* error)
 {
-    if (!QFileInfo::exists(path))
+    if (!ReadFile::exists(path))
         return true;
     Parameters p;
     if (!p.load(path, error))
@@ -397,7 +398,7 @@ int writeName(QByteArray& names, int offset, std::string_view utf8, int nameLimi
 
 bool BankCompiler::compileObjects(const QString& path, QString* error)
 {
-    if (!QFileInfo::exists(path))
+    if (!ReadFile::exists(path))
         return true;
     // The rows are read from the parsed document as they stand: each row's
     // type is looked up once and no value becomes a QString on the way.

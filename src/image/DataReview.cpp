@@ -299,8 +299,15 @@ Result review(const BACnetSlaveDocument& objects, const LoRaAccessRules& rules, 
 
 Result review(const BankImage::Documents& documents)
 {
-    return review(BACnetSlave::load(documents.bacnetSlave).document,
-        LoRaAccess::load(documents.loRaWANAccess).document, ParGen::load(documents.parGen).longObjectNames());
+    const ParGenLoad parGen = ParGen::load(documents.parGen);
+    const Loaded<LoRaAccessRules> rules = LoRaAccess::load(documents.loRaWANAccess);
+    const Loaded<BACnetSlaveDocument> objects = BACnetSlave::load(documents.bacnetSlave);
+    Result result = review(objects.document, rules.document, parGen.longObjectNames());
+    for (const QString& error : { parGen.error, rules.error, objects.error }) {
+        if (!error.isEmpty())
+            result.errors.append(error);
+    }
+    return result;
 }
 
 QString Finding::wording(const LangTable& texts) const

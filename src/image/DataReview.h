@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -73,6 +74,9 @@ struct Result {
     QList<AreaRule> rules; // uplink first, then downlink, each by row
     QList<Finding> findings; // by kind, then table, then row
     int nameLimit = 16; // characters of a name the image keeps
+    // Why a document could not be read, one per such document with its
+    // name; the review then covers what was read of it.
+    QStringList errors;
 };
 
 // Reviews documents already read. descLength: the 32-character name option.
@@ -80,7 +84,7 @@ Result review(const BACnetSlaveDocument& objects, const LoRaAccessRules& rules, 
 
 // Reads the three documents as the compiler does and reviews them. A missing
 // document gives an empty area; a document that cannot be read gives what
-// was read of it.
+// was read of it, and its reason in errors.
 Result review(const BankImage::Documents& documents);
 
 // The bytes of the area of table that objects claim twice: a byte held by

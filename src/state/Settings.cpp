@@ -5,13 +5,38 @@
 
 #include <QDir>
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace Settings {
 
 QString filePath(const AppState& state)
 {
     return QDir(state.Program_Dir).filePath(QStringLiteral("Cadrix.xml"));
+}
+
+QString damagedFilePath(const AppState& state) { return filePath(state) + QStringLiteral(".damaged"); }
+
+bool keepDamaged(const AppState& state, QString* error)
+{
+    const QString from = filePath(state);
+    const QString to = damagedFilePath(state);
+    const std::filesystem::path source(from.toStdU16String());
+    const std::filesystem::path target(to.toStdU16String());
+    // An older damaged file goes first: not every system's rename replaces
+    // one. The rename moves a link itself, even one that leads nowhere.
+    std::error_code code;
+    std::filesystem::remove(target, code);
+    if (!code)
+        std::filesystem::rename(source, target, code);
+    if (!code)
+        return true;
+    if (error)
+        *error = QStringLiteral("Cannot rename %1 to %2: %3")
+                     .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to),
+                         QString::fromLocal8Bit(code.message()));
+    return false;
 }
 
 namespace {
@@ -42,14 +67,13 @@ void readFlag(const pugi::xml_node& root, const char* group, const char* value, 
 
 } // namespace
 
-void read(AppState& state)
+QString read(AppState& state)
 {
     pugi::xml_document doc;
-    if (!XmlFile::load(filePath(state), doc).ok)
-        return;
+    const XmlFile::LoadResult loaded = XmlFile::load(filePath(state), doc);
+    if (!loaded.ok)
+        return loaded.missing ? QString() : loaded.error;
     const pugi::xml_node root = XmlFile::rootElement(doc);
-    if (!root)
-        return;
     readText(root, "lastproj", "projectname", state.Project_Name);
     readText(root, "lastipadd", "ipaddress", state.Device_IP);
     readText(root, "lastlang", "language", state.Language_Name);
@@ -60,6 +84,7 @@ void read(AppState& state)
     // Files written before the EDE export had two layouts lack the element.
     if (auto layout = valueOf(root, "lastede", "layout"))
         state.Ede_Layout = edeLayoutFromName(*layout).value_or(EdeLayout::Device);
+    return {};
 }
 
 bool Save_Setting(const AppState& state, QString* error)

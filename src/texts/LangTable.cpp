@@ -4,7 +4,6 @@
 #include "texts/DefaultTexts.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -225,10 +224,13 @@ QString languageFilePath(const QString& languageDir, const QString& languageName
 {
     const QDir dir(languageDir);
     const QString usual = languageName + QLatin1String(".lng");
-    if (QFileInfo(dir.filePath(usual)).isFile())
+    // Whatever stands under the name counts, so one that cannot be read is
+    // named with its reason rather than passed over as missing.
+    if (ReadFile::exists(dir.filePath(usual)))
         return dir.filePath(usual);
     // A file saved as "Name.LNG" on a file system that tells case apart.
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    const QStringList names
+        = dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         if (name.startsWith(languageName) && name.compare(usual, Qt::CaseInsensitive) == 0)
             return dir.filePath(name);
@@ -236,16 +238,20 @@ QString languageFilePath(const QString& languageDir, const QString& languageName
     return {};
 }
 
-void Select_Language(LangTable& table, const QString& languageDir, QString& languageName)
+QString Select_Language(LangTable& table, const QString& languageDir, QString& languageName)
 {
     table.Load_Default_Texts();
+    QString error;
     const QString path = languageFilePath(languageDir, languageName);
-    if (!path.isEmpty()) {
-        table.Load_Lang_File(path);
-        return;
-    }
+    if (!path.isEmpty() && table.Load_Lang_File(path, &error))
+        return {};
     languageName = QStringLiteral("English");
     const QString english = languageFilePath(languageDir, languageName);
-    if (!english.isEmpty())
-        table.Load_Lang_File(english);
+    // An English file that cannot be read either leaves the built-in wording.
+    if (!english.isEmpty() && english != path) {
+        QString englishError;
+        if (!table.Load_Lang_File(english, &englishError) && error.isEmpty())
+            error = englishError;
+    }
+    return error;
 }

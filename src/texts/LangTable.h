@@ -41,9 +41,13 @@ void forEachLangFileEntry(const QString& content, const std::function<void(int, 
 QString decodeLanguageFile(const QByteArray& bytes);
 
 // The language file of languageName in languageDir, its extension ".lng" in
-// any case; empty when there is none.
+// any case; empty when nothing stands under that name. A path that cannot be
+// read (a folder, a link that leads nowhere) is returned too: the loader
+// gives the reason.
 QString languageFilePath(const QString& languageDir, const QString& languageName);
 
 // Rebuilds the table for languageName, falling back to English (and then
-// languageName becomes "English") when that language has no file.
-void Select_Language(LangTable& table, const QString& languageDir, QString& languageName);
+// languageName becomes "English") when that language has no file or its file
+// cannot be read. Returns the reason a file that is there could not be read,
+// or an empty text.
+QString Select_Language(LangTable& table, const QString& languageDir, QString& languageName);

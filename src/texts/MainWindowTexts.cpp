@@ -37,6 +37,13 @@ const Entry entries[] = {
     { 28, "Set the BACnet Slave Access Rules" },
     { 30, "Error in configuration, Num. Byte not conformed with Max Payload Size" },
     { 2480, "EDE 2.3 (B.I.G.-EU)" },
+    { 2640,
+        "The settings file could not be read, so the program starts with its default settings. The damaged "
+        "file is kept as " },
+    { 2641,
+        "The settings file could not be read, so the program starts with its default settings. It could not "
+        "be renamed to keep it, so it will not be replaced:" },
+    { 2642, "The language file could not be read, so the texts are in English: " },
 };
 
 const Registration registration(entries);

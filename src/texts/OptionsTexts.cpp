@@ -28,6 +28,7 @@ const Entry entries[] = {
     { 319, "Software Settings" },
     { 320, "Jump into next field in the tables by pressing the Enter Key" },
     { 321, "Enable Auto Size of Table Columns by Double Click" },
+    { 2643, "The language file could not be read, so the language stays as it was: " },
 };
 
 const Registration registration(entries);

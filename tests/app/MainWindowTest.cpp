@@ -1,4 +1,5 @@
 #include "app/UCadrixeFirmWare.h"
+#include "app/USoftOptions.h"
 #include "parameters/ui/UParGen.h"
 #include "state/Settings.h"
 #include "support/TestApp.h"
@@ -15,14 +16,31 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <utility>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+} // namespace
 
 TEST(MainWindowStartUp, EmptyProgramFolder)
 {
     TestApp app;
     app.start();
+    EXPECT_TRUE(app.dialogs.shown.isEmpty()); // no settings file is no news
     for (const char* folder : { "MASTER", "PROJECTS", "LANGUAGE" })
         EXPECT_TRUE(QFileInfo(QDir(app.programDir()).filePath(QString::fromLatin1(folder))).isDir())
             << folder;
@@ -77,6 +95,110 @@ TEST(MainWindowStartUp, DeletedConfigurationAndLanguageFallBack)
     const QString saved = QString::fromUtf8(app.readFile(QStringLiteral("Cadrix.xml")));
     EXPECT_TRUE(saved.contains(QStringLiteral("<projectname>Gone</projectname>")));
     EXPECT_TRUE(saved.contains(QStringLiteral("<language>English</language>")));
+}
+
+// A settings file that is there but cannot be read is set aside, replacing an
+// older one set aside before, and the user hears once where it went; the
+// program starts with the defaults and closing writes a new file.
+TEST(MainWindowStartUp, DamagedSettingsFileIsKeptAndToldOnce)
+{
+    const QByteArray settings = "<Conf_Settings><lastproj><projectname>Alpha</projectname></lastproj>"
+                                "<lastipadd><ipaddress>10.0.0.7</ipaddress></lastipadd>"
+                                "<lastlang><language>Deutsch</language></lastlang></Conf_Settings>";
+    const struct {
+        const char* what;
+        std::function<void(const QString& path)> make;
+        const char* reason;
+    } cases[] = {
+        { "cut short", [&](const QString& path) { writeBytes(path, settings.left(80)); }, "at offset" },
+        { "a folder", [](const QString& path) { QDir().mkdir(path); }, "Not a regular file" },
+#ifdef Q_OS_UNIX
+        { "a link that leads nowhere",
+            [](const QString& path) { QFile::link(path + QStringLiteral(".gone"), path); },
+            "No such file or directory" },
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp app;
+        const QString path = QDir(app.programDir()).filePath(QStringLiteral("Cadrix.xml"));
+        const QString kept = path + QStringLiteral(".damaged");
+        writeBytes(kept, "an older damaged file");
+        c.make(path);
+        const bool wasDir = QFileInfo(path).isDir();
+        const bool wasLink = QFileInfo(path).isSymLink();
+        app.start();
+        ASSERT_EQ(app.dialogs.shown.size(), 1);
+        const QString message = app.dialogs.shown.first().text;
+        EXPECT_EQ(app.dialogs.shown.first().kind, FakeDialogs::Kind::Warning);
+        EXPECT_TRUE(message.startsWith(app.state.text(2640) + QDir::toNativeSeparators(kept)))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.reason))) << message.toStdString();
+        EXPECT_EQ(QFileInfo(kept).isDir(), wasDir);
+        EXPECT_EQ(QFileInfo(kept).isSymLink(), wasLink);
+        if (!wasDir && !wasLink) {
+            EXPECT_EQ(app.readFile(QStringLiteral("Cadrix.xml.damaged")), settings.left(80));
+        }
+        EXPECT_EQ(app.state.Device_IP, QStringLiteral("192.168.2.205"));
+
+        app.windows->main()->close();
+        EXPECT_EQ(app.dialogs.shown.size(), 1);
+        EXPECT_TRUE(
+            app.readFile(QStringLiteral("Cadrix.xml")).contains("<ipaddress>192.168.2.205</ipaddress>"));
+        EXPECT_EQ(QFileInfo(kept).isSymLink(), wasLink);
+    }
+
+    // Where it cannot be set aside, it is never written over: not at close either.
+    TestApp app;
+    const QString path = QDir(app.programDir()).filePath(QStringLiteral("Cadrix.xml"));
+    writeBytes(path, settings.left(80));
+    QDir().mkpath(path + QStringLiteral(".damaged/full"));
+    app.start();
+    ASSERT_EQ(app.dialogs.warnings().size(), 1);
+    EXPECT_TRUE(app.dialogs.warnings().first().startsWith(app.state.text(2641)));
+    app.windows->main()->close();
+    ASSERT_EQ(app.dialogs.errors().size(), 1);
+    EXPECT_TRUE(app.dialogs.errors().first().startsWith(QStringLiteral("Cannot rename ")));
+    EXPECT_EQ(app.readFile(QStringLiteral("Cadrix.xml")), settings.left(80));
+}
+
+// A language that is there but cannot be read is named with the reason, and
+// English is then the language in use, as the options show it.
+TEST(MainWindowStartUp, UnreadableLanguageIsNamedAndEnglishIsUsed)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString& path)> make;
+        const char* reason;
+    } cases[] = {
+        { "a folder", [](const QString& path) { QDir().mkpath(path); }, "Not a regular file" },
+#ifdef Q_OS_UNIX
+        { "a link that leads nowhere",
+            [](const QString& path) { QFile::link(path + QStringLiteral(".gone"), path); },
+            "No such file or directory" },
+        { "a named pipe", [](const QString& path) { mkfifo(QFile::encodeName(path).constData(), 0600); },
+            "Not a regular file" },
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp app;
+        app.writeFile(QStringLiteral("Cadrix.xml"),
+            "<Conf_Settings><lastlang><language>Deutsch</language></lastlang></Conf_Settings>");
+        const QString path = QDir(app.programDir()).filePath(QStringLiteral("LANGUAGE/Deutsch.lng"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        c.make(path);
+        app.start();
+        ASSERT_EQ(app.dialogs.warnings().size(), 1);
+        const QString message = app.dialogs.warnings().first();
+        EXPECT_TRUE(message.startsWith(app.state.text(2642))) << message.toStdString();
+        EXPECT_TRUE(message.contains(path)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.reason))) << message.toStdString();
+        EXPECT_EQ(app.state.Language_Name, QStringLiteral("English"));
+        TFSoftOptions* options = app.windows->options();
+        options->FormShow();
+        EXPECT_EQ(options->L_Sel_Lang->text(), QStringLiteral("Selected Language : English"));
+    }
 }
 
 TEST(MainWindowStartUp, RestoresConfigurationAndLanguage)

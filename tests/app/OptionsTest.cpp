@@ -215,6 +215,33 @@ TEST(Options, ChosenLanguageSpeaksAtOnceButIsStoredOnlyOnOk)
     }
 }
 
+// A language listed when the dialog opened that cannot be read when chosen
+// (its file has become a folder) is named with the reason; the language in
+// use stays, in the windows and in the dialog.
+TEST(Options, ChosenLanguageThatCannotBeReadIsNamedAndTheLanguageStays)
+{
+    TestApp app;
+    app.writeFile(QStringLiteral("LANGUAGE/Deutsch.lng"), "STR13 = Optionen\n");
+    app.writeFile(QStringLiteral("LANGUAGE/Italiano.lng"), "STR13 = Opzioni\n");
+    app.start();
+    app.dialogs.yesNoAnswers = { true, true };
+    const QString path = QDir(app.state.Language_Dir).filePath(QStringLiteral("Deutsch.lng"));
+    withOptionsOpen(app, [&](TFSoftOptions* options) {
+        QTest::mouseClick(options->L_L[2], Qt::LeftButton); // Italiano
+        QFile::remove(path);
+        QDir().mkdir(path);
+        QTest::mouseClick(options->L_L[0], Qt::LeftButton); // Deutsch
+        EXPECT_EQ(options->L_Sel_Lang->text(), QStringLiteral("Selected Language : Italiano"));
+        options->Btn_OK->click();
+    });
+    ASSERT_EQ(app.dialogs.warnings().size(), 1);
+    const QString message = app.dialogs.warnings().first();
+    EXPECT_TRUE(message.startsWith(app.state.text(2643))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Not a regular file: ") + path)) << message.toStdString();
+    EXPECT_EQ(app.windows->main()->Btn_Opz->toolTip(), QStringLiteral("Opzioni"));
+    EXPECT_EQ(app.state.Language_Name, QStringLiteral("Italiano"));
+}
+
 TEST(Options, CheckBoxesGreyTheUpdateChoicesWithoutChangingTheirTicks)
 {
     TestApp app;

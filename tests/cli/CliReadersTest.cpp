@@ -94,8 +94,10 @@ TEST(CliReaders, DeclarationAndCommentInFrontOfTheRootChangeNothing)
     EXPECT_EQ(dressed.write, expected.write);
 }
 
-// A document with no element, or a path that is no document at all: check
-// and compile name it with the reason and write nothing; none may hang.
+// A document with no element, or a path that is no document at all (a link
+// that leads nowhere included, which is there but cannot be read, never
+// missing): check, compile, ede and review name it with the reason and write
+// nothing; none may hang.
 TEST(CliReaders, WhatIsNoDocumentIsRefusedWithItsReason)
 {
     struct Case {
@@ -134,6 +136,18 @@ TEST(CliReaders, WhatIsNoDocumentIsRefusedWithItsReason)
             ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         },
         "Not a regular file" });
+    cases.push_back({ "a link that leads nowhere",
+        [](const QString& path) {
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::link(path + QStringLiteral(".gone"), path));
+        },
+        "No such file or directory" });
+    cases.push_back({ "a link to itself",
+        [](const QString& path) {
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::link(path, path));
+        },
+        "Too many levels of symbolic links" });
 #endif
     for (const Case& c : cases) {
         for (const char* name : Documents) {
@@ -155,6 +169,19 @@ TEST(CliReaders, WhatIsNoDocumentIsRefusedWithItsReason)
             EXPECT_EQ(compile.exitCode, 1);
             EXPECT_TRUE(compile.err.contains(c.reason)) << compile.err.toStdString();
             EXPECT_FALSE(QFileInfo::exists(documentPath(dir, "bin")));
+
+            const CliRun review = cli({ QStringLiteral("review"), dir });
+            EXPECT_EQ(review.exitCode, 2);
+            EXPECT_TRUE(review.err.contains(c.reason)) << review.err.toStdString();
+
+            // The EDE file comes from the parameters and the objects only.
+            if (QByteArray(name) == "LoRaWAN_SetAccess.xml")
+                continue;
+            const QString out = tmp.filePath(QStringLiteral("out.csv"));
+            const CliRun ede = cli({ QStringLiteral("ede"), dir, out });
+            EXPECT_EQ(ede.exitCode, 1);
+            EXPECT_TRUE(ede.err.contains(c.reason)) << ede.err.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(out));
         }
     }
 }

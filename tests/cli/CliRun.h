@@ -13,9 +13,12 @@ struct CliRun {
     QByteArray err;
 };
 
-inline CliRun cli(const QStringList& args)
+// stdoutFile: where standard output goes instead (its text is then not kept).
+inline CliRun cli(const QStringList& args, const QString& stdoutFile = {})
 {
     QProcess p;
+    if (!stdoutFile.isEmpty())
+        p.setStandardOutputFile(stdoutFile);
     p.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cadrix-cli")), args);
     p.waitForFinished(30000);
     return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),

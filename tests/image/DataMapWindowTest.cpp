@@ -81,6 +81,28 @@ TEST(DataMapWindow, OpensBesideStepFourListsFindingsAndHighlightsThem)
     EXPECT_EQ(tip, "Free bytes: 59-1499");
 }
 
+// A document that cannot be read (here a link that leads nowhere) is named
+// with its reason, and the map of half a configuration is not shown.
+TEST(DataMapWindow, ADocumentThatCannotBeReadIsNamedAndTheMapStaysClosed)
+{
+    TestApp app;
+    openExampleWithOverlap(app);
+    const QString objects = app.state.bacnetSlavePath();
+    ASSERT_TRUE(QFile::remove(objects));
+    ASSERT_TRUE(QFile::link(objects + QStringLiteral(".gone"), objects));
+    TFDataMap* map = app.windows->dataMap();
+    bool opened = false;
+    QTimer::singleShot(0, map, [&] {
+        opened = map->isVisible();
+        map->reject();
+    });
+    app.windows->main()->Btn_Data_Map->click();
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(app.dialogs.errors().size(), 1);
+    EXPECT_TRUE(app.dialogs.errors().first().contains(objects));
+    EXPECT_TRUE(app.dialogs.errors().first().contains(QStringLiteral("No such file or directory")));
+}
+
 TEST(DataMapWindow, ToolTipsNameTheObjectAndTheRule)
 {
     TestApp app;

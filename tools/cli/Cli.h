@@ -10,7 +10,10 @@ inline constexpr int Ok = 0;
 inline constexpr int Refused = 1;
 inline constexpr int Usage = 2;
 
+// Standard output, written and checked once the command has run.
 QTextStream& out();
+// Bytes for standard output after what out() holds, such as JSON or a language file.
+void outBytes(const QByteArray& bytes);
 QTextStream& err();
 
 // True when args asks for the sub-command's help.

@@ -3,6 +3,7 @@
 #include "Cli.h"
 
 #include "bacnet/BACnetSlaveDocument.h"
+#include "core/ReadFile.h"
 #include "lorawan/LoRaAccessCheck.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenCheck.h"
@@ -92,9 +93,10 @@ int runCheck(const QStringList& args)
     int checked = 0;
     bool allPass = true;
     for (const auto& d : documents) {
-        // Whatever stands under a document's name is checked: a folder or a
-        // pipe there gets its line with the reason, not a silent pass.
-        if (!QFileInfo::exists(d.path))
+        // Whatever stands under a document's name is checked: a folder, a
+        // pipe or a link that leads nowhere gets its line with the reason,
+        // not a silent pass.
+        if (!ReadFile::exists(d.path))
             continue;
         ++checked;
         QString message = d.check(state);

@@ -41,8 +41,6 @@ int runDump(const QStringList& args)
                    << " bytes) nor a bank 2 file (" << BankLayout::Bank2Size << " bytes)\n";
         return Cli::Refused;
     }
-    const QByteArray text = bankDumpJson(image, path);
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
+    Cli::outBytes(bankDumpJson(image, path));
     return Cli::Ok;
 }

@@ -39,7 +39,8 @@ int runReview(const QStringList& args)
                       "of the image. Prints one finding per line, or with --json an array of objects with\n"
                       "kind, table, rows (each with table and row, numbered as the editors number them) and\n"
                       "text. Reads the documents only; writes nothing.\n"
-                      "Exit status: 0 no findings, 1 findings, 2 usage error or no such folder.\n";
+                      "Exit status: 0 no findings, 1 findings, 2 usage error, no such folder or a document\n"
+                      "that cannot be read.\n";
         return Cli::Ok;
     }
     const QStringList words = Cli::operands(args);
@@ -51,6 +52,12 @@ int runReview(const QStringList& args)
     if (folder.isEmpty())
         return Cli::Usage;
     const DataReview::Result result = DataReview::review(BankImage::Documents::inProject(folder));
+    // A review of half a document must not pass for a clean one.
+    if (!result.errors.isEmpty()) {
+        for (const QString& error : result.errors)
+            Cli::err() << error << "\n";
+        return Cli::Usage;
+    }
     if (args.contains(QStringLiteral("--json"))) {
         Cli::out() << QString::fromUtf8(asJson(result.findings));
     } else {

@@ -4,8 +4,6 @@
 
 #include "texts/LangTable.h"
 
-#include <cstdio>
-
 int runTexts(const QStringList& args)
 {
     if (Cli::wantsHelp(args)) {
@@ -33,7 +31,6 @@ int runTexts(const QStringList& args)
     const QString pilcrow(QChar(0x00B6));
     for (int n = 0; n < LangTable::Count; ++n)
         text += (QStringLiteral("STR%1 = ").arg(n) + pilcrow + table.text(n) + pilcrow).toUtf8() + "\r\n";
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
+    Cli::outBytes(text);
     return Cli::Ok;
 }

@@ -4,19 +4,43 @@
 
 #include "texts/LangTable.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <system_error>
 
 namespace Cli {
 
+namespace {
+
+// Standard output is gathered here and written once at the end, where the
+// write is checked: a full disk behind "> file" must not pass for success.
+QBuffer& standardOutput()
+{
+    static QBuffer buffer;
+    if (!buffer.isOpen())
+        buffer.open(QIODevice::WriteOnly);
+    return buffer;
+}
+
+} // namespace
+
 QTextStream& out()
 {
-    static QTextStream s(stdout);
+    static QTextStream s(&standardOutput());
     return s;
+}
+
+void outBytes(const QByteArray& bytes)
+{
+    out().flush();
+    standardOutput().write(bytes);
 }
 
 QTextStream& err()
@@ -88,10 +112,10 @@ const char* const Usage
 
 } // namespace
 
-int main(int argc, char* argv[])
+namespace {
+
+int runCommand(const QStringList& args)
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         { QStringLiteral("check"), runCheck },
         { QStringLiteral("compile"), runCompile },
@@ -109,8 +133,35 @@ int main(int argc, char* argv[])
         Cli::err() << "unknown command: " << args.first() << "\n" << Usage;
         return Cli::Usage;
     }
-    const int result = command->second(args.mid(1));
+    return command->second(args.mid(1));
+}
+
+// Writes what the command gave for standard output; the system's reason when
+// that fails, an empty text once it is written.
+QString writeStandardOutput()
+{
     Cli::out().flush();
+    const QByteArray& bytes = Cli::standardOutput().data();
+    errno = 0;
+    const bool written
+        = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())
+        && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (written)
+        return {};
+    const int code = errno != 0 ? errno : EIO;
+    return QString::fromLocal8Bit(std::generic_category().message(code));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    int result = runCommand(app.arguments().mid(1));
+    if (const QString reason = writeStandardOutput(); !reason.isEmpty()) {
+        Cli::err() << "Cannot write to standard output: " << reason << "\n";
+        result = Cli::Refused;
+    }
     Cli::err().flush();
     return result;
 }

@@ -4,6 +4,7 @@
 #include "bacnet/MasterAccessCheck.h"
 #include "bacnet/MasterAccessDocument.h"
 #include "bacnet/ui/UImportEDEFile.h"
+#include "core/ReadFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
@@ -391,7 +392,7 @@ void TFBACnetAccess::Btn_Import_CSVClick()
     if (file.isEmpty())
         return;
     m_importFolder = QFileInfo(file).absolutePath();
-    if (!QFileInfo::exists(file))
+    if (!ReadFile::exists(file))
         return;
     m_import->EDE_File = file;
     if (m_import->exec() != QDialog::Accepted)

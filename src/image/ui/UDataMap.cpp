@@ -22,6 +22,7 @@
 
 #include <array>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -633,9 +634,22 @@ void TFDataMap::Set_Lang()
     Map->update();
 }
 
-void TFDataMap::showEvent(QShowEvent* event)
+int TFDataMap::exec()
 {
     FormShow();
+    // A map of half a document would show gaps and overlaps that are not there.
+    if (!m_review.errors.isEmpty()) {
+        m_services.dialogs->error(parentWidget(), m_review.errors.join(QLatin1Char('\n')));
+        return QDialog::Rejected;
+    }
+    m_readForExec = true;
+    return QDialog::exec();
+}
+
+void TFDataMap::showEvent(QShowEvent* event)
+{
+    if (!std::exchange(m_readForExec, false))
+        FormShow();
     QDialog::showEvent(event);
 }
 

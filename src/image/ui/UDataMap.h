@@ -77,6 +77,9 @@ public:
     TFDataMap(AppState& state, Services& services, QWidget* parent = nullptr);
 
     void Set_Lang() override;
+    // Reads the documents; one that cannot be read is named with its reason
+    // and the window does not open.
+    int exec() override;
     // Reads the documents of the open configuration and draws them.
     void FormShow();
     // Asks for a file name and writes the map there as a PNG.
@@ -99,4 +102,5 @@ private:
     AppState& m_state;
     Services& m_services;
     DataReview::Result m_review;
+    bool m_readForExec = false; // exec() has read the documents for this opening
 };
