@@ -11,6 +11,7 @@
 
 #include "core/ReadFile.h"
 #include "core/XmlFile.h"
+#include "image/ConfigurationCheck.h"
 #include "state/DocumentNames.h"
 #include "texts/LangTable.h"
 
@@ -19,10 +20,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -509,98 +508,6 @@ void BankCompiler::finishImages()
     Q_ASSERT(m_image2.size() == Bank2Size);
 }
 
-namespace BankImage {
-
-namespace {
-
-std::function<void(SwapStep)>& swapStepHook()
-{
-    static std::function<void(SwapStep)> hook;
-    return hook;
-}
-
-void reached(SwapStep step)
-{
-    if (swapStepHook())
-        swapStepHook()(step);
-}
-
-// The three folders of a replacement, as file system paths.
-struct BinFolders {
-    std::filesystem::path bin, fresh, old;
-    explicit BinFolders(const QString& projectPath)
-    {
-        const std::filesystem::path project(QDir(projectPath).absolutePath().toStdU16String());
-        bin = project / "bin";
-        fresh = project / "bin.new";
-        old = project / "bin.old";
-    }
-};
-
-QString shown(const std::filesystem::path& path)
-{
-    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
-}
-
-bool failed(
-    QString* error, const QString& what, const std::filesystem::path& path, const std::error_code& code)
-{
-    if (error)
-        *error = what.arg(shown(path), QString::fromLocal8Bit(code.message()));
-    return false;
-}
-
-bool removeFolder(const std::filesystem::path& folder, QString* error)
-{
-    std::error_code code;
-    std::filesystem::remove_all(folder, code);
-    return !code || failed(error, QStringLiteral("Cannot remove %1: %2"), folder, code);
-}
-
-bool renameFolder(const std::filesystem::path& from, const std::filesystem::path& to, QString* error)
-{
-    std::error_code code;
-    std::filesystem::rename(from, to, code);
-    return !code || failed(error, QStringLiteral("Cannot rename %1: %2"), from, code);
-}
-
-// Copies the files of "bin" other than the banks into the new folder, so
-// that the swap keeps them.
-bool copyOtherFiles(const BinFolders& folders, QString* error)
-{
-    std::error_code code;
-    if (!std::filesystem::is_directory(folders.bin, code))
-        return true;
-    std::filesystem::directory_iterator entry(folders.bin, code);
-    for (; !code && entry != std::filesystem::directory_iterator(); entry.increment(code)) {
-        const std::filesystem::path name = entry->path().filename();
-        if (name == "bank1.bin" || name == "bank2.bin")
-            continue;
-        const auto recursive = std::filesystem::copy_options::recursive;
-        std::filesystem::copy(entry->path(), folders.fresh / name, recursive, code);
-        if (code)
-            return failed(error, QStringLiteral("Cannot copy %1: %2"), entry->path(), code);
-    }
-    return !code || failed(error, QStringLiteral("Cannot read %1: %2"), folders.bin, code);
-}
-
-} // namespace
-
-void setSwapStepHook(std::function<void(SwapStep)> hook) { swapStepHook() = std::move(hook); }
-
-bool resolveInterruptedSwap(const QString& projectPath, QString* error)
-{
-    const BinFolders folders(projectPath);
-    std::error_code code;
-    // Stopped between the two renames: the old pair is whole in "bin.old".
-    if (!std::filesystem::exists(folders.bin, code) && std::filesystem::exists(folders.old, code)
-        && !renameFolder(folders.old, folders.bin, error))
-        return false;
-    return removeFolder(folders.fresh, error) && removeFolder(folders.old, error);
-}
-
-} // namespace BankImage
-
 bool BankCompiler::Write_Bank_Files(const QString& projectPath, QString* error) const
 {
     if (m_image1.size() != Bank1Size || m_image2.size() != Bank2Size) {
@@ -608,39 +515,7 @@ bool BankCompiler::Write_Bank_Files(const QString& projectPath, QString* error) 
             *error = QStringLiteral("No configuration image has been compiled.");
         return false;
     }
-    if (!resolveInterruptedSwap(projectPath, error))
-        return false;
-    const BinFolders folders(projectPath);
-    std::error_code code;
-    std::filesystem::create_directory(folders.fresh, code);
-    if (code)
-        return failed(error, QStringLiteral("Cannot create %1: %2"), folders.fresh, code);
-    const QDir fresh(shown(folders.fresh));
-    const bool written
-        = XmlFile::writeFileAtomically(fresh.filePath(QStringLiteral("bank1.bin")), m_image1, error)
-        && XmlFile::writeFileAtomically(fresh.filePath(QStringLiteral("bank2.bin")), m_image2, error)
-        && copyOtherFiles(folders, error);
-    if (!written) {
-        removeFolder(folders.fresh, nullptr);
-        return false;
-    }
-    reached(SwapStep::NewPairWritten);
-    if (std::filesystem::exists(folders.bin, code)) {
-        if (!renameFolder(folders.bin, folders.old, error)) {
-            removeFolder(folders.fresh, nullptr);
-            return false;
-        }
-        reached(SwapStep::OldPairMovedAside);
-    }
-    if (!renameFolder(folders.fresh, folders.bin, error)) {
-        // Put the old pair back, as it was.
-        resolveInterruptedSwap(projectPath, nullptr);
-        return false;
-    }
-    reached(SwapStep::NewPairInPlace);
-    // The new pair is in place; a leftover "bin.old" is cleared by the next write.
-    removeFolder(folders.old, nullptr);
-    return true;
+    return BankImage::replacePair(projectPath, m_image1, m_image2, error);
 }
 
 bool compileProjectBanks(const QString& projectPath, QString* error)
@@ -652,11 +527,21 @@ bool compileProjectBanks(const QString& projectPath, QString* error)
 
 QString checkPayloadThenCompile(const AppState& state, const LangTable& texts)
 {
+    // One compilation of a project at a time: two at once would trade their
+    // bank folders half-way. Taking the lock also puts back a "bin" that an
+    // interrupted replacement left aside, refused compilation or not.
+    BankImage::BinLock lock(state.Project_Path);
+    if (const QString stop = lock.take(texts); !stop.isEmpty())
+        return stop;
     const PayloadCheckResult payload = Check_Config_LoraWAN(state.parGenPath(), state.loRaWANAccessPath());
     if (!payload.error.isEmpty())
         return payload.error;
     if (payload.failure)
         return payload.failure->message(texts);
+    // What an editor would refuse never reaches the device: the compiler
+    // takes every number as it stands, so an octet of 300 would become 44.
+    if (const QString refusal = ConfigurationCheck::firstRefusal(state, texts); !refusal.isEmpty())
+        return refusal;
     // A compilation that is abandoned, or bank files that cannot be written,
     // end the step: the tool must never get images other than this project's.
     QString error;

@@ -1,11 +1,11 @@
 #pragma once
+#include "image/BankFolder.h"
 #include "image/BankLayout.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <array>
-#include <functional>
 
 struct AppState;
 class LangTable;
@@ -27,18 +27,6 @@ struct Documents {
 QString bank1Path(const QString& projectPath);
 QString bank2Path(const QString& projectPath);
 
-// The bank files are replaced as a pair: both are written into "bin.new"
-// beside "bin", then "bin" moves aside to "bin.old", "bin.new" becomes "bin"
-// and "bin.old" is removed. These are the points between the steps.
-enum class SwapStep { NewPairWritten, OldPairMovedAside, NewPairInPlace };
-// Called at each point; a test stops the program there as a crash would.
-void setSwapStepHook(std::function<void(SwapStep)> hook);
-
-// Clears what a replacement stopped half-way leaves behind: an old pair moved
-// aside with no "bin" in its place goes back, then "bin.new" and "bin.old"
-// are removed. Every write of the bank files starts with it.
-bool resolveInterruptedSwap(const QString& projectPath, QString* error);
-
 } // namespace BankImage
 
 // Build_Bank_Images and Write_Bank_Files. Every compilation starts from a
@@ -55,9 +43,10 @@ public:
     bool Build_Bank_Images(const BankImage::Documents& documents, QString* error);
 
     // Writes bank1.bin and bank2.bin into the project's "bin" folder as a
-    // pair: after a crash at any point the folder holds the old pair or the
-    // new one. Other files of "bin" are kept. False with the reason when
-    // either cannot be written; the old pair then stays.
+    // pair (BankImage::replacePair): after a crash at any point the folder
+    // holds the old pair or the new one. Other regular files of "bin" are
+    // kept. False with the reason when either cannot be written; the old pair
+    // then stays.
     bool Write_Bank_Files(const QString& projectPath, QString* error) const;
 
     const QByteArray& bank1() const { return m_image1; }
@@ -90,8 +79,9 @@ private:
 // without any window. Returns false with the reason; nothing is written then.
 bool compileProjectBanks(const QString& projectPath, QString* error);
 
-// The device update's first step, for the window and for cadrix-cli alike:
-// the payload check of the rules, then both bank files of the open
+// The device update's first step, for the window and for cadrix-cli alike,
+// under the project's BinLock: the payload check of the rules, each document
+// through its editor's checks, then both bank files of the open
 // configuration. Returns the message that stops the step, or an empty text
 // once the bank files are written.
 QString checkPayloadThenCompile(const AppState& state, const LangTable& texts);

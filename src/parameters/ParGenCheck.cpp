@@ -109,3 +109,15 @@ std::optional<Failure> ParGen::check(const ParGenDocument& d)
     }
     return std::nullopt;
 }
+
+std::optional<Failure> ParGen::checkStored(const ParGenLoad& load)
+{
+    if (std::optional<Failure> f = check(load.document))
+        return f;
+    const std::optional<QString> stored = load.stored(QStringLiteral("LoRa_Payload_Size"));
+    const int maxPayload
+        = LoRaBands::Find_Max_PayLoad(load.document.LoRa_RF_Band, load.document.LoRa_DataRate);
+    if (stored && !inRange(*stored, 1, maxPayload))
+        return Failure::withArgument(497, QString::number(maxPayload));
+    return std::nullopt;
+}

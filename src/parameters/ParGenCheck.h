@@ -13,4 +13,11 @@ namespace ParGen {
 // payload check gives the largest size as its argument.
 std::optional<Failure> check(const ParGenDocument& doc);
 
+// The document as the file stores it: the editor's checks, then the stored
+// payload size. The editor recomputes that size from band and data rate when
+// it opens, so it never sees the stored one, but the image takes it as it
+// stands: it must be a size the band and data rate can give (1 up to their
+// largest). A missing element passes, as the image then holds 1.
+std::optional<Failure> checkStored(const ParGenLoad& load);
+
 } // namespace ParGen

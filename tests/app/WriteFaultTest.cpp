@@ -215,11 +215,18 @@ TEST(WriteFault, BankFilesOnAFullDiskKeepTheOldPair)
 
 // The program stops (as if killed) at each point of replacing the pair. What
 // is left is the old pair or the new one, and the next write clears the rest.
+// On Linux the two folders trade places in one step, so "bin" is never
+// missing; elsewhere the old pair waits whole in "bin.old" for a moment.
 TEST(WriteFault, StoppingBetweenTheBankReplacementsNeverMixesThePairs)
 {
     using BankImage::SwapStep;
-    for (SwapStep stop :
-        { SwapStep::NewPairWritten, SwapStep::OldPairMovedAside, SwapStep::NewPairInPlace }) {
+#ifdef Q_OS_LINUX
+    const SwapStep stops[] = { SwapStep::NewPairWritten, SwapStep::NewPairInPlace };
+#else
+    const SwapStep stops[]
+        = { SwapStep::NewPairWritten, SwapStep::OldPairMovedAside, SwapStep::NewPairInPlace };
+#endif
+    for (SwapStep stop : stops) {
         SCOPED_TRACE(int(stop));
         Program program;
         BankCompiler compiler;

@@ -181,3 +181,41 @@ TEST(ParGenCheck, FirstFailingCheckGivesItsMessage)
         }
     }
 }
+
+// The stored payload size goes into the image as it stands, while the editor
+// shows the size recomputed from band and data rate: the file's check refuses
+// a stored size those cannot give. EU868 at SF7/125kHz gives up to 222 bytes.
+TEST(ParGenCheck, StoredPayloadMustBeOneTheBandAndDataRateCanGive)
+{
+    const struct {
+        const char* stored; // nullptr: no element
+        bool passes;
+    } cases[] = {
+        { nullptr, true },
+        { "222", true },
+        { "1", true },
+        { "223", false },
+        { "0", false },
+        { "-5", false },
+        { " 12", false },
+        { "", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        ParGenLoad load;
+        load.elements.insert(QStringLiteral("LoRa_RF_Band"), QStringLiteral("EU868"));
+        load.elements.insert(
+            QStringLiteral("LoRa_DataRate"), QStringLiteral("5 -\tLoRa: SF7/125kHz 5470 [bit/s]"));
+        if (c.stored)
+            load.elements.insert(QStringLiteral("LoRa_Payload_Size"), QString::fromLatin1(c.stored));
+        load.document = ParGen::fromElements(load.elements);
+        ASSERT_FALSE(ParGen::check(load.document).has_value()) << "the editor's checks pass either way";
+        const std::optional<Failure> failure = ParGen::checkStored(load);
+        if (c.passes) {
+            EXPECT_FALSE(failure.has_value());
+        } else {
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(*failure, Failure::withArgument(497, QStringLiteral("222")));
+        }
+    }
+}

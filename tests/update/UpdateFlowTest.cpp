@@ -166,6 +166,56 @@ TEST_F(FlowFixture, AbandonedCompilationKeepsTheOldFilesAndOpensNoWindow)
     EXPECT_EQ(readAll(projectFile("bin/bank2.bin")), old);
 }
 
+// What a document's editor refuses stops the update with the editor's
+// message, before any bank is compiled: the compiler would take each of these
+// numbers as it stands and hand the device another value.
+TEST_F(FlowFixture, WhatTheChecksRefuseStopsTheUpdate)
+{
+    struct Case {
+        const char* file;
+        QByteArray from, to;
+        QString message;
+    };
+    const Case cases[] = {
+        { "ParGen.xml", "<BACnet_Ser_ID>12<", "<BACnet_Ser_ID>300<",
+            "ParGen.xml: Error BACnet!! MAC Address must be between 0 and 127" },
+        { "ParGen.xml", "<BACnet_Ser_DEV_IDE>1201<", "<BACnet_Ser_DEV_IDE>4194304<",
+            "ParGen.xml: Error BACnet!! Device Instance must be between 0 and 4194303" },
+        { "ParGen.xml", "<LoRa_Payload_Size>222<", "<LoRa_Payload_Size>255<",
+            "ParGen.xml: Error LoRa!! Payload Size must be between 1 and 222" },
+        { "BACnet_Slave_SetAccess.xml", R"(Position="10")", R"(Position="-4")",
+            "BACnet_Slave_SetAccess.xml: Error row 1!! [BACnet in Read] Position must be between 0 and "
+            "1499" },
+        { "LoRaWAN_SetAccess.xml", R"(StartByte="20")", R"(StartByte="-1")",
+            "LoRaWAN_SetAccess.xml: Error row 3!! [LoraWAN Uplink] Start Byte must be between 0 and 1536" },
+    };
+    const QByteArray old = "bank files of an earlier update";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        app.dialogs.clear();
+        const QString path = projectFile(QString::fromLatin1(c.file));
+        const QByteArray original = readAll(path);
+        ASSERT_TRUE(original.contains(c.from));
+        const auto put = [](const QString& file, const QByteArray& bytes) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        put(projectFile("bin/bank1.bin"), old);
+        put(projectFile("bin/bank2.bin"), old);
+        put(path, QByteArray(original).replace(c.from, c.to));
+
+        EXPECT_FALSE(pressUpdateDevice());
+        EXPECT_EQ(app.dialogs.errors(), QStringList { c.message });
+        EXPECT_EQ(readAll(projectFile("bin/bank1.bin")), old);
+        EXPECT_EQ(readAll(projectFile("bin/bank2.bin")), old);
+        put(path, original);
+    }
+    // The documents as they were pass and compile again.
+    EXPECT_TRUE(pressUpdateDevice());
+    EXPECT_EQ(readAll(projectFile("bin/bank1.bin")).size(), 2048);
+}
+
 TEST_F(FlowFixture, BankFileThatCannotBeWrittenStopsTheUpdate)
 {
 #ifdef Q_OS_WIN

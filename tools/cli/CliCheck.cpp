@@ -2,62 +2,11 @@
 // editor runs on OK, after reading it the way the editor does when it opens.
 #include "Cli.h"
 
-#include "bacnet/BACnetSlaveDocument.h"
-#include "core/ReadFile.h"
-#include "lorawan/LoRaAccessCheck.h"
-#include "lorawan/LoRaAccessDocument.h"
-#include "parameters/ParGenCheck.h"
-#include "parameters/ParGenDocument.h"
+#include "image/ConfigurationCheck.h"
 #include "state/AppState.h"
-#include "texts/Failure.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-// Each checker returns the message its editor would show, or an empty text.
-
-// The message of a failure, or an empty text when the check passed.
-QString wording(const std::optional<Failure>& failure)
-{
-    return failure ? failure->message(Cli::englishTexts()) : QString();
-}
-
-QString checkParGen(const AppState& state)
-{
-    const ParGenLoad load = ParGen::load(state.parGenPath());
-    if (!load.ok())
-        return load.error;
-    return wording(ParGen::check(load.document));
-}
-
-QString checkLoRaAccess(const AppState& state)
-{
-    const LoRaAccess::Opening opening
-        = LoRaAccess::openForEditing(state.parGenPath(), state.loRaWANAccessPath());
-    if (!opening.limits.error.isEmpty())
-        return opening.limits.error;
-    if (!opening.rules.ok())
-        return opening.rules.error;
-    // The editor would open without these rules and drop them on its next save.
-    if (const QString warning = opening.notLoadedWarning(Cli::englishTexts()); !warning.isEmpty())
-        return warning;
-    const LoRaLimits& limits = opening.limits;
-    return wording(LoRaAccess::check(opening.rules.document, limits.MaxPayloadSize, !limits.FPortFixed));
-}
-
-QString checkBACnetSlave(const AppState& state)
-{
-    const BACnetSlave::Opening opening
-        = BACnetSlave::openForEditing(state.parGenPath(), state.bacnetSlavePath());
-    if (!opening.objects.ok())
-        return opening.objects.error;
-    // Rows beyond the tables' capacity also exceed the total and fail there.
-    return wording(BACnetSlave::check(opening.objects.document, opening.descLength));
-}
-
-} // namespace
 
 int runCheck(const QStringList& args)
 {
@@ -82,31 +31,18 @@ int runCheck(const QStringList& args)
     AppState state;
     state.openConfiguration(folder);
 
-    const struct {
-        QString path;
-        QString (*check)(const AppState&);
-    } documents[] = {
-        { state.parGenPath(), checkParGen },
-        { state.loRaWANAccessPath(), checkLoRaAccess },
-        { state.bacnetSlavePath(), checkBACnetSlave },
-    };
-    int checked = 0;
+    const std::vector<ConfigurationCheck::Result> results
+        = ConfigurationCheck::run(state, Cli::englishTexts());
     bool allPass = true;
-    for (const auto& d : documents) {
-        // Whatever stands under a document's name is checked: a folder, a
-        // pipe or a link that leads nowhere gets its line with the reason,
-        // not a silent pass.
-        if (!ReadFile::exists(d.path))
-            continue;
-        ++checked;
-        QString message = d.check(state);
+    for (const ConfigurationCheck::Result& r : results) {
+        QString message = r.message;
         allPass = allPass && message.isEmpty();
         // One line per document, whatever line breaks a parser message holds.
         message.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        Cli::out() << QFileInfo(d.path).fileName() << ": "
+        Cli::out() << QFileInfo(r.path).fileName() << ": "
                    << (message.isEmpty() ? QStringLiteral("ok") : message) << "\n";
     }
-    if (checked == 0) {
+    if (results.empty()) {
         // Checking nothing must not pass for a checked configuration.
         Cli::err() << "No configuration documents in " << QDir::toNativeSeparators(folder) << "\n";
         return Cli::Refused;

@@ -1,5 +1,5 @@
 // cadrix-cli compile: the Update Device step without its window: the payload
-// check, then both bank files of the configuration.
+// check and the editors' checks, then both bank files of the configuration.
 #include "Cli.h"
 
 #include "image/BankImage.h"
@@ -13,9 +13,11 @@ int runCompile(const QStringList& args)
     if (Cli::wantsHelp(args)) {
         Cli::out()
             << usage
-            << "Runs the payload check of the rules, compiles the documents of the configuration folder\n"
-               "DIR into the device's two images and writes DIR/bin/bank1.bin and DIR/bin/bank2.bin\n"
-               "(the bin folder is created when missing). On any failure the bin folder is left as it was.\n"
+            << "Runs the payload check of the rules and each document through its editor's checks (as\n"
+               "'cadrix-cli check' does), compiles the documents of the configuration folder DIR into the\n"
+               "device's two images and writes DIR/bin/bank1.bin and DIR/bin/bank2.bin (the bin folder is\n"
+               "created when missing). On any failure the bin folder is left as it was. One compilation of\n"
+               "a folder runs at a time: another waits up to 5 seconds for it, then is refused.\n"
                "Exit status: 0 written, 1 refused, 2 usage error.\n";
         return Cli::Ok;
     }

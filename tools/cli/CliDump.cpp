@@ -3,12 +3,16 @@
 #include "BankDump.h"
 #include "Cli.h"
 
+#include "image/BankFolder.h"
 #include "image/BankLayout.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 
 int runDump(const QStringList& args)
 {
@@ -20,6 +24,8 @@ int runDump(const QStringList& args)
                "the object counts and whether its checksum holds; bank 2 (75776 bytes) with the LoRaWAN\n"
                "header, the rule records and object slots in use and the objects' names. A bank1.bin\n"
                "beside a bank 2 file gives each object its type. Files of any other size are refused.\n"
+               "A file in a configuration's bin folder is read once a compilation of that folder running\n"
+               "now has finished (waiting up to 5 seconds) and an interrupted one is cleared up.\n"
                "Exit status: 0 decoded, 1 refused, 2 usage error.\n";
         return Cli::Ok;
     }
@@ -29,6 +35,21 @@ int runDump(const QStringList& args)
         return Cli::Usage;
     }
     const QString path = words.first();
+    // A bank file of a project is read under the project's lock, after what an
+    // interrupted replacement left is cleared: a "bin" moved aside goes back
+    // first, and a compilation running now is waited for, so the bank 1
+    // beside a bank 2 is of the same pair. A folder that cannot take the lock
+    // file cannot be compiled into either; its files are read as they stand.
+    std::optional<BankImage::BinLock> lock;
+    if (const QDir folder = QFileInfo(path).absoluteDir(); folder.dirName() == QLatin1String("bin")) {
+        lock.emplace(QDir::cleanPath(folder.absoluteFilePath(QStringLiteral(".."))));
+        const QString stop = lock->take(Cli::englishTexts());
+        if (!stop.isEmpty()
+            && (lock->error() == QLockFile::LockFailedError || lock->error() == QLockFile::NoError)) {
+            Cli::err() << stop << "\n";
+            return Cli::Refused;
+        }
+    }
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         Cli::err() << "Cannot read " << path << "\n";

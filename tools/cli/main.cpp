@@ -102,7 +102,7 @@ const char* const Usage
     = "usage: cadrix-cli <command> [arguments]\n"
       "commands:\n"
       "  check DIR            check the configuration's documents as their editors do on OK\n"
-      "  compile DIR          payload check, then write DIR/bin/bank1.bin and bank2.bin\n"
+      "  compile DIR          checks, then write DIR/bin/bank1.bin and bank2.bin\n"
       "  ede [--layout device|2.3] DIR OUT\n"
       "                       write the EDE file of the configuration's BACnet objects\n"
       "  review DIR [--json]  list overlaps, repeated names and rules past the data areas\n"
