@@ -85,15 +85,11 @@ TableEndFault tableEndFault(
     int end = 1;
     while (end <= rowCount && hasKey(end))
         ++end;
-    if (end > rowCount)
-        return {};
-    if (!isBlank(end))
-        return { Kind::PartlyFilled, end };
     for (int r = end + 1; r <= rowCount; ++r) {
         if (hasKey(r))
             return { Kind::Gap, end };
     }
-    for (int r = end + 1; r <= rowCount; ++r) {
+    for (int r = end; r <= rowCount; ++r) {
         if (!isBlank(r))
             return { Kind::PartlyFilled, r };
     }

@@ -74,7 +74,9 @@ struct TableEndFault {
 
     friend bool operator==(const TableEndFault&, const TableEndFault&) = default;
 };
-// The first such row in row order; isBlank is asked only of rows without a key.
+// A gap first, named at the row that ends the table even when that row also
+// holds values; else the first row filled in part. isBlank is asked only of
+// rows without a key.
 TableEndFault tableEndFault(
     int rowCount, const std::function<bool(int row)>& hasKey, const std::function<bool(int row)>& isBlank);
 

@@ -229,11 +229,11 @@ TEST(TableGap, EveryEditorTableRefusesARowFilledInPartWithoutItsKey)
             // Below blank rows, and at the very last row.
             EXPECT_EQ(table.check(threeRules, { { 9, cell } }), partlyFilled(9));
             EXPECT_EQ(table.check(threeRules, { { table.rows, cell } }), partlyFilled(table.rows));
-            // Before rows with a key: the row itself is named, not the gap.
-            EXPECT_EQ(table.check({ 1, 2, 5 }, { { 3, cell } }), partlyFilled(3));
-            // A gap comes first when it stands before the row filled in part.
-            EXPECT_EQ(table.check({ 1, 2, 5 }, { { 7, cell } }),
-                texts.text(table.rowText) + QString::number(3) + texts.text(table.gapText));
+            // Rows with a key after it: a gap, whether the row that ends the
+            // table or a later one holds the value.
+            const QString gapAt3 = texts.text(table.rowText) + QString::number(3) + texts.text(table.gapText);
+            EXPECT_EQ(table.check({ 1, 2, 5 }, { { 3, cell } }), gapAt3);
+            EXPECT_EQ(table.check({ 1, 2, 5 }, { { 7, cell } }), gapAt3);
         }
         // What an empty row may show keeps it empty, in every row after the end.
         Extras blanks;
