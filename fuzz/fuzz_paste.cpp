@@ -49,6 +49,8 @@ TableData emptyTable()
 {
     TableData table(Rows, Columns);
     table.setCheckBoxColumn(4, true);
+    for (int r = 1; r <= Rows; ++r)
+        table.setCell(r, 4, QStringLiteral("N")); // an unticked box, as a copy gives it
     return table;
 }
 
