@@ -50,9 +50,9 @@ QString withBlankControls(QString text)
 // Lets through only what a column takes, from the keyboard as from a paste:
 // never a control character, and only the allowed characters, up to the
 // length, when the column sets them.
-class AllowedCharactersValidator : public QValidator {
+class CellTextValidator : public QValidator {
 public:
-    AllowedCharactersValidator(const CellRule& rule, QObject* parent)
+    CellTextValidator(const CellRule& rule, QObject* parent)
         : QValidator(parent)
         , m_rule(rule)
     {
@@ -450,7 +450,7 @@ public:
             auto* combo = new QComboBox(parent);
             combo->setEditable(col.kind == GridColumn::Kind::EditableList);
             if (combo->isEditable())
-                combo->setValidator(new AllowedCharactersValidator(m_grid->model()->cellRule(c), combo));
+                combo->setValidator(new CellTextValidator(m_grid->model()->cellRule(c), combo));
             combo->addItems(m_grid->model()->listItems(c));
             combo->setMaxVisibleItems(16);
             const int row = index.row() + 1;
@@ -469,7 +469,7 @@ public:
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             if (col.maxLength > 0)
                 line->setMaxLength(col.maxLength);
-            line->setValidator(new AllowedCharactersValidator(m_grid->model()->cellRule(c), line));
+            line->setValidator(new CellTextValidator(m_grid->model()->cellRule(c), line));
         }
         return editor;
     }
