@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 all_targets=(fuzz_pargen fuzz_lorawan_rules fuzz_bacnet_objects fuzz_master
-             fuzz_settings fuzz_language fuzz_ede_import fuzz_bank_dump)
+             fuzz_settings fuzz_language fuzz_ede_import fuzz_bank_dump fuzz_paste)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 jobs=${FUZZ_JOBS:-$(nproc)}
@@ -45,6 +45,10 @@ XML
 cat >"$out/seeds/fuzz_settings/Cadrix.xml" <<'XML'
 <Cadrix><lastproj><projectname>Riverside_Office</projectname></lastproj><lastipadd><ipaddress>192.168.0.10</ipaddress></lastipadd><lastlang><language>English</language></lastlang><lastinternet><enable_internet>1</enable_internet><enable_update>0</enable_update><enable_jump_field_tables>1</enable_jump_field_tables><Double_Click_Auto_Size>1</Double_Click_Auto_Size></lastinternet></Cadrix>
 XML
+# Clipboard texts as Calc, Excel and Cadrix's own copy write them.
+mkdir -p "$out/seeds/fuzz_paste"
+printf 'Analog Input\tPresent Value (85)\ty\t12\r\nbinary value\t\tN\t"3"\r\n' >"$out/seeds/fuzz_paste/plain.txt"
+printf '"two\nlines"\t"say ""hi"""\r\n"abc\t"a""b"\tx\r\n"""q"\t5" pipe\r\n' >"$out/seeds/fuzz_paste/quoted.txt"
 # The language seed and the bank files come from the project's own tools.
 mkdir -p "$out/seeds/fuzz_language" "$out/seeds/fuzz_bank_dump"
 "$out/bin/cadrix-cli" texts >"$out/tmp/English.lng"

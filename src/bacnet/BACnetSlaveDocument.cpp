@@ -19,6 +19,15 @@ QStringList BACnetObjectRow::cells() const
     return { Data_Type, Eng_Unit, Position, Bit, Length, Swap, Mnemonic };
 }
 
+bool BACnetObjectRow::isBlank() const
+{
+    for (const QString* cell : { &Data_Type, &Eng_Unit, &Position, &Bit, &Length, &Mnemonic }) {
+        if (!cell->trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
 BACnetObjectRow BACnetObjectRow::fromCells(const QStringList& cells)
 {
     const auto cell = [&cells](int i) { return i < cells.size() ? cells.at(i) : QString(); };
@@ -384,9 +393,14 @@ std::optional<Failure> check(const BACnetSlaveDocument& doc, bool descLength)
             if (auto failure = checkRow(t, int(i + 1), rows.at(i)))
                 return failure;
         }
-        const int gap = gapRow(int(rows.size()), [&rows](int row) { return !rows.at(row - 1).endsTable(); });
-        if (gap)
-            return Failure::inRow(RowText, gap, t == BACnetTable::Read ? 2422 : 2423);
+        const TableEndFault fault = tableEndFault(
+            int(rows.size()), [&rows](int row) { return !rows.at(row - 1).endsTable(); },
+            [&rows](int row) { return rows.at(row - 1).isBlank(); });
+        const bool read = t == BACnetTable::Read;
+        if (fault.kind == TableEndFault::Kind::Gap)
+            return Failure::inRow(RowText, fault.row, read ? 2422 : 2423);
+        if (fault.kind == TableEndFault::Kind::PartlyFilled)
+            return Failure::inRow(RowText, fault.row, read ? 2622 : 2623);
     }
     const int limit = capacity(descLength);
     if (total > limit)

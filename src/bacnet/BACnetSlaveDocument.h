@@ -38,6 +38,9 @@ struct BACnetObjectRow {
     static BACnetObjectRow fromCells(const QStringList& cells);
     // A row whose trimmed Data_Type is empty ends its table.
     bool endsTable() const { return Data_Type.trimmed().isEmpty(); }
+    // A row that holds nothing but blanks, whatever its hidden Swap holds
+    // (it is only carried along).
+    bool isBlank() const;
     bool operator==(const BACnetObjectRow&) const = default;
 };
 
@@ -109,7 +112,8 @@ QString save(const QString& path, const BACnetSlaveDocument& doc);
 
 // Checks the read table, then the write table, row by row; each table ends at
 // its first row with an empty Data_Type, and no row with a Data_Type may
-// follow that row. Then the total of rows of both tables must not exceed
+// follow that row, nor may a row from there on hold anything but blanks (it
+// would be dropped on saving). Then the total of rows of both tables must not exceed
 // capacity(descLength). A row check is worded "Error row " + row + its text
 // (+ appended); the total is the limit message + the limit.
 std::optional<Failure> check(const BACnetSlaveDocument& doc, bool descLength);

@@ -60,15 +60,29 @@ QByteArray inSystemCodePage(const QString& text)
     return encoder.encode(text);
 }
 
+// A cell as the unquoted EDE files can hold it: a ";" inside it becomes ","
+// rather than split it, and a control character (a line break or a tab,
+// which only a document edited by hand can hold) becomes a blank rather
+// than end the line.
+QString edeCell(QString cell)
+{
+    for (QChar& c : cell) {
+        if (c == u';')
+            c = u',';
+        else if (c.unicode() < 0x20)
+            c = u' ';
+    }
+    return cell;
+}
+
 // One line of a 2.3 file: the cells padded with empty ones to the file's
-// width and joined by ";". The files are not quoted, so a ";" inside a cell
-// becomes "," rather than split it.
+// width and joined by ";".
 QString ede23Line(QStringList cells, int width)
 {
     while (cells.size() < width)
         cells.append(QString());
     for (QString& cell : cells)
-        cell.replace(QLatin1Char(';'), QLatin1Char(','));
+        cell = edeCell(cell);
     return cells.join(QLatin1Char(';')) + crlf;
 }
 
@@ -181,9 +195,11 @@ QByteArray EDE_File_Bytes(
 {
     QString text;
     text.reserve(400 + objects.size() * 100);
-    text += QStringLiteral("PROJECT_NAME; Velmora--") + configurationName + QStringLiteral(";;;;;;") + crlf;
+    text += QStringLiteral("PROJECT_NAME; Velmora--") + edeCell(configurationName) + QStringLiteral(";;;;;;")
+        + crlf;
     text += QStringLiteral("VERSION_OF_REFERENCEFILE;1.0;;;;;;") + crlf;
-    text += QStringLiteral("TIMESTAMP_OF_LAST_CHANGE;") + timestamp + QStringLiteral(";;;;;;") + crlf;
+    text
+        += QStringLiteral("TIMESTAMP_OF_LAST_CHANGE;") + edeCell(timestamp) + QStringLiteral(";;;;;;") + crlf;
     text += QStringLiteral("AUTHOR_OF_LAST_CHANGE;Velmora;;;;;;") + crlf;
     text += QStringLiteral("VERSION_OF_LAYOUT;2;;;;;;") + crlf;
     text += QStringLiteral("# mandatory;mandatory;mandatory;mandatory;mandatory;optional;optional;") + crlf;
@@ -194,7 +210,7 @@ QByteArray EDE_File_Bytes(
     for (const TBACnet_EDE_Obj& o : objects) {
         for (const QString* field : { &o.Keyname, &o.DevObjInstance, &o.ObjectName, &o.ObjectType,
                  &o.ObjectInstance, &o.Description, &o.UnitCode }) {
-            text += *field;
+            text += edeCell(*field);
             text += QLatin1Char(';');
         }
         text += crlf;

@@ -65,7 +65,8 @@ bool Collect_EDE_Objects(
 
 // The whole file as it is written: seven header lines and one line per
 // object, CRLF after every line, in the system's code page without a
-// byte-order mark.
+// byte-order mark. The cells are not quoted: a ";" inside a cell is written
+// as ",", a control character (line break, tab) as a blank.
 QByteArray EDE_File_Bytes(
     const QString& configurationName, const QString& timestamp, const QList<TBACnet_EDE_Obj>& objects);
 
@@ -75,7 +76,8 @@ QString EDE23_Timestamp(const QDateTime& now);
 // The whole file in the B.I.G.-EU 2.3 layout: a title line, the five key
 // lines, the column description and titles, then one line per object. Every
 // line has the template's sixteen cells, joined by ";" without quoting; a ";"
-// inside a cell is written as ",". CRLF and code page as the device layout.
+// inside a cell is written as ",", a control character as a blank. CRLF and
+// code page as the device layout.
 QByteArray EDE23_File_Bytes(
     const QString& configurationName, const QString& timestamp, const QList<TBACnet_EDE_Obj>& objects);
 // The companion files of the 2.3 layout: two comment lines, then "code;name"

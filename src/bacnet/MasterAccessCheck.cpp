@@ -346,6 +346,43 @@ int maxNByteOfDataType(const QString& dataType)
     return 255;
 }
 
+namespace {
+
+// What an empty row of a master table holds: any Enable, unticked boxes, and
+// anything in the columns the user cannot see (the address column of a type
+// without addresses, the conversion column, which is not stored).
+BlankCells blankCells(const QList<StoredColumn>& stored, int columnCount, int bacnetType)
+{
+    using Kind = BlankCells::Kind;
+    BlankCells blank;
+    blank.columns.assign(size_t(columnCount), Kind::NotLookedAt);
+    for (const StoredColumn& c : stored) {
+        const QLatin1String missing(c.missingDefault);
+        Kind kind = missing == QLatin1String("N") ? Kind::UncheckedBox : Kind::Empty;
+        if (c.column == R_Enable || (c.column == R_Address && !hasAddressColumn(bacnetType)))
+            kind = Kind::NotLookedAt;
+        blank.columns[size_t(c.column - 1)] = kind;
+    }
+    return blank;
+}
+
+std::optional<Failure> endFault(
+    const TableData& table, int key, const BlankCells& blank, int prefix, int gapText, int partlyFilledText)
+{
+    const TableEndFault fault = tableEndFault(table, key, blank);
+    switch (fault.kind) {
+    case TableEndFault::Kind::Gap:
+        return Failure::inRow(prefix, fault.row, gapText);
+    case TableEndFault::Kind::PartlyFilled:
+        return Failure::inRow(prefix, fault.row, partlyFilledText);
+    case TableEndFault::Kind::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<Failure> check(const Document& tables, int bacnetType)
 {
     const TableData& read = tables.read;
@@ -359,8 +396,11 @@ std::optional<Failure> check(const Document& tables, int bacnetType)
         if (auto f = checkReadRow(read, r, bacnetType))
             return f;
     }
-    if (const int gap = gapRow(read, key))
-        return Failure::inRow(ReadPrefix, gap, 2424);
+    // The key is the address or, without an address column, the object type.
+    const bool addressKey = hasAddressColumn(bacnetType);
+    if (auto f = endFault(read, key, blankCells(readStoredColumns(), ReadColumnCount, bacnetType), ReadPrefix,
+            2424, addressKey ? 2624 : 2626))
+        return f;
     const int writeEnd = tableEnd(write, key);
     for (int r = 1; r <= writeEnd; ++r) {
         if (write.cell(r, W_Enable) != QLatin1String("Y"))
@@ -368,8 +408,9 @@ std::optional<Failure> check(const Document& tables, int bacnetType)
         if (auto f = checkWriteRow(write, r, bacnetType))
             return f;
     }
-    if (const int gap = gapRow(write, key))
-        return Failure::inRow(WritePrefix, gap, 2425);
+    if (auto f = endFault(write, key, blankCells(writeStoredColumns(), WriteColumnCount, bacnetType),
+            WritePrefix, 2425, addressKey ? 2625 : 2627))
+        return f;
     return std::nullopt;
 }
 

@@ -11,7 +11,9 @@ namespace MasterAccess {
 
 // Checks the enabled rows of the read table, then of the write table, each up
 // to its end of table, and stops at the first fault. A table with a row in
-// use after its end fails at the row that ends it. A failure is worded as
+// use after its end fails at the row that ends it; a row without a key that
+// holds more than an empty row (Enable, unticked boxes, hidden columns)
+// fails at that row. A failure is worded as
 // "Error in Read, row " or "Error in Write, row ", the row, the check's text
 // and what is appended.
 std::optional<Failure> check(const Document& tables, int bacnetType);

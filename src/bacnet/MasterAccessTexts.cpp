@@ -130,6 +130,11 @@ const Entry entries[] = {
     // The key column is empty: the table ends here and the rows below would be lost.
     { 2424, "!! The row is empty but rows in use follow. Fill the row or delete it" },
     { 2425, "!! The row is empty but rows in use follow. Fill the row or delete it" },
+    // The key column is empty, but the row holds values that saving would drop.
+    { 2624, "!! IP Address or Slave ID is empty but the row holds other values. Fill it or clear the row" },
+    { 2625, "!! IP Address or Slave ID is empty but the row holds other values. Fill it or clear the row" },
+    { 2626, "!! Object Type is empty but the row holds other values. Fill it or clear the row" },
+    { 2627, "!! Object Type is empty but the row holds other values. Fill it or clear the row" },
     { 2435, "No object of this EDE file can be imported: " },
 };
 

@@ -69,6 +69,11 @@ const Entry entries[] = {
     // An empty Data Type ends the table; the objects below it would be lost.
     { 2422, "!! [BACnet in Read] Data Type is empty but objects follow. Fill the row or delete it" },
     { 2423, "!! [BACnet in Write] Data Type is empty but objects follow. Fill the row or delete it" },
+    // An empty Data Type ends the table; what else the row holds would be lost.
+    { 2622,
+        "!! [BACnet in Read] Data Type is empty but the row holds other values. Fill it or clear the row" },
+    { 2623,
+        "!! [BACnet in Write] Data Type is empty but the row holds other values. Fill it or clear the row" },
     // A document longer than a table, in the object and the master editor:
     // 2426 + table name + 2427 + rows of the table + 2428 + rows left out.
     { 2426, "Warning!! The document holds more rows than the table " },

@@ -31,6 +31,11 @@ std::optional<QString> listItem(const QStringList& items, const QString& text)
 
 } // namespace
 
+bool holdsControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
 std::optional<QString> acceptedCellText(const CellRule& rule, const QString& text)
 {
     if (rule.readOnly)
@@ -48,6 +53,8 @@ std::optional<QString> acceptedCellText(const CellRule& rule, const QString& tex
     case CellRule::Kind::Text:
         break;
     }
+    if (holdsControlCharacter(text))
+        return std::nullopt;
     if (rule.maxLength > 0 && text.size() > rule.maxLength)
         return std::nullopt;
     if (!rule.allowedCharacters.isEmpty() && !std::all_of(text.begin(), text.end(), [&](QChar c) {

@@ -32,8 +32,13 @@ struct CellRule {
 
 // The text the cell stores when `text` is pasted into it, or no value when
 // the column refuses it. Lists match ignoring case; check boxes take Y/N,
-// 1/0, true/false and x/empty, ignoring case.
+// 1/0, true/false and x/empty, ignoring case. No column takes a control
+// character (a tab, a line break or any other below the blank): the EDE
+// files and the spreadsheets the cells go to would split the cell there.
 std::optional<QString> acceptedCellText(const CellRule& rule, const QString& text);
+
+// Whether text holds a character below the blank (U+0000 to U+001F).
+bool holdsControlCharacter(const QString& text);
 
 // The smallest block of rows and columns that holds every cell (anything
 // with a row and a column); cells must not be empty.

@@ -1,21 +1,55 @@
 #include "core/SpreadsheetText.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 const QChar Tab = u'\t';
 const QChar Quote = u'"';
 
 bool isLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+bool endsCell(QChar c) { return c == Tab || isLineBreak(c); }
 
 QString quotedIfNeeded(const QString& cell)
 {
     const bool needsQuotes
-        = cell.contains(Tab) || cell.contains(u'\r') || cell.contains(u'\n') || cell.contains(Quote);
+        = cell.contains(Tab) || cell.contains(u'\r') || cell.contains(u'\n') || cell.startsWith(Quote);
     if (!needsQuotes)
         return cell;
     QString doubled = cell;
     doubled.replace(Quote, QStringLiteral("\"\""));
     return Quote + doubled + Quote;
+}
+
+// The cell in quotes that starts at text[start], a quote, and the index just
+// after its closing quote; no value when its quotes were not needed to write
+// it, or it is not closed where a cell ends.
+std::optional<std::pair<QString, qsizetype>> quotedCell(const QString& text, qsizetype start)
+{
+    const qsizetype n = text.size();
+    QString cell;
+    bool needed = false;
+    qsizetype i = start + 1;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == Quote) {
+            if (i + 1 < n && text[i + 1] == Quote) {
+                cell += Quote;
+                needed = true;
+                i += 2;
+                continue;
+            }
+            ++i;
+            if (!needed || (i < n && !endsCell(text[i])))
+                return std::nullopt;
+            return std::pair { cell, i };
+        }
+        needed = needed || endsCell(c);
+        cell += c;
+        ++i;
+    }
+    return std::nullopt; // never closed
 }
 
 } // namespace
@@ -40,31 +74,21 @@ QList<QStringList> fromSpreadsheetText(const QString& text)
     if (text.isEmpty())
         return rows;
     QStringList row;
-    QString cell;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (true) {
-        // One cell: quoted when it starts with a quote, else up to the next tab or line end.
-        if (i < n && text[i] == Quote) {
-            ++i;
-            while (i < n) {
-                if (text[i] == Quote) {
-                    if (i + 1 < n && text[i + 1] == Quote) {
-                        cell += Quote;
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                cell += text[i++];
-            }
+        std::optional<std::pair<QString, qsizetype>> quoted;
+        if (i < n && text[i] == Quote)
+            quoted = quotedCell(text, i);
+        if (quoted) {
+            row.append(quoted->first);
+            i = quoted->second;
+        } else {
+            const qsizetype start = i;
+            while (i < n && !endsCell(text[i]))
+                ++i;
+            row.append(text.mid(start, i - start));
         }
-        // Text after a closing quote, or an unquoted cell, is taken as it stands.
-        while (i < n && text[i] != Tab && !isLineBreak(text[i]))
-            cell += text[i++];
-        row.append(cell);
-        cell.clear();
         if (i >= n) {
             rows.append(row);
             break;

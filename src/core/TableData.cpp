@@ -78,21 +78,43 @@ void TableData::setCheckBoxColumn(int column, bool checkBox)
         m_checkBox[size_t(column - 1)] = checkBox;
 }
 
-int gapRow(int rowCount, const std::function<bool(int row)>& hasKey)
+TableEndFault tableEndFault(
+    int rowCount, const std::function<bool(int row)>& hasKey, const std::function<bool(int row)>& isBlank)
 {
-    int firstEmpty = 1;
-    while (firstEmpty <= rowCount && hasKey(firstEmpty))
-        ++firstEmpty;
-    for (int r = firstEmpty + 1; r <= rowCount; ++r) {
+    using Kind = TableEndFault::Kind;
+    int end = 1;
+    while (end <= rowCount && hasKey(end))
+        ++end;
+    for (int r = end + 1; r <= rowCount; ++r) {
         if (hasKey(r))
-            return firstEmpty;
+            return { Kind::Gap, end };
     }
-    return 0;
+    for (int r = end; r <= rowCount; ++r) {
+        if (!isBlank(r))
+            return { Kind::PartlyFilled, r };
+    }
+    return {};
 }
 
-int gapRow(const TableData& table, int keyColumn)
+bool BlankCells::isBlank(const TableData& table, int row) const
 {
-    return gapRow(table.rowCount(), [&](int row) { return !table.cell(row, keyColumn).trimmed().isEmpty(); });
+    for (int c = 1; c <= table.columnCount(); ++c) {
+        const Kind kind = size_t(c - 1) < columns.size() ? columns[size_t(c - 1)] : Kind::Empty;
+        if (kind == Kind::NotLookedAt)
+            continue;
+        const QString text = table.cell(row, c).trimmed();
+        if (text.isEmpty() || (kind == Kind::UncheckedBox && text == QLatin1String("N")))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+TableEndFault tableEndFault(const TableData& table, int keyColumn, const BlankCells& blank)
+{
+    return tableEndFault(
+        table.rowCount(), [&](int row) { return !table.cell(row, keyColumn).trimmed().isEmpty(); },
+        [&](int row) { return blank.isBlank(table, row); });
 }
 
 int copyFittingRows(const TableData& from, TableData& to)

@@ -62,9 +62,33 @@ private:
 // returns how many rows of from did not fit.
 int copyFittingRows(const TableData& from, TableData& to);
 
-// A table ends at its first row without a key. When a row with a key follows
-// that row, the rows after it would be lost on saving: this returns the
-// number of that first row without a key, else 0.
-int gapRow(int rowCount, const std::function<bool(int row)>& hasKey);
-// The same with the key in keyColumn, trimmed.
-int gapRow(const TableData& table, int keyColumn);
+// A table ends at its first row without a key: the rows from there on are
+// neither checked nor saved. What would be lost there without a word, and
+// what the check of every table editor therefore refuses: a row with a key
+// after the end (the row that ends the table is a gap), or a row without a
+// key that holds something an empty row does not hold (a row filled in part).
+struct TableEndFault {
+    enum class Kind { None, Gap, PartlyFilled };
+    Kind kind = Kind::None;
+    int row = 0; // the gap row, or the row filled in part
+
+    friend bool operator==(const TableEndFault&, const TableEndFault&) = default;
+};
+// A gap first, named at the row that ends the table even when that row also
+// holds values; else the first row filled in part. isBlank is asked only of
+// rows without a key.
+TableEndFault tableEndFault(
+    int rowCount, const std::function<bool(int row)>& hasKey, const std::function<bool(int row)>& isBlank);
+
+// What each cell of an empty row may hold, trimmed. Every cell may be empty;
+// a check box may also hold "N", what Clear leaves in it. A column whose
+// text never makes a row worth keeping is not looked at: an Enable box, since
+// a new row starts as "Y" and a cleared one is "N", and a column the user
+// cannot see.
+struct BlankCells {
+    enum class Kind { Empty, UncheckedBox, NotLookedAt };
+    std::vector<Kind> columns; // one per data column, column 1 first; missing ones are Empty
+    bool isBlank(const TableData& table, int row) const;
+};
+// The same on the cells of a table, with the key in keyColumn, trimmed.
+TableEndFault tableEndFault(const TableData& table, int keyColumn, const BlankCells& blank);

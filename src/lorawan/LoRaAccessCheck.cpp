@@ -22,6 +22,37 @@ std::optional<Failure> fail(int row, int text, const QString& appended = {})
     return Failure::inRow(RowText, row, text, appended);
 }
 
+// What an empty row of a rules table holds: any Enable, unticked boxes, and
+// anything in the hidden port column.
+BlankCells blankCells(std::span<const RuleColumn> columns, int fPortColumn, bool fPortShown)
+{
+    BlankCells blank;
+    for (int c = 1; c <= int(columns.size()); ++c) {
+        using Kind = BlankCells::Kind;
+        if (c == Up_Enable || (c == fPortColumn && !fPortShown))
+            blank.columns.push_back(Kind::NotLookedAt);
+        else
+            blank.columns.push_back(columns[size_t(c - 1)].checkBox ? Kind::UncheckedBox : Kind::Empty);
+    }
+    return blank;
+}
+
+// The rows after the end of the table that saving would drop.
+std::optional<Failure> endFault(
+    const TableData& table, int keyColumn, const BlankCells& blank, int gapText, int partlyFilledText)
+{
+    const TableEndFault fault = tableEndFault(table, keyColumn, blank);
+    switch (fault.kind) {
+    case TableEndFault::Kind::Gap:
+        return fail(fault.row, gapText);
+    case TableEndFault::Kind::PartlyFilled:
+        return fail(fault.row, partlyFilledText);
+    case TableEndFault::Kind::None:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Failure> LoRaAccess::check(const LoRaAccessRules& rules, int MaxPayloadSize, bool fPortShown)
@@ -44,8 +75,8 @@ std::optional<Failure> LoRaAccess::check(const LoRaAccessRules& rules, int MaxPa
         if (fPortShown && !within(number(up, r, Up_FPort), 1, HighestPort))
             return fail(r, 1254);
     }
-    if (const int gap = gapRow(up, Up_StartByte))
-        return fail(gap, 2420);
+    if (auto f = endFault(up, Up_StartByte, blankCells(uplinkColumns(), Up_FPort, fPortShown), 2420, 2620))
+        return f;
 
     const TableData& down = rules.downlink;
     for (int r = 1, end = endOfTable(down); r <= end; ++r) {
@@ -58,7 +89,8 @@ std::optional<Failure> LoRaAccess::check(const LoRaAccessRules& rules, int MaxPa
         if (fPortShown && !within(number(down, r, Down_FPort), 1, HighestPort))
             return fail(r, 1255);
     }
-    if (const int gap = gapRow(down, Down_StartByte))
-        return fail(gap, 2421);
+    if (auto f
+        = endFault(down, Down_StartByte, blankCells(downlinkColumns(), Down_FPort, fPortShown), 2421, 2621))
+        return f;
     return std::nullopt;
 }

@@ -11,7 +11,9 @@ inline qint64 rulePayloadLimit(int maxPayloadSize) { return qint64(maxPayloadSiz
 namespace LoRaAccess {
 
 // Checks the enabled rules of both tables, uplink first, each up to its end
-// of table, and then that no rule with a Start Byte follows the end. A cell
+// of table, and then that nothing after the end would be lost on saving: no
+// rule with a Start Byte, no row without one that holds more than an empty
+// row (Enable, unticked boxes, a hidden port). A cell
 // that is not a decimal number counts as -1. The port cells are checked only
 // when the port column is shown (variable port). A failure is worded as text
 // 1243, the row, the check's text and, for the byte checks, the largest

@@ -69,6 +69,12 @@ const Entry entries[] = {
     // An empty Start Byte ends the table; rules below it would be lost.
     { 2420, "!! [LoraWAN Uplink] Start Byte is empty but rules follow. Fill the row or delete it" },
     { 2421, "!! [LoraWAN Downlink] Start Byte is empty but rules follow. Fill the row or delete it" },
+    // An empty Start Byte ends the table; what else the row holds would be lost.
+    { 2620,
+        "!! [LoraWAN Uplink] Start Byte is empty but the row holds other values. Fill it or clear the row" },
+    { 2621,
+        "!! [LoraWAN Downlink] Start Byte is empty but the row holds other values. Fill it or clear the "
+        "row" },
 };
 
 const Registration registration(entries);

@@ -26,10 +26,33 @@ const QString Unchecked = QStringLiteral("N");
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-// Lets through only the characters a column allows, from the keyboard as from a paste.
-class AllowedCharactersValidator : public QValidator {
+// A text with its control characters shown as the pictures Unicode has for
+// them, so that a refused line break or tab can be seen in a message.
+QString withVisibleControls(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20)
+            c = QChar(char16_t(0x2400 + c.unicode()));
+    }
+    return text;
+}
+
+// A text with its control characters as blanks, as a line editor shows them.
+QString withBlankControls(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20)
+            c = u' ';
+    }
+    return text;
+}
+
+// Lets through only what a column takes, from the keyboard as from a paste:
+// never a control character, and only the allowed characters, up to the
+// length, when the column sets them.
+class CellTextValidator : public QValidator {
 public:
-    AllowedCharactersValidator(const CellRule& rule, QObject* parent)
+    CellTextValidator(const CellRule& rule, QObject* parent)
         : QValidator(parent)
         , m_rule(rule)
     {
@@ -197,6 +220,9 @@ bool ColumnGridModel::setData(const QModelIndex& index, const QVariant& value, i
     else if (role == Qt::EditRole)
         text = value.toString();
     else
+        return false;
+    // What is typed passes the rules a paste passes; no cell takes a control character.
+    if (holdsControlCharacter(text))
         return false;
     if (const QString before = m_table.cell(row, c); before != text) {
         m_table.setCell(row, c, text);
@@ -423,6 +449,8 @@ public:
         if (col.kind == GridColumn::Kind::List || col.kind == GridColumn::Kind::EditableList) {
             auto* combo = new QComboBox(parent);
             combo->setEditable(col.kind == GridColumn::Kind::EditableList);
+            if (combo->isEditable())
+                combo->setValidator(new CellTextValidator(m_grid->model()->cellRule(c), combo));
             combo->addItems(m_grid->model()->listItems(c));
             combo->setMaxVisibleItems(16);
             const int row = index.row() + 1;
@@ -441,19 +469,25 @@ public:
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             if (col.maxLength > 0)
                 line->setMaxLength(col.maxLength);
-            if (!col.allowedCharacters.isEmpty())
-                line->setValidator(new AllowedCharactersValidator(m_grid->model()->cellRule(c), line));
+            line->setValidator(new CellTextValidator(m_grid->model()->cellRule(c), line));
         }
         return editor;
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
+        // A control character can only come from a document edited by hand.
+        // The editor shows it as a blank, and a blank is what it stores, so
+        // that the rest of the text can still be edited.
+        const QString text = withBlankControls(index.data(Qt::EditRole).toString());
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            const QString text = index.data(Qt::EditRole).toString();
             combo->setCurrentIndex(combo->findText(text));
             if (combo->isEditable())
                 combo->setEditText(text);
+            return;
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setText(text);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
@@ -1053,7 +1087,7 @@ QString ColumnGrid::pasteRefusal(const CellPasteResult& result) const
     return m_state.text(result.outcome == Outcome::Outside ? PasteOutsideText : PasteNotAcceptedText)
         + QStringLiteral("\n") + m_state.text(BadCellRowText) + QString::number(row) + QStringLiteral("\n")
         + m_state.text(BadCellColumnText) + column + QStringLiteral("\n") + m_state.text(BadCellValueText)
-        + QStringLiteral("\"") + result.value + QStringLiteral("\"");
+        + QStringLiteral("\"") + withVisibleControls(result.value) + QStringLiteral("\"");
 }
 
 void ColumnGrid::clearCells()

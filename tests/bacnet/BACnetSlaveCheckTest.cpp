@@ -114,15 +114,23 @@ TEST(BACnetSlaveCheck, RowTotalOfBothTables)
 
 TEST(BACnetSlaveCheck, AnEmptyDataTypeEndsTheTable)
 {
-    const BACnetObjectRow broken = row("", "x", "99999", "9", "99");
+    // Blanks only; the hidden Swap is only carried along.
+    const BACnetObjectRow blank = BACnetObjectRow::fromCells({ QStringLiteral("  "), QStringLiteral(" "),
+        QString(), QString(), QString(), QStringLiteral("Y"), QStringLiteral(" ") });
     BACnetSlaveDocument doc;
-    doc.read = { validRow, validRow, validRow, row("  ", "", "", "", ""), broken, broken };
+    doc.read = { validRow, validRow, validRow, blank, BACnetObjectRow(), blank };
     EXPECT_FALSE(BACnetSlave::check(doc, false).has_value());
     EXPECT_EQ(BACnetSlave::usedRows(doc.read).size(), 3);
 
     // Rows after the end do not count towards the total either.
     doc.read = QList<BACnetObjectRow>(1000, validRow);
     doc.read.append(BACnetObjectRow());
-    doc.read.append(broken);
+    doc.read.append(blank);
     EXPECT_FALSE(BACnetSlave::check(doc, true).has_value());
+
+    // A row without a Data Type that holds other values would be lost.
+    doc.read.append(row("", "x", "99999", "9", "99"));
+    EXPECT_EQ(messageOf(doc, true),
+        QStringLiteral("Error row 1003!! [BACnet in Read] Data Type is empty but the row holds other values. "
+                       "Fill it or clear the row"));
 }

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,16 +201,31 @@ TEST(BACnetSlaveEditor, OkChecksThenWritesTheUsedRows)
                        "</BACnet_to_Modbus>\n<!--SW_VERSION = 1.001-->\n"));
     }
     {
-        // Rows 1-3 filled, rows 5-6 without a Data Type: only rows 1-3 count.
+        // Rows 1-3 filled, row 5 blank but for a ticked hidden Swap, row 6
+        // blanks only: only rows 1-3 count.
         EditorApp app;
         ASSERT_TRUE(app.editor->FormShow());
         for (int r : { 1, 2, 3 })
             fillRow(app.readTable(), r, analogValue);
-        fillRow(app.readTable(), 5, { QString(), QStringLiteral("62"), QStringLiteral("1499") });
-        fillRow(app.readTable(), 6, { QStringLiteral("  ") });
+        app.readTable()->setCell(5, 6, QStringLiteral("Y"));
+        fillRow(app.readTable(), 6, { QStringLiteral("  "), QStringLiteral(" ") });
         app.editor->bitbtn1Click();
         EXPECT_TRUE(app.dialogs.errors().isEmpty());
         EXPECT_EQ(app.savedDocument().count("<row "), 3);
+    }
+    {
+        // The last object with its Data Type deleted and its other cells
+        // still filled: refused, not dropped.
+        EditorApp app;
+        ASSERT_TRUE(app.editor->FormShow());
+        for (int r : { 1, 2, 3 })
+            fillRow(app.writeTable(), r, analogValue);
+        app.writeTable()->setCell(3, 1, QString());
+        app.editor->bitbtn1Click();
+        EXPECT_EQ(app.dialogs.errors(),
+            QStringList(app.state.text(1532) + QStringLiteral("3") + app.state.text(2623)));
+        EXPECT_EQ(app.editor->result(), QDialog::Rejected);
+        EXPECT_FALSE(QFile::exists(app.state.bacnetSlavePath()));
     }
     {
         // A fault: its message, the dialog stays, nothing is written.

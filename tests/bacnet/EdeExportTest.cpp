@@ -303,8 +303,8 @@ TEST(EdeExport23, AFileThatCannotBeWrittenLeavesAllThreeAsTheyWere)
     EXPECT_FALSE(QFile::exists(app.outPath(QStringLiteral("plant_Units.csv"))));
 }
 
-// Both layouts read back into the objects the export computes; only the 2.3
-// layout can say which are settable.
+// Both layouts read back into the objects the export computes, a ";" of a
+// name written as "," in both; only the 2.3 layout can say which are settable.
 TEST(EdeRoundTrip, BothLayoutsImportAsTheExportedObjects)
 {
     EdeApp app;
@@ -316,12 +316,8 @@ TEST(EdeRoundTrip, BothLayoutsImportAsTheExportedObjects)
     ASSERT_EQ(objects.size(), 5);
 
     for (EdeLayout layout : { EdeLayout::Device, EdeLayout::Ede23 }) {
-        // A ";" in a name splits the device layout's cells, so that object is
-        // lost there; the 2.3 layout keeps it, with "," in place of the ";".
         QList<EdeExport::TBACnet_EDE_Obj> expected;
         for (EdeExport::TBACnet_EDE_Obj o : objects) {
-            if (layout == EdeLayout::Device && o.ObjectName.contains(QLatin1Char(';')))
-                continue;
             for (QString* cell : { &o.Keyname, &o.ObjectName, &o.Description })
                 cell->replace(QLatin1Char(';'), QLatin1Char(','));
             expected.append(o);
@@ -343,6 +339,47 @@ TEST(EdeRoundTrip, BothLayoutsImportAsTheExportedObjects)
             EXPECT_EQ(v.present_value_default, QString()) << where;
             EXPECT_EQ(v.commandable, layout == EdeLayout::Ede23 && o.Settable) << where;
             EXPECT_EQ(v.write, v.commandable) << where;
+        }
+    }
+}
+
+// Names as a spreadsheet paste or a document edited by hand leave them: a
+// ";" becomes ",", a line break or a tab a blank, and no line is split, so
+// every object comes back with the name expected.
+TEST(EdeRoundTrip, NamesWithSeparatorsOrLineBreaksKeepEveryObject)
+{
+    EdeApp app;
+    app.writeProject(QStringLiteral("ParGen.xml"),
+        parGen("<BACnet_DEV_IDE>502</BACnet_DEV_IDE><BACnet_Desc_Chars_Limit>1</BACnet_Desc_Chars_Limit>"));
+    const struct {
+        const char* stored; // as the attribute holds it
+        const char* name; // as both layouts write it
+    } names[] = {
+        { "Supply_Temp", "Supply_Temp" },
+        { "Mode;Auto", "Mode,Auto" },
+        { ";x;", ",x," },
+        { "Line&#10;Break", "Line Break" },
+        { "Windows&#13;&#10;line", "Windows  line" },
+        { "Tab&#9;Stop;2", "Tab Stop,2" },
+        { "Bell&#7;", "Bell" }, // the import trims the blank at the end
+        { "Last", "Last" },
+    };
+    QByteArray rows;
+    for (const auto& n : names)
+        rows += objectRow("Analog Value", "62", n.stored);
+    app.writeProject(QStringLiteral("BACnet_Slave_SetAccess.xml"), objectDoc(rows, ""));
+
+    for (EdeLayout layout : { EdeLayout::Device, EdeLayout::Ede23 }) {
+        SCOPED_TRACE(edeLayoutName(layout).toStdString());
+        const std::string file = app.exportTo(QStringLiteral("names.csv"), layout);
+        const QList<TBACnet_Var> vars = EdeImport::parseEdeBytes(QByteArray::fromStdString(file));
+        ASSERT_EQ(vars.size(), qsizetype(std::size(names))) << file;
+        for (qsizetype i = 0; i < vars.size(); ++i) {
+            const QString name = QString::fromLatin1(names[i].name);
+            EXPECT_EQ(vars[i].object_name, name);
+            EXPECT_EQ(vars[i].description, name);
+            EXPECT_EQ(vars[i].object_instance, i);
+            EXPECT_EQ(vars[i].unit_code, QStringLiteral("62"));
         }
     }
 }

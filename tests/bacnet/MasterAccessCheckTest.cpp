@@ -260,14 +260,19 @@ TEST(MasterAccessCheck, TablesEndAtTheFirstEmptyKeyAndReadComesFirst)
                   writeTable({ validWriteRow(), validWriteRow(), badWrite }), 0)),
         describe(Failure::inRow(W, 3, 1353)));
 
-    // Rows after the first row with an empty address, without an address
-    // themselves, are not part of the table.
+    // Rows after the first row with an empty address are not part of the
+    // table; a row there that holds other values is refused at that row.
     QStringList badReadNoKey = badRead;
     badReadNoKey[R_Address] = QStringLiteral(" ");
     QStringList badWriteNoKey = badWrite;
     badWriteNoKey[W_Address] = QString();
-    EXPECT_FALSE(checkTables(readTable({ validReadRow(), emptyRead, badReadNoKey }),
-        writeTable({ emptyWrite, badWriteNoKey }), 0));
+    EXPECT_FALSE(
+        checkTables(readTable({ validReadRow(), emptyRead, emptyRead }), writeTable({ emptyWrite }), 0));
+    EXPECT_EQ(
+        describe(checkTables(readTable({ validReadRow(), emptyRead, badReadNoKey }), writeTable({}), 0)),
+        describe(Failure::inRow(R, 3, 2624)));
+    EXPECT_EQ(describe(checkTables(readTable({}), writeTable({ emptyWrite, badWriteNoKey }), 0)),
+        describe(Failure::inRow(W, 2, 2625)));
 
     // Without an address column the object type ends the table; a blank address is fine.
     QStringList noAddress = badRead;
@@ -275,7 +280,8 @@ TEST(MasterAccessCheck, TablesEndAtTheFirstEmptyKeyAndReadComesFirst)
     EXPECT_EQ(describe(checkTables(readTable({ noAddress }), writeTable({}), 2)),
         describe(Failure::inRow(R, 1, 1341)));
     noAddress[R_ObjectType] = QStringLiteral(" ");
-    EXPECT_FALSE(checkTables(readTable({ noAddress }), writeTable({}), 2));
+    EXPECT_EQ(describe(checkTables(readTable({ noAddress }), writeTable({}), 2)),
+        describe(Failure::inRow(R, 1, 2626)));
 }
 
 TEST(MasterAccessCheck, NByteHintOfTheReadTable)

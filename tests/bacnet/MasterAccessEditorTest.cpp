@@ -164,10 +164,17 @@ TEST_F(MasterEditor, SavesOnlyAfterTheChecksPass)
     EXPECT_EQ(savedDocument(), masterDocument);
     EXPECT_NE(editor->result(), QDialog::Accepted);
 
-    // Fixed: the disabled row with its bad address is saved too; a row without
-    // an address after the first one without is not part of the table.
+    // A row without an address that holds a value would be lost: refused.
     editor->ACG2->setCell(1, W_DataType, QStringLiteral("Real"));
     editor->ACG1->setCell(4, R_Mnemonic, QStringLiteral("after the end"));
+    app.dialogs.clear();
+    editor->Btn_OKClick();
+    EXPECT_EQ(app.dialogs.errors(), QStringList { app.state.text(1337) + "4" + app.state.text(2624) });
+    EXPECT_NE(editor->result(), QDialog::Accepted);
+
+    // Fixed: the disabled row with its bad address is saved too; the rows
+    // after the first one without an address are not part of the table.
+    editor->ACG1->setCell(4, R_Mnemonic, QString());
     editor->Btn_OKClick();
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     const Loaded<Document> savedLoad = load(app.state.bacnetMasterPath());

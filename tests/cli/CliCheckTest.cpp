@@ -43,6 +43,15 @@ TEST(CliCheck, ReportsTheEditorsMessageForTheFailingDocument)
             "Data_Type=\"\" Eng_Unit=\"62\" Position=\"0\"",
             "BACnet_Slave_SetAccess.xml: Error row 1!! [BACnet in Read] Data Type is empty but objects "
             "follow. Fill the row or delete it" },
+        // The last row without its key but with its other values: saving would drop it.
+        { "BACnet_Slave_SetAccess.xml", "Data_Type=\"Access Door\" Eng_Unit=\"95\" Position=\"29\"",
+            "Data_Type=\"\" Eng_Unit=\"95\" Position=\"29\"",
+            "BACnet_Slave_SetAccess.xml: Error row 14!! [BACnet in Write] Data Type is empty but the row "
+            "holds "
+            "other values. Fill it or clear the row" },
+        { "LoRaWAN_SetAccess.xml", "StartByte=\"32\"", "StartByte=\"\"",
+            "LoRaWAN_SetAccess.xml: Error row 2!! [LoraWAN Downlink] Start Byte is empty but the row holds "
+            "other values. Fill it or clear the row" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());

@@ -40,16 +40,25 @@ TEST(SpreadsheetText, ReadsWhatSpreadsheetsWrite)
         { u"a\tb\r\nc\td", { { "a", "b" }, { "c", "d" } } },
         // Empty cells, also at the ends of a row, and an empty row between two.
         { u"\ta\t\r\n\r\nb\r\n", { { "", "a", "" }, { "" }, { "b" } } },
-        // Quoted cells: a tab, a line break, doubled quotes, an empty quoted cell.
+        // Quotes that were needed come off: around a tab, a line break, a doubled quote.
         { u"\"x\ty\"\tz\r\n", { { "x\ty", "z" } } },
         { u"\"two\r\nlines\"\tz\r\n", { { "two\r\nlines", "z" } } },
         { u"\"say \"\"hi\"\"\"\r\n", { { "say \"hi\"" } } },
-        { u"\"\"\t1\r\n", { { "", "1" } } },
-        // A quote inside an unquoted cell is an ordinary character.
+        { u"\"a\"\"b\"\tc", { { "a\"b", "c" } } },
+        { u"\"\"\"\"\r\n", { { "\"" } } },
+        // A quote inside a cell is an ordinary character.
         { u"5\" pipe\t2\r\n", { { "5\" pipe", "2" } } },
-        // Text after a closing quote stays with its cell; an unclosed quote runs to the end.
-        { u"\"ab\"c\td\r\n", { { "abc", "d" } } },
-        { u"\"open\tend", { { "open\tend" } } },
+        // Calc copies a cell that starts with a quote as it stands: without a
+        // tab, a line break or a doubled quote between them, quotes stay.
+        { u"\"abc\tx\r\n", { { "\"abc", "x" } } },
+        { u"\"abc\"\tx\r\n", { { "\"abc\"", "x" } } },
+        { u"\"\"\t1\r\n", { { "\"\"", "1" } } },
+        { u"\"6\" pipe\"\r\n", { { "\"6\" pipe\"" } } },
+        // Quotes that do not close where the cell ends are text, and so is
+        // a quote never closed: it does not swallow the cells after it.
+        { u"\"ab\"c\td\r\n", { { "\"ab\"c", "d" } } },
+        { u"\"a\"\"b\"c\td", { { "\"a\"\"b\"c", "d" } } },
+        { u"\"open\tend\r\nnext", { { "\"open", "end" }, { "next" } } },
         // Ragged rows keep their own lengths.
         { u"a\r\nb\tc\td\r\ne\tf\r\n", { { "a" }, { "b", "c", "d" }, { "e", "f" } } },
     };
@@ -59,12 +68,18 @@ TEST(SpreadsheetText, ReadsWhatSpreadsheetsWrite)
     }
 }
 
-TEST(SpreadsheetText, WritesInTheSpreadsheetConventionAndReadsItBack)
+TEST(SpreadsheetText, QuotesExactlyTheCellsThatNeedItAndReadsThemBack)
 {
-    const Rows rows = { { "plain", "tab\there", "line\r\nbreak" }, { "say \"hi\"", "", "lf\nonly" } };
+    // Quoted: a tab, a line break, a quote in front. Not quoted: a quote
+    // further in, which every spreadsheet reads as it stands.
+    const Rows rows = { { "plain", "tab\there", "line\r\nbreak" }, { "say \"hi\"", "", "lf\nonly" },
+        { "\"abc", "\"a\"\"b\"", "\"" }, { "\"\"", "5\" pipe", "\"abc\"" } };
     const QString text = toSpreadsheetText(rows);
     EXPECT_EQ(text,
-        QStringLiteral("plain\t\"tab\there\"\t\"line\r\nbreak\"\r\n\"say \"\"hi\"\"\"\t\t\"lf\nonly\"\r\n"));
+        QStringLiteral("plain\t\"tab\there\"\t\"line\r\nbreak\"\r\n"
+                       "say \"hi\"\t\t\"lf\nonly\"\r\n"
+                       "\"\"\"abc\"\t\"\"\"a\"\"\"\"b\"\"\"\t\"\"\"\"\r\n"
+                       "\"\"\"\"\"\"\t5\" pipe\t\"\"\"abc\"\"\"\r\n"));
     EXPECT_EQ(shown(fromSpreadsheetText(text)), shown(rows));
 }
 
@@ -120,6 +135,17 @@ TEST(SpreadsheetText, EachColumnTakesWhatItTakesFromTheKeyboard)
         { &short3, u"abc", QStringLiteral("abc") },
         { &short3, u"abcd", refused },
         { &readOnly, u"", refused },
+        // No column takes a control character; a check box reads past blanks.
+        { &text, u"two\nlines", refused },
+        { &text, u"cr\r", refused },
+        { &text, u"tab\there", refused },
+        { &text, u"bell\x07", refused },
+        { &text, u"\x1f", refused },
+        { &text, u"\x7f and \u00a0 are not control characters",
+            QString::fromUtf16(u"\x7f and \u00a0 are not control characters") },
+        { &editable, u"Door\t", refused },
+        { &list, u"Analog Input\n", refused },
+        { &box, u"Y\x01", refused },
     };
     for (const Case& c : cases)
         EXPECT_EQ(acceptedCellText(*c.rule, QString::fromUtf16(c.pasted)), c.stored)

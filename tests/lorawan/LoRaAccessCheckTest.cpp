@@ -83,10 +83,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, RulesCheck,
             51, true, Ok },
         CheckCase { "EnabledWithBlanks", { " Y |5000|1|N|N|N|||" }, {}, 51, false,
             "Error row 1!! [LoraWAN Uplink] Start Byte must be between 0 and 1536" },
-        // The table ends at the first empty Start Byte; rows after it without one are not rules.
-        CheckCase { "EndOfTable",
-            { "Y|0|1|N|N|N|||", "Y|10|1|N|N|N|||", "Y|  |999|N|N|N|||", "Y||999|N|N|Y|1||" },
-            { "Y||999||", "Y| |999||" }, 51, false, Ok },
+        // The table ends at the first empty Start Byte; rows after it that
+        // show only what an empty row shows pass.
+        CheckCase { "EndOfTable", { "Y|0|1|N|N|N|||", "Y|10|1|N|N|N|||", "Y|  ||N|N|N| ||", "N||||||||" },
+            { "Y||||", "N| | | | " }, 51, false, Ok },
+        // A row without Start Byte that holds other values would be lost.
+        CheckCase { "PartlyFilledAfterTheEnd", { "Y|0|1|N|N|N|||", "Y|  |999|N|N|N|||" }, {}, 51, false,
+            "Error row 2!! [LoraWAN Uplink] Start Byte is empty but the row holds other values. Fill it or "
+            "clear the row" },
         // Uplink first, then downlink.
         CheckCase { "UplinkBeforeDownlink", { "Y|0|1|N|N|N|||", "Y|0|60|N|N|N|||" }, { "Y|-5|1||" }, 51,
             false, "Error row 2!! [LoraWAN Uplink] Number Byte must be between 0 and 49" },

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,9 +50,10 @@ struct SpreadsheetFixture : ::testing::Test {
         grid = makeGrid(state, dialogs);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
         TableData t(4, 5);
-        t.setRow(1, { "Y", "10", "Analog Input", "h1", "Supply\ttemp" });
+        // Quotes where Calc leaves them as they stand.
+        t.setRow(1, { "Y", "10", "Analog Input", "h1", "\"Supply" });
         t.setRow(2, { "N", "12", "Binary Value", "h2", "Say \"on\"" });
-        t.setRow(3, { "Y", "14", "", "h3", "two\nlines" });
+        t.setRow(3, { "Y", "14", "", "h3", "\"a\"\"b\"" });
         grid->setTable(t);
         start = grid->table();
     }
@@ -77,9 +79,9 @@ TEST_F(SpreadsheetFixture, CopyThenPasteBetweenTwoGridsGivesIdenticalCells)
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(3, 5));
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-        QStringLiteral("10\tAnalog Input\t\"Supply\ttemp\"\r\n"
-                       "12\tBinary Value\t\"Say \"\"on\"\"\"\r\n"
-                       "14\t\t\"two\nlines\"\r\n"));
+        QStringLiteral("10\tAnalog Input\t\"\"\"Supply\"\r\n"
+                       "12\tBinary Value\tSay \"on\"\r\n"
+                       "14\t\t\"\"\"a\"\"\"\"b\"\"\"\r\n"));
     // Check boxes travel as Y and N.
     grid->selectCells({ 1, 1 }, { 3, 1 });
     grid->copyCells();
@@ -117,7 +119,7 @@ TEST_F(SpreadsheetFixture, CtrlClickAndRowNumbersSelectCellsOfVisibleColumnsOnly
     EXPECT_FALSE(grid->isRowSelected(1));
     EXPECT_EQ(grid->selectedCells().size(), 8);
     EXPECT_EQ(grid->selectionText(),
-        QStringLiteral("N\t12\tBinary Value\t\"Say \"\"on\"\"\"\r\nY\t14\t\t\"two\nlines\"\r\n"));
+        QStringLiteral("N\t12\tBinary Value\tSay \"on\"\r\nY\t14\t\t\"\"\"a\"\"\"\"b\"\"\"\r\n"));
 }
 
 TEST_F(SpreadsheetFixture, RefusedPastesChangeNothingAndNameTheFirstBadCell)
@@ -140,6 +142,14 @@ TEST_F(SpreadsheetFixture, RefusedPastesChangeNothingAndNameTheFirstBadCell)
         { { 3, 2 }, "1\r\n2\r\n3\r\n", message(outside, "4", state.text(1218), "3") },
         // Past the last visible column: the hidden one does not count.
         { { 2, 3 }, "Binary Value\tname\textra\r\n", message(outside, "1", state.text(2511), "extra") },
+        // No cell takes a control character; the message shows where it was.
+        { { 1, 5 }, "\"a\tb\"\r\n",
+            message(refusedValue, "0", state.text(1224),
+                "a\xe2\x90\x89"
+                "b") },
+        { { 1, 5 }, "\"two\r\nlines\"",
+            message(refusedValue, "0", state.text(1224), "two\xe2\x90\x8d\xe2\x90\x8alines") },
+        { { 2, 2 }, "7\t\tbell\x07\r\n", message(refusedValue, "1", state.text(1224), "bell\xe2\x90\x87") },
     };
     for (const Case& c : cases) {
         dialogs.clear();
@@ -162,7 +172,7 @@ TEST_F(SpreadsheetFixture, PasteAsksOnceBeforeOverwritingRowsInUse)
     EXPECT_EQ(dialogs.questions(), QStringList(2, state.text(2505)));
     // Lists store their own spelling.
     EXPECT_EQ(grid->table().row(2), (QStringList { "N", "20", "Binary Value", "h2", "Say \"on\"" }));
-    EXPECT_EQ(grid->table().row(3), (QStringList { "Y", "22", "Analog Input", "h3", "two\nlines" }));
+    EXPECT_EQ(grid->table().row(3), (QStringList { "Y", "22", "Analog Input", "h3", "\"a\"\"b\"" }));
 
     // Into an empty row: no question.
     dialogs.clear();
@@ -278,6 +288,65 @@ TEST_F(SpreadsheetFixture, ContextMenuOffersTheCommandsWithTheirShortcuts)
     state.Lang_Table.set(2503, QStringLiteral("Annulla"));
     grid->Set_Lang();
     EXPECT_EQ(action("undoAction")->text(), QStringLiteral("Annulla"));
+}
+
+// What the cell editors take from the keyboard and the clipboard: never a
+// control character, in a text, an editable list or a restricted column.
+TEST(SpreadsheetGrid, NoCellEditorTakesAControlCharacter)
+{
+    AppState state;
+    state.Lang_Table.Load_Default_Texts();
+    ColumnGrid grid(state);
+    GridColumn digits = GridColumn::text(1219);
+    digits.allowedCharacters = QStringLiteral("0123456789");
+    grid.setColumns({ GridColumn::text(1218), GridColumn::editableList(1223, 0, Types), digits });
+    grid.setRowCount(2);
+    grid.resize(600, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QTableView* view = grid.view();
+    const auto openEditor = [&](int row, int column) {
+        grid.setCurrentCell(row, column);
+        view->edit(view->currentIndex());
+        return view->indexWidget(view->currentIndex());
+    };
+    const auto lineOf = [](QWidget* editor) {
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        return combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+    };
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        QWidget* editor = openEditor(1, c);
+        QLineEdit* line = lineOf(editor);
+        ASSERT_NE(line, nullptr);
+        QTest::keyClicks(line, QStringLiteral("12"));
+        for (const char* pasted : { "3\n4", "3\r\n", "3\t4", "\x01" }) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            line->paste();
+            EXPECT_EQ(line->text(), QStringLiteral("12")) << pasted;
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+        line->paste();
+        EXPECT_EQ(line->text(), QStringLiteral("123"));
+        emit view->itemDelegate()->commitData(editor);
+        emit view->itemDelegate()->closeEditor(editor);
+        EXPECT_EQ(grid.cell(1, c), QStringLiteral("123"));
+        // What reaches the model by any other way of typing is refused there too.
+        EXPECT_FALSE(
+            grid.model()->setData(grid.model()->index(0, c - 1), QStringLiteral("1\n2"), Qt::EditRole));
+        EXPECT_EQ(grid.cell(1, c), QStringLiteral("123"));
+    }
+    // A control character of a document edited by hand shows as a blank in
+    // the editor, and the blank is what an edit stores.
+    grid.setCell(2, 1, QStringLiteral("two\nlines"));
+    QLineEdit* line = lineOf(openEditor(2, 1));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("two lines"));
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClicks(line, QStringLiteral("!"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.cell(2, 1), QStringLiteral("two lines!"));
 }
 
 TEST(SpreadsheetGrid, WithoutEditCommandsTheKeysAndMenuStayOff)

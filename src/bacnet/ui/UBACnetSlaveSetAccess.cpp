@@ -227,11 +227,12 @@ BACnetSlaveDocument TFBACnetSlaveSetAccess::tablesDocument() const
     BACnetSlaveDocument doc;
     for (auto [table, grid] : { std::pair { BACnetTable::Read, ACG_BACnet_in_Read },
              std::pair { BACnetTable::Write, ACG_BACnet_in_Write } }) {
-        // Rows up to the last with a Data_Type: the check refuses an empty
-        // one among them, and empty rows after them end the table.
+        // Rows up to the last that holds more than blanks: the check refuses
+        // a row without a Data_Type among them, and the blank rows after
+        // them end the table.
         const TableData& cells = grid->table();
         int last = cells.rowCount();
-        while (last > 0 && cells.cell(last, DataType).trimmed().isEmpty())
+        while (last > 0 && BACnetObjectRow::fromCells(cells.row(last)).isBlank())
             --last;
         for (int r = 1; r <= last; ++r)
             doc.rows(table).append(BACnetObjectRow::fromCells(cells.row(r)));
