@@ -5,6 +5,7 @@
 #include "app/USoftOptions.h"
 #include "app/Windows.h"
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
+#include "core/ReadFile.h"
 #include "image/ui/UDataMap.h"
 #include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/ui/UParGen.h"
@@ -13,6 +14,7 @@
 #include "platform/Services.h"
 #include "platform/StartProgram.h"
 #include "platform/UrlOpener.h"
+#include "projects/ProjectFolders.h"
 #include "projects/ui/UNew_Project.h"
 #include "projects/ui/UOpenConf.h"
 #include "state/AppState.h"
@@ -70,8 +72,15 @@ void TFCadrixeFirmWare::FormCreate(const QString& programDir)
     // 4. No configuration until the settings name one.
     m_state.Project_Name.clear();
     m_state.Update_Read_Back = true;
-    // 5. The stored options.
+    // 5. The stored options. A first start, with no settings yet, opens the
+    // only configuration there is: a newcomer meets a real project at once.
+    const bool firstStart = !ReadFile::exists(Settings::filePath(m_state));
     const QString settingsError = Settings::read(m_state);
+    if (firstStart) {
+        const QStringList configurations = ProjectFolders::listConfigurations(m_state.Projects_Dir);
+        if (configurations.size() == 1)
+            m_state.Project_Name = configurations.first();
+    }
     // 6. The version-check timer, running only when the options allow it.
     Timer_Update = new QTimer(this);
     Timer_Update->setObjectName(QStringLiteral("Timer_Update"));

@@ -97,6 +97,37 @@ TEST(MainWindowStartUp, DeletedConfigurationAndLanguageFallBack)
     EXPECT_TRUE(saved.contains(QStringLiteral("<language>English</language>")));
 }
 
+// A first start (no settings file yet) opens the configuration when it is the
+// only one, as if it had been used last; with a settings file, or with none
+// or several configurations, the start follows the settings as always.
+TEST(MainWindowStartUp, FirstStartOpensTheOnlyConfiguration)
+{
+    const struct {
+        const char* name;
+        QStringList folders;
+        QByteArray settings; // empty: no settings file
+        QString opened;
+    } cases[] = {
+        { "first start, one configuration", { "Riverside" }, {}, "Riverside" },
+        { "first start, two configurations", { "Alpha", "Beta" }, {}, {} },
+        { "first start, none", {}, {}, {} },
+        { "settings with no configuration named", { "Riverside" }, "<Conf_Settings></Conf_Settings>", {} },
+    };
+    for (const auto& c : cases) {
+        TestApp app;
+        for (const QString& folder : c.folders)
+            app.writeFile("PROJECTS/" + folder + "/ParGen.xml", "<Par_Gen/>");
+        if (!c.settings.isEmpty())
+            app.writeFile(QStringLiteral("Cadrix.xml"), c.settings);
+        app.start();
+        EXPECT_EQ(app.state.Project_Name, c.opened) << c.name;
+        EXPECT_EQ(app.state.isProjectOpen(), !c.opened.isEmpty()) << c.name;
+        if (!c.opened.isEmpty()) {
+            EXPECT_EQ(app.windows->main()->L_Name_Conf_L2->text(), c.opened) << c.name;
+        }
+    }
+}
+
 // A settings file that is there but cannot be read is set aside, replacing an
 // older one set aside before, and the user hears once where it went; the
 // program starts with the defaults and closing writes a new file.
