@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the include layers and the formatting,
 # builds with warnings as errors and runs every test through CTest, then again
-# in a build with the address and undefined-behaviour sanitizers, and finally
-# compiles every source for Windows (syntax only).
+# in a build with the address and undefined-behaviour sanitizers. The Windows
+# build and its tests are scripts/windows.sh.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -24,7 +24,3 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCADRIX_WERROR=ON -DCADRIX_SANITIZE=ON
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure
-
-# The Windows branches are compiled by no build here: check them with the
-# MinGW-w64 cross compiler.
-./scripts/check-windows.sh

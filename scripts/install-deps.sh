@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the gallery and the
-# Windows syntax check need.
+# need (the Windows build installs its own: scripts/windows.sh).
 # Does nothing when they are all present, so it is cheap to call every time.
 # Packages given as arguments are installed beside them (fuzz.sh adds clang).
 set -euo pipefail
@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  g++-mingw-w64-x86-64 clang-format
+  clang-format
   "$@"
 )
 missing=()

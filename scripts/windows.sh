@@ -34,7 +34,13 @@ step() {
   local log=$logs/$name.log
   local t0=$SECONDS
   echo "== $name"
-  if ! "$@" >"$log" 2>&1; then
+  # In a subshell of its own with -e, outside any condition: there bash
+  # would ignore -e, and a failing command inside the step would pass unseen.
+  set +e
+  (set -e; "$@") >"$log" 2>&1
+  local status=$?
+  set -e
+  if [ $status -ne 0 ]; then
     echo "Windows build: step '$name' failed; its log is $log" >&2
     tail -n 30 "$log" >&2
     exit 1
@@ -211,36 +217,38 @@ step configure configure_project
 step build build_project
 
 # ---------------------------------------------------------------------------
-# Wine: one prefix per Wine version, made once.
-wine_version=$(wine --version 2>/dev/null | tr -c '0-9A-Za-z.\n' _)
-export WINEPREFIX=$cache/wineprefix-$wine_version
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine: the tests' prefix, made once per Wine version and set-up. Wine hands
+# no QT_ variable of the Linux environment to Windows programs, so the
+# offscreen platform and its fonts are set in the prefix's own environment:
+# Wine's Tahoma, the face of Windows' dialogs, with DejaVu beside it.
 make_wine_prefix() {
-  rm -rf "$WINEPREFIX.part"
-  WINEPREFIX=$WINEPREFIX.part wineboot -i
-  WINEPREFIX=$WINEPREFIX.part wineserver -w
-  mv "$WINEPREFIX.part" "$WINEPREFIX"
+  local part=$WINEPREFIX.part
+  rm -rf "$part"
+  WINEPREFIX=$part wineboot -i
+  mkdir -p "$part/drive_c/cadrix-fonts"
+  cp /usr/share/wine/fonts/tahoma*.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$part/drive_c/cadrix-fonts/"
+  WINEPREFIX=$part wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f
+  WINEPREFIX=$part wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'C:\cadrix-fonts' /f
+  WINEPREFIX=$part wineserver -w
+  mv "$part" "$WINEPREFIX"
 }
+wine_key=$( (wine --version; declare -f make_wine_prefix) | sha256sum | cut -c1-12)
+export WINEPREFIX=$cache/wineprefix-tests-$wine_key
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -d "$WINEPREFIX" ] || step wine-prefix make_wine_prefix
-
-# The offscreen platform of Windows finds its fonts in QT_QPA_FONTDIR:
-# Wine's own Tahoma, the face of Windows' dialogs, with DejaVu beside it.
-fontdir=$build/fonts
-rm -rf "$fontdir" && mkdir -p "$fontdir"
-cp /usr/share/wine/fonts/tahoma*.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$fontdir/"
-export QT_QPA_FONTDIR="Z:${fontdir//\//\\}"
 
 run_tests() {
   ctest --test-dir "$project" --output-on-failure --timeout 900
 }
 step tests run_tests
+grep -E '^[0-9]+% tests passed' "$logs/tests.log" | sed 's/^/   Windows: /'
 
 # ---------------------------------------------------------------------------
 # The gallery of every window, as Windows draws it.
 gallery=$build/gallery
 run_gallery() {
   rm -rf "$gallery" && mkdir -p "$gallery"
-  QT_QPA_PLATFORM=offscreen "$root/scripts/windows/wine-run.sh" "$bin/gallery.exe" "Z:${gallery//\//\\}" -style windows
+  "$root/scripts/windows/wine-run.sh" "$bin/gallery.exe" "Z:${gallery//\//\\}" -style windows
 }
 step gallery run_gallery
 
@@ -290,7 +298,7 @@ check_dist() {
   rm -rf "$there" && mkdir -p "$there"
   (cd "$there" && unzip -q "$root/dist/$dist_name.zip")
   local folder=$there/$dist_name
-  "$root/scripts/windows/check-dist.sh" "$folder" "$root/build/bin/cadrix-cli"
+  "$root/scripts/windows/check-dist.sh" "$folder" "$root/build/bin/cadrix-cli" "$bin/substitute_update_tool.exe"
 }
 step dist-check check_dist
 

@@ -1,35 +1,41 @@
 #!/usr/bin/env bash
 # Checks an unzipped portable folder as a user would meet it, under Wine with
 # nothing else on the path:
-#   check-dist.sh <unzipped folder> <linux cadrix-cli>
+#   check-dist.sh <unzipped folder> <linux cadrix-cli> <stand-in update tool>
 # - cadrix-cli.exe compiles the example to the same bytes as the Linux build,
 #   and writes the same EDE files in both layouts apart from the time stamp;
 # - cadrix.exe starts on a display (Xvfb), shows its main window on the
-#   example, and closes on Alt+F4, writing its settings beside itself.
+#   example, and closes on Alt+F4, writing its settings beside itself;
+# - started again with the device on 127.0.0.1 and the stand-in placed as
+#   Net_Flasher.exe, the update step, driven by the keyboard, runs to its end
+#   and hands the tool this build's bank files.
 # A screenshot of the main window lands in the folder's parent as cadrix.png.
 set -euo pipefail
 folder=$(cd "$1" && pwd)
 linux_cli=$2
-: "${WINEPREFIX:?scripts/windows.sh sets the Wine prefix}"
-# Nothing of the build on the way: no extra DLL folders, no Qt variables.
-unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM QT_QPA_FONTDIR QT_QPA_PLATFORM_PLUGIN_PATH
+stand_in=$3
+# Nothing of the build on the way: a new Wine prefix, as a fresh PC is, and
+# no extra DLL folders.
+unset WINEPATH
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 fail() { echo "check-dist: $*" >&2; exit 1; }
-
-echo "cadrix-cli.exe: compile the example, compare with the Linux build"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -r "$folder/PROJECTS/Riverside_Office" "$work/linux"
-"$linux_cli" compile "$work/linux" >/dev/null
+export WINEPREFIX=$work/prefix
+wineboot -i >/dev/null 2>&1 || fail "a new Wine prefix could not be made"
+
+echo "cadrix-cli.exe: compile the example, compare with the Linux build"
+cp -r "$folder/PROJECTS/Riverside_Office" "$work/Riverside_Office"
+"$linux_cli" compile "$work/Riverside_Office" >/dev/null
 (cd "$folder" && wine cadrix-cli.exe compile 'PROJECTS\Riverside_Office') || fail "cadrix-cli.exe compile failed"
 for bank in bank1.bin bank2.bin; do
-  cmp "$folder/PROJECTS/Riverside_Office/bin/$bank" "$work/linux/bin/$bank" || fail "$bank differs from the Linux build"
+  cmp "$folder/PROJECTS/Riverside_Office/bin/$bank" "$work/Riverside_Office/bin/$bank" || fail "$bank differs from the Linux build"
 done
 
 echo "cadrix-cli.exe: the EDE files of both layouts, compared apart from their time stamp"
 for layout in device 2.3; do
   args=(); [ "$layout" = 2.3 ] && args=(--layout 2.3)
-  "$linux_cli" ede "${args[@]}" "$work/linux" "$work/linux-$layout.csv" >/dev/null
+  "$linux_cli" ede "${args[@]}" "$work/Riverside_Office" "$work/linux-$layout.csv" >/dev/null
   (cd "$folder" && wine cadrix-cli.exe ede "${args[@]}" 'PROJECTS\Riverside_Office' "windows-$layout.csv") >/dev/null \
     || fail "cadrix-cli.exe ede ($layout) failed"
   for file in "$folder"/windows-$layout*.csv; do
@@ -44,7 +50,7 @@ echo "cadrix.exe: the main window on a display"
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $xvfb 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=$display
 sleep 2
 rm -f "$folder/Cadrix.xml"
@@ -54,7 +60,9 @@ window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Configurator' |
   || { cat "$work/cadrix.log" >&2; fail "cadrix.exe showed no main window within 120 s"; }
 sleep 3
 xwd -silent -id "$window" | convert xwd:- "$folder/../cadrix.png" || true
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 || true
+# No window manager runs on the display: focus the window directly.
+xdotool windowfocus --sync "$window" || true
+xdotool key --clearmodifiers alt+F4 || true
 for _ in $(seq 60); do
   kill -0 $program 2>/dev/null || break
   sleep 1
@@ -63,3 +71,37 @@ kill -0 $program 2>/dev/null && fail "cadrix.exe did not close on Alt+F4"
 [ -f "$folder/Cadrix.xml" ] || fail "cadrix.exe wrote no settings beside itself"
 grep -q 'Riverside_Office' "$folder/Cadrix.xml" || fail "the first start did not open the example: $(cat "$folder/Cadrix.xml")"
 echo "check-dist: the portable folder works"
+
+echo "cadrix.exe: the update step with the stand-in tool, on 127.0.0.1"
+sed -i 's|<ipaddress>[^<]*</ipaddress>|<ipaddress>127.0.0.1</ipaddress>|' "$folder/Cadrix.xml"
+cp "$stand_in" "$folder/Net_Flasher.exe"
+(cd "$folder" && exec wine cadrix.exe) >"$work/cadrix.log" 2>&1 &
+program=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Configurator' | head -n 1) \
+  || fail "cadrix.exe showed no main window the second time"
+sleep 2
+xdotool windowfocus --sync "$window" || true
+# The focus starts on the first header button; step 6 is the tenth stop.
+xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+boot=$(timeout 60 xdotool search --sync --onlyvisible --name 'Update Device by Ethernet' | head -n 1) \
+  || fail "the update window did not open"
+sleep 2
+xdotool windowfocus --sync "$boot" || true
+# From the first address box: the options list, its last item "Configuration",
+# then Read Back, Cancel and Execute.
+xdotool key --delay 100 Tab Tab Tab Tab End Tab Tab Tab space
+received=$folder/received
+for _ in $(seq 60); do
+  [ -f "$received/files.txt" ] && break
+  sleep 1
+done
+[ -f "$received/files.txt" ] || fail "the update tool was not started, or got no script"
+for bank in bank1.bin bank2.bin; do
+  cmp "$received/"*"_$bank" "$work/Riverside_Office/bin/$bank" || fail "the update tool got another $bank"
+done
+sleep 3
+xwd -silent -root | convert xwd:- -trim "$folder/../update.png" || true
+kill $program 2>/dev/null || true
+wineserver -k 2>/dev/null || true
+rm -rf "$received" "$folder/Net_Flasher.exe" "$folder/Net_Flasher.xml"
+echo "check-dist: the update step ran to its end"

@@ -342,7 +342,7 @@ TEST(ParGenDocument, SaveReportsWhyItCannotWrite)
     Folder folder;
     const QString error
         = ParGen::save(QDir(folder.dir.path()).filePath("missing/ParGen.xml"), ParGenDocument {});
-    EXPECT_TRUE(error.contains("missing/ParGen.xml")) << error.toStdString();
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators("missing/ParGen.xml"))) << error.toStdString();
 }
 
 TEST(ParGenDocument, OneIntegerConversionForEveryNumber)

@@ -176,7 +176,7 @@ TEST(UpdateScript, ToolLiesBesideTheProgram)
 #else
     EXPECT_EQ(QFileInfo(tool).fileName(), "Net_Flasher");
 #endif
-    EXPECT_EQ(QFileInfo(tool).absolutePath(), "/opt/cadrix");
+    EXPECT_EQ(QFileInfo(tool).absolutePath(), QFileInfo("/opt/cadrix").absoluteFilePath());
 }
 
 TEST(DeviceAddressRule, AcceptsFourDecimalOctets)

@@ -58,7 +58,8 @@ TEST(WindowsPaths, ConfigurationWithDriveLetterAndBackslashesIsMadeOpenedAndComp
     state.openConfiguration(projects + "\\Plant");
     EXPECT_EQ(state.Project_Name, "Plant");
     for (const QString& document : { state.parGenPath(), state.loRaWANAccessPath(), state.bacnetSlavePath() })
-        EXPECT_TRUE(document.startsWith(projects)) << document.toStdString();
+        EXPECT_TRUE(QDir::toNativeSeparators(document).startsWith(projects, Qt::CaseInsensitive))
+            << document.toStdString();
 
     QString error;
     ASSERT_TRUE(compileProjectBanks(state.Project_Path, &error)) << error.toStdString();
@@ -83,14 +84,12 @@ TEST(WindowsCodePage, TextFilesWithoutByteOrderMarkAreReadInTheAnsiCodePage)
     // An EDE file as a Windows tool saves it: a name with "ü" and "°".
     const QString ede = dir.filePath("points.csv");
     writeAll(ede,
-        "PROJECT_NAME;Plant\r\nVERSION_OF_REFERENCEFILE;1\r\nTIMESTAMP_OF_LAST_CHANGE;\r\n"
-        "AUTHOR_OF_LAST_CHANGE;\r\nVERSION_OF_LAYOUT;2\r\n"
-        "# keyname;device obj.-instance;object-name;object-type;object-instance;description;"
-        "present-value-default;min-present-value;max-present-value;settable;supports COV;"
-        "hi-limit;low-limit;state-text-reference;unit-code;vendor-specific-address\r\n"
-        "K1;1;Vorlauf \xFC\xB0;0;1;;;;;;;;;;62;\r\n");
+        "PROJECT_NAME;Plant\r\nVERSION_OF_LAYOUT;2.0\r\n"
+        "#mandatory;mandatory;mandatory;mandatory;mandatory\r\n"
+        "#keyname;device obj.-instance;object-name;object-type;object-instance;description\r\n"
+        "K1;1;Vorlauf \xFC\xB0;0;1;\r\n");
     QString error;
-    const QList<TBACnet_Var> vars = Load_EDE_File(ede, &error);
+    const QList<TBACnet_Var> vars = EdeImport::Load_EDE_File(ede, &error);
     ASSERT_EQ(vars.size(), 1) << error.toStdString();
     EXPECT_EQ(vars[0].object_name, QString::fromUtf8("Vorlauf ü°"));
 }
@@ -99,12 +98,12 @@ TEST(WindowsFiles, ExistingFilesAndTheBankFolderAreReplaced)
 {
     QTemporaryDir dir;
     // A file that exists is replaced whole; Windows cannot rename over it the POSIX way.
-    const QString file = dir.filePath("ParGen.xml");
+    const QString file = dir.filePath("notes.txt");
     writeAll(file, "old content that is longer than the new one");
     QString error;
     ASSERT_TRUE(XmlFile::writeFileAtomically(file, "new", &error)) << error.toStdString();
     EXPECT_EQ(readAll(file), "new");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "ParGen.xml" });
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "notes.txt" });
 
     // The bank folder exists and holds a file of the user's: Windows cannot
     // rename a folder over another, yet the second compile replaces the pair.

@@ -15,6 +15,11 @@
 #include <map>
 #include <system_error>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace Cli {
 
 namespace {
@@ -156,6 +161,12 @@ QString writeStandardOutput()
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    // Line ends stay as written, so a language file or JSON sent into a file
+    // holds the same bytes as on every other system.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     QCoreApplication app(argc, argv);
     int result = runCommand(app.arguments().mid(1));
     if (const QString reason = writeStandardOutput(); !reason.isEmpty()) {
