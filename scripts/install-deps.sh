@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the gallery and the
+# Installs the Debian packages the Linux build, the tests and the gallery
 # need (the Windows build installs its own: scripts/windows.sh).
 # Does nothing when they are all present, so it is cheap to call every time.
 # Packages given as arguments are installed beside them (fuzz.sh adds clang).

@@ -55,7 +55,7 @@ install_packages() {
   local packages=(
     g++-mingw-w64-x86-64 cmake ninja-build ccache dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    wine wine64 xvfb xauth fonts-wine zip unzip xdotool x11-apps imagemagick
+    wine wine64 xvfb xauth fonts-wine zip unzip xdotool x11-apps imagemagick python3
   )
   local missing=()
   for p in "${packages[@]}"; do

@@ -2,7 +2,8 @@
 # Checks an unzipped portable folder as a user would meet it, under Wine with
 # nothing else on the path:
 #   check-dist.sh <unzipped folder> <linux cadrix-cli> <stand-in update tool>
-# - cadrix-cli.exe compiles the example to the same bytes as the Linux build,
+# - cadrix-cli.exe compiles the example, and a configuration with every table
+#   full, to the same bytes as the Linux build,
 #   and writes the same EDE files in both layouts apart from the time stamp;
 # - cadrix.exe starts on a display (Xvfb), shows its main window on the
 #   example, and closes on Alt+F4, writing its settings beside itself;
@@ -31,6 +32,16 @@ cp -r "$folder/PROJECTS/Riverside_Office" "$work/Riverside_Office"
 for bank in bank1.bin bank2.bin; do
   cmp "$folder/PROJECTS/Riverside_Office/bin/$bank" "$work/Riverside_Office/bin/$bank" || fail "$bank differs from the Linux build"
 done
+
+echo "cadrix-cli.exe: compile a configuration with every table full, compare with the Linux build"
+python3 "$(dirname "$0")/maximal-project.py" "$folder/PROJECTS/Riverside_Office" "$work/Full"
+rm -rf "$work/Full/bin" && cp -r "$work/Full" "$folder/PROJECTS/Full"
+"$linux_cli" compile "$work/Full" >/dev/null
+(cd "$folder" && wine cadrix-cli.exe compile 'PROJECTS\Full') >/dev/null || fail "cadrix-cli.exe compile of the full configuration failed"
+for bank in bank1.bin bank2.bin; do
+  cmp "$folder/PROJECTS/Full/bin/$bank" "$work/Full/bin/$bank" || fail "$bank of the full configuration differs"
+done
+rm -rf "$folder/PROJECTS/Full"
 
 echo "cadrix-cli.exe: the EDE files of both layouts, compared apart from their time stamp"
 for layout in device 2.3; do
@@ -99,8 +110,6 @@ done
 for bank in bank1.bin bank2.bin; do
   cmp "$received/"*"_$bank" "$work/Riverside_Office/bin/$bank" || fail "the update tool got another $bank"
 done
-sleep 3
-xwd -silent -root | convert xwd:- -trim "$folder/../update.png" || true
 kill $program 2>/dev/null || true
 wineserver -k 2>/dev/null || true
 rm -rf "$received" "$folder/Net_Flasher.exe" "$folder/Net_Flasher.xml"

@@ -57,10 +57,7 @@ TEST(CliCheck, ReportsTheEditorsMessageForTheFailingDocument)
         SCOPED_TRACE(c.line.toStdString());
         QTemporaryDir tmp;
         const QString dir = copyConfiguration(exampleDir(), tmp.path());
-        const QString path = QDir(dir).filePath(QString::fromLatin1(c.file));
-        QByteArray doc = readFile(path);
-        ASSERT_TRUE(doc.contains(c.from));
-        writeFile(path, doc.replace(c.from, c.to));
+        ASSERT_TRUE(editDocument(dir, c.file, c.from, c.to));
 
         const CliRun r = cli({ QStringLiteral("check"), dir });
         EXPECT_EQ(r.exitCode, 1);

@@ -87,10 +87,7 @@ TEST(CliCompile, FailuresLeaveTheBinFolderAlone)
         const QString bank2 = QDir(dir).filePath(QStringLiteral("bin/bank2.bin"));
         writeFile(bank1, "earlier bank 1");
         writeFile(bank2, "earlier bank 2");
-        const QString path = QDir(dir).filePath(QString::fromLatin1(c.file));
-        QByteArray doc = readFile(path);
-        ASSERT_TRUE(doc.contains(c.from));
-        writeFile(path, doc.replace(c.from, c.to));
+        ASSERT_TRUE(editDocument(dir, c.file, c.from, c.to));
 
         const CliRun r = cli({ QStringLiteral("compile"), dir });
         EXPECT_EQ(r.exitCode, 1);
@@ -152,10 +149,7 @@ TEST(CliCompile, WhatTheChecksRefuseIsNeverCompiled)
         ASSERT_EQ(cli({ QStringLiteral("compile"), dir }).exitCode, 0);
         const QByteArray earlier = readFile(QDir(dir).filePath(QStringLiteral("bin/bank1.bin")))
             + readFile(QDir(dir).filePath(QStringLiteral("bin/bank2.bin")));
-        const QString path = QDir(dir).filePath(QString::fromLatin1(c.file));
-        QByteArray doc = readFile(path);
-        ASSERT_TRUE(doc.contains(c.from));
-        writeFile(path, doc.replace(c.from, c.to));
+        ASSERT_TRUE(editDocument(dir, c.file, c.from, c.to));
 
         const CliRun r = cli({ QStringLiteral("compile"), dir });
         EXPECT_EQ(r.exitCode, 1);

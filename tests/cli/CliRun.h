@@ -50,3 +50,15 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
 }
+
+// Replaces `from` by `to` in the document `file` of the configuration dir, as
+// a hand edit would. False when the document does not hold `from`.
+inline bool editDocument(const QString& dir, const char* file, const QByteArray& from, const QByteArray& to)
+{
+    const QString path = QDir(dir).filePath(QString::fromLatin1(file));
+    QByteArray doc = readFile(path);
+    if (!doc.contains(from))
+        return false;
+    writeFile(path, doc.replace(from, to));
+    return true;
+}
