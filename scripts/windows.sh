@@ -25,6 +25,9 @@ jobs=$(nproc)
 mkdir -p "$cache" "$logs"
 export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# Paths below the work tree count relative to it, so a clone elsewhere (as
+# CI makes one) reuses what an earlier clone compiled.
+export CCACHE_BASEDIR=$root
 
 started=$SECONDS
 # Runs "$@" with its output in logs/<name>.log; stops the script when it fails.
