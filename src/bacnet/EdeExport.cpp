@@ -2,6 +2,7 @@
 
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EngineeringUnits.h"
+#include "core/CellCommands.h"
 #include "core/Numbers.h"
 #include "core/XmlFile.h"
 #include "parameters/ParGenDocument.h"
@@ -64,16 +65,7 @@ QByteArray inSystemCodePage(const QString& text)
 // rather than split it, and a control character (a line break or a tab,
 // which only a document edited by hand can hold) becomes a blank rather
 // than end the line.
-QString edeCell(QString cell)
-{
-    for (QChar& c : cell) {
-        if (c == u';')
-            c = u',';
-        else if (c.unicode() < 0x20)
-            c = u' ';
-    }
-    return cell;
-}
+QString edeCell(const QString& cell) { return controlsAsBlanks(cell).replace(u';', u','); }
 
 // One line of a 2.3 file: the cells padded with empty ones to the file's
 // width and joined by ";".

@@ -33,7 +33,13 @@ std::optional<QString> listItem(const QStringList& items, const QString& text)
 
 bool holdsControlCharacter(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+    return std::any_of(text.begin(), text.end(), isControlCharacter);
+}
+
+QString controlsAsBlanks(QString text)
+{
+    std::replace_if(text.begin(), text.end(), isControlCharacter, QChar(u' '));
+    return text;
 }
 
 std::optional<QString> acceptedCellText(const CellRule& rule, const QString& text)

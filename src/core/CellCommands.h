@@ -37,8 +37,12 @@ struct CellRule {
 // files and the spreadsheets the cells go to would split the cell there.
 std::optional<QString> acceptedCellText(const CellRule& rule, const QString& text);
 
-// Whether text holds a character below the blank (U+0000 to U+001F).
+// A character below the blank (U+0000 to U+001F): no cell takes one.
+inline bool isControlCharacter(QChar c) { return c.unicode() < 0x20; }
+// Whether text holds a control character.
 bool holdsControlCharacter(const QString& text);
+// The text with each control character as a blank, as a line editor shows it.
+QString controlsAsBlanks(QString text);
 
 // The smallest block of rows and columns that holds every cell (anything
 // with a row and a column); cells must not be empty.

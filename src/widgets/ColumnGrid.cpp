@@ -31,18 +31,8 @@ bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter;
 QString withVisibleControls(QString text)
 {
     for (QChar& c : text) {
-        if (c.unicode() < 0x20)
+        if (isControlCharacter(c))
             c = QChar(char16_t(0x2400 + c.unicode()));
-    }
-    return text;
-}
-
-// A text with its control characters as blanks, as a line editor shows them.
-QString withBlankControls(QString text)
-{
-    for (QChar& c : text) {
-        if (c.unicode() < 0x20)
-            c = u' ';
     }
     return text;
 }
@@ -479,7 +469,7 @@ public:
         // A control character can only come from a document edited by hand.
         // The editor shows it as a blank, and a blank is what it stores, so
         // that the rest of the text can still be edited.
-        const QString text = withBlankControls(index.data(Qt::EditRole).toString());
+        const QString text = controlsAsBlanks(index.data(Qt::EditRole).toString());
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             combo->setCurrentIndex(combo->findText(text));
             if (combo->isEditable())

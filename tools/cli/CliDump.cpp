@@ -7,7 +7,6 @@
 #include "image/BankLayout.h"
 
 #include <QDir>
-
 #include <QFile>
 #include <QFileInfo>
 
