@@ -21,6 +21,7 @@
 #include "state/Identity.h"
 #include "state/Settings.h"
 #include "state/VersionCheck.h"
+#include "texts/QtTranslations.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -95,6 +96,7 @@ void TFCadrixeFirmWare::FormCreate(const QString& programDir)
     // 8. The stored language, or English when it has no file or it cannot be read.
     const QString languageError
         = Select_Language(m_state.Lang_Table, m_state.Language_Dir, m_state.Language_Name);
+    useQtTranslations(m_state.Language_Name);
     // 9. The stored name stays even when its folder is gone.
     const QString path = QDir(m_state.Projects_Dir).filePath(m_state.Project_Name);
     if (!m_state.Project_Name.isEmpty() && QFileInfo(path).isDir())

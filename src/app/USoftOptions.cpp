@@ -6,6 +6,7 @@
 #include "platform/UrlOpener.h"
 #include "state/AppState.h"
 #include "state/VersionCheck.h"
+#include "texts/QtTranslations.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QApplication>
@@ -385,6 +386,7 @@ void TFSoftOptions::LangClick(int slot)
         m_services.dialogs->warning(this, m_state.text(2642) + error);
     Language_In_Use = chosen;
     m_state.Lang_Table = std::move(table);
+    useQtTranslations(chosen);
     if (Change_Language)
         Change_Language();
     else

@@ -5,6 +5,7 @@
 #include "state/Identity.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestApp.h"
+#include "texts/QtTranslations.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -206,12 +207,15 @@ TEST(Options, ChosenLanguageSpeaksAtOnceButIsStoredOnlyOnOk)
         EXPECT_EQ(openedBefore->windowTitle(), QStringLiteral("Konfiguration öffnen")) << confirm;
         EXPECT_EQ(app.windows->newProject()->windowTitle(), QStringLiteral("Neue Konfiguration")) << confirm;
         EXPECT_EQ(app.state.Language_Name, confirm ? QStringLiteral("Deutsch") : QStringLiteral("English"));
+        // Qt's own buttons and menus change with them.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein")) << confirm;
         const QByteArray stored = app.readFile(QStringLiteral("Cadrix.xml"));
         EXPECT_EQ(stored.contains("<language>Deutsch</language>"), confirm);
 
         app.windows->main()->close(); // the next start-up reads this file
         EXPECT_TRUE(app.readFile(QStringLiteral("Cadrix.xml"))
                         .contains(confirm ? "<language>Deutsch</language>" : "<language>English</language>"));
+        useQtTranslations(QStringLiteral("English"));
     }
 }
 
