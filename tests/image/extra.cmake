@@ -2,3 +2,6 @@
 if(TARGET test_image)
     target_compile_definitions(test_image PRIVATE CADRIX_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
 endif()
+if(TARGET test_image)
+    target_compile_definitions(test_image PRIVATE CADRIX_GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/data/golden")
+endif()
