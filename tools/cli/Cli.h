@@ -1,6 +1,10 @@
 #pragma once
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QStringList>
 #include <QTextStream>
+
+#include <optional>
 
 class LangTable;
 
@@ -16,13 +20,20 @@ QTextStream& out();
 void outBytes(const QByteArray& bytes);
 QTextStream& err();
 
-// True when args asks for the sub-command's help.
-bool wantsHelp(const QStringList& args);
+// What a sub-command takes on its command line, and what it says of itself.
+struct Syntax {
+    const char* usage; // the usage line, printed on a usage error and first in the help
+    const char* help; // the rest of the help
+    QList<QCommandLineOption> options = {}; // beside --help and -h, which every command takes
+    qsizetype minOperands = 1;
+    qsizetype maxOperands = 1;
+};
 
-// The words of args that are not options (do not start with "-").
-QStringList operands(const QStringList& args);
-// The first option of args that is not in known, or an empty text.
-QString unknownOption(const QStringList& args, const QStringList& known = {});
+// Parses a sub-command's words (those after its name). Returns the exit code
+// when the command ends here: Ok after printing the help that --help or -h
+// asks for, Usage after telling on stderr what is wrong; otherwise nothing,
+// and parser holds the options and the operands.
+std::optional<int> parse(QCommandLineParser& parser, const Syntax& syntax, const QStringList& args);
 
 // The text table in its English wording: messages read as the program's own.
 const LangTable& englishTexts();

@@ -10,22 +10,17 @@
 
 int runCheck(const QStringList& args)
 {
-    const char* usage = "usage: cadrix-cli check DIR\n";
-    if (Cli::wantsHelp(args)) {
-        Cli::out()
-            << usage
-            << "Checks each of ParGen.xml, LoRaWAN_SetAccess.xml and BACnet_Slave_SetAccess.xml found in\n"
-               "the configuration folder DIR as its editor does on OK, and prints one line per document:\n"
-               "its file name, then \"ok\" or the message the editor would show.\n"
-               "Exit status: 0 all documents pass, 1 a document fails or DIR holds none, 2 usage error.\n";
-        return Cli::Ok;
-    }
-    const QStringList words = Cli::operands(args);
-    if (words.size() != 1 || !Cli::unknownOption(args).isEmpty()) {
-        Cli::err() << usage;
-        return Cli::Usage;
-    }
-    const QString folder = Cli::configurationFolder(words.first());
+    static const Cli::Syntax syntax {
+        "usage: cadrix-cli check DIR\n",
+        "Checks each of ParGen.xml, LoRaWAN_SetAccess.xml and BACnet_Slave_SetAccess.xml found in\n"
+        "the configuration folder DIR as its editor does on OK, and prints one line per document:\n"
+        "its file name, then \"ok\" or the message the editor would show.\n"
+        "Exit status: 0 all documents pass, 1 a document fails or DIR holds none, 2 usage error.\n",
+    };
+    QCommandLineParser parser;
+    if (const auto done = Cli::parse(parser, syntax, args))
+        return *done;
+    const QString folder = Cli::configurationFolder(parser.positionalArguments().first());
     if (folder.isEmpty())
         return Cli::Refused;
     AppState state;

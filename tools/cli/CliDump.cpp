@@ -15,25 +15,20 @@
 
 int runDump(const QStringList& args)
 {
-    const char* usage = "usage: cadrix-cli dump FILE\n";
-    if (Cli::wantsHelp(args)) {
-        Cli::out()
-            << usage
-            << "Decodes a bank file into JSON on standard output: bank 1 (2048 bytes) with every value,\n"
-               "the object counts and whether its checksum holds; bank 2 (75776 bytes) with the LoRaWAN\n"
-               "header, the rule records and object slots in use and the objects' names. A bank1.bin\n"
-               "beside a bank 2 file gives each object its type. Files of any other size are refused.\n"
-               "A file in a configuration's bin folder is read once a compilation of that folder running\n"
-               "now has finished (waiting up to 5 seconds) and an interrupted one is cleared up.\n"
-               "Exit status: 0 decoded, 1 refused, 2 usage error.\n";
-        return Cli::Ok;
-    }
-    const QStringList words = Cli::operands(args);
-    if (words.size() != 1 || !Cli::unknownOption(args).isEmpty()) {
-        Cli::err() << usage;
-        return Cli::Usage;
-    }
-    const QString path = words.first();
+    static const Cli::Syntax syntax {
+        "usage: cadrix-cli dump FILE\n",
+        "Decodes a bank file into JSON on standard output: bank 1 (2048 bytes) with every value,\n"
+        "the object counts and whether its checksum holds; bank 2 (75776 bytes) with the LoRaWAN\n"
+        "header, the rule records and object slots in use and the objects' names. A bank1.bin\n"
+        "beside a bank 2 file gives each object its type. Files of any other size are refused.\n"
+        "A file in a configuration's bin folder is read once a compilation of that folder running\n"
+        "now has finished (waiting up to 5 seconds) and an interrupted one is cleared up.\n"
+        "Exit status: 0 decoded, 1 refused, 2 usage error.\n",
+    };
+    QCommandLineParser parser;
+    if (const auto done = Cli::parse(parser, syntax, args))
+        return *done;
+    const QString path = parser.positionalArguments().first();
     // A bank file of a project is read under the project's lock, after what an
     // interrupted replacement left is cleared: a "bin" moved aside goes back
     // first, and a compilation running now is waited for, so the bank 1

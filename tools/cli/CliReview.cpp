@@ -29,26 +29,24 @@ QByteArray asJson(const QList<DataReview::Finding>& findings)
 
 int runReview(const QStringList& args)
 {
-    const char* usage = "usage: cadrix-cli review DIR [--json]\n";
-    if (Cli::wantsHelp(args)) {
-        Cli::out() << usage
-                   << "Reviews the data areas of the configuration folder DIR as the device will hold them:\n"
-                      "objects of one table sharing bytes (or the same bit of a byte), object names that\n"
-                      "repeat once cut to the device's name length, objects without a name, rules reaching\n"
-                      "past byte 1500, downlink rules filling the same bytes, and objects beyond the slots\n"
-                      "of the image. Prints one finding per line, or with --json an array of objects with\n"
-                      "kind, table, rows (each with table and row, numbered as the editors number them) and\n"
-                      "text. Reads the documents only; writes nothing.\n"
-                      "Exit status: 0 no findings, 1 findings, 2 usage error, no such folder or a document\n"
-                      "that cannot be read.\n";
-        return Cli::Ok;
-    }
-    const QStringList words = Cli::operands(args);
-    if (words.size() != 1 || !Cli::unknownOption(args, { QStringLiteral("--json") }).isEmpty()) {
-        Cli::err() << usage;
-        return Cli::Usage;
-    }
-    const QString folder = Cli::configurationFolder(words.first());
+    const QCommandLineOption json(QStringLiteral("json"));
+    const Cli::Syntax syntax {
+        "usage: cadrix-cli review DIR [--json]\n",
+        "Reviews the data areas of the configuration folder DIR as the device will hold them:\n"
+        "objects of one table sharing bytes (or the same bit of a byte), object names that\n"
+        "repeat once cut to the device's name length, objects without a name, rules reaching\n"
+        "past byte 1500, downlink rules filling the same bytes, and objects beyond the slots\n"
+        "of the image. Prints one finding per line, or with --json an array of objects with\n"
+        "kind, table, rows (each with table and row, numbered as the editors number them) and\n"
+        "text. Reads the documents only; writes nothing.\n"
+        "Exit status: 0 no findings, 1 findings, 2 usage error, no such folder or a document\n"
+        "that cannot be read.\n",
+        { json },
+    };
+    QCommandLineParser parser;
+    if (const auto done = Cli::parse(parser, syntax, args))
+        return *done;
+    const QString folder = Cli::configurationFolder(parser.positionalArguments().first());
     if (folder.isEmpty())
         return Cli::Usage;
     const DataReview::Result result = DataReview::review(BankImage::Documents::inProject(folder));
@@ -58,7 +56,7 @@ int runReview(const QStringList& args)
             Cli::err() << error << "\n";
         return Cli::Usage;
     }
-    if (args.contains(QStringLiteral("--json"))) {
+    if (parser.isSet(json)) {
         Cli::out() << QString::fromUtf8(asJson(result.findings));
     } else {
         for (const DataReview::Finding& f : result.findings)

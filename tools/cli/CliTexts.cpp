@@ -6,21 +6,23 @@
 
 int runTexts(const QStringList& args)
 {
-    if (Cli::wantsHelp(args)) {
-        Cli::out() << "usage: cadrix-cli texts [LANGFILE]\n"
-                      "Writes all 6400 texts (English, with LANGFILE laid over them) to standard output\n"
-                      "as a UTF-8 language file with CRLF line ends.\n";
-        return Cli::Ok;
-    }
-    if (args.size() > 1) {
-        Cli::err() << "usage: cadrix-cli texts [LANGFILE]\n";
-        return Cli::Usage;
-    }
+    static const Cli::Syntax syntax {
+        "usage: cadrix-cli texts [LANGFILE]\n",
+        "Writes all 6400 texts (English, with LANGFILE laid over them) to standard output\n"
+        "as a UTF-8 language file with CRLF line ends.\n",
+        {},
+        0,
+        1,
+    };
+    QCommandLineParser parser;
+    if (const auto done = Cli::parse(parser, syntax, args))
+        return *done;
+    const QStringList files = parser.positionalArguments();
     LangTable table;
     table.Load_Default_Texts();
-    if (args.size() == 1) {
+    if (!files.isEmpty()) {
         QString error;
-        if (!table.Load_Lang_File(args.first(), &error)) {
+        if (!table.Load_Lang_File(files.first(), &error)) {
             Cli::err() << error << "\n";
             return Cli::Refused;
         }

@@ -54,28 +54,30 @@ QTextStream& err()
     return s;
 }
 
-bool wantsHelp(const QStringList& args)
+std::optional<int> parse(QCommandLineParser& parser, const Syntax& syntax, const QStringList& args)
 {
-    return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
-}
-
-QStringList operands(const QStringList& args)
-{
-    QStringList words;
-    for (const QString& a : args) {
-        if (!a.startsWith(QLatin1Char('-')))
-            words.append(a);
+    // Options are long words ("--json"); a word after "--" is an operand even when it starts with "-".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    parser.addOption(help);
+    parser.addOptions(syntax.options);
+    // The parser reads the program's name first.
+    const bool parsed = parser.parse(QStringList { QStringLiteral("cadrix-cli") } + args);
+    // Help is given whatever else the line holds.
+    if (parser.isSet(help)) {
+        out() << syntax.usage << syntax.help;
+        return Ok;
     }
-    return words;
-}
-
-QString unknownOption(const QStringList& args, const QStringList& known)
-{
-    for (const QString& a : args) {
-        if (a.startsWith(QLatin1Char('-')) && !known.contains(a))
-            return a;
+    if (!parsed) {
+        err() << parser.errorText() << "\n" << syntax.usage;
+        return Usage;
     }
-    return {};
+    const qsizetype operands = parser.positionalArguments().size();
+    if (operands < syntax.minOperands || operands > syntax.maxOperands) {
+        err() << syntax.usage;
+        return Usage;
+    }
+    return std::nullopt;
 }
 
 const LangTable& englishTexts()
