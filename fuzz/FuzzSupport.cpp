@@ -2,7 +2,7 @@
 
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeExport.h"
-#include "image/BankImage.h"
+#include "image/BankCompiler.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenDocument.h"

@@ -2,7 +2,7 @@
 #include "app/UCadrixeFirmWare.h"
 
 #include "app/Windows.h"
-#include "image/BankImage.h"
+#include "image/ProjectCompile.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"

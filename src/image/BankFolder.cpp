@@ -24,18 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::function<void(SwapStep)>& swapStepHook()
-{
-    static std::function<void(SwapStep)> hook;
-    return hook;
-}
-
-void reached(SwapStep step)
-{
-    if (swapStepHook())
-        swapStepHook()(step);
-}
-
 // The three folders of a replacement, as file system paths.
 struct BinFolders {
     fs::path project, bin, fresh, old;
@@ -165,7 +153,15 @@ Exchange exchangeFolders(
 
 } // namespace
 
-void setSwapStepHook(std::function<void(SwapStep)> hook) { swapStepHook() = std::move(hook); }
+QString bank1Path(const QString& projectPath)
+{
+    return QDir(projectPath).filePath(QStringLiteral("bin/bank1.bin"));
+}
+
+QString bank2Path(const QString& projectPath)
+{
+    return QDir(projectPath).filePath(QStringLiteral("bin/bank2.bin"));
+}
 
 bool resolveInterruptedSwap(const QString& projectPath, QString* error)
 {
@@ -176,8 +172,13 @@ bool resolveInterruptedSwap(const QString& projectPath, QString* error)
     return removeFolder(folders.fresh, error) && removeFolder(folders.old, error);
 }
 
-bool replacePair(const QString& projectPath, const QByteArray& bank1, const QByteArray& bank2, QString* error)
+bool replacePair(const QString& projectPath, const QByteArray& bank1, const QByteArray& bank2, QString* error,
+    const SwapObserver& observer)
 {
+    const auto reached = [&observer](SwapStep step) {
+        if (observer)
+            observer(step);
+    };
     if (!resolveInterruptedSwap(projectPath, error))
         return false;
     const BinFolders folders(projectPath);

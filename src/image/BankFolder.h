@@ -11,14 +11,17 @@ class LangTable;
 // The project's "bin" folder, which holds the bank files as a pair.
 namespace BankImage {
 
+QString bank1Path(const QString& projectPath);
+QString bank2Path(const QString& projectPath);
+
 // The bank files are replaced as a pair: both are written into "bin.new"
 // beside "bin", then the two folders trade places and the old pair is
 // removed. On Linux the trade is one step; elsewhere "bin" first moves aside
 // to "bin.old", then "bin.new" becomes "bin". These are the points between
 // the steps (OldPairMovedAside only where the trade takes two).
 enum class SwapStep { NewPairWritten, OldPairMovedAside, NewPairInPlace };
-// Called at each point; a test stops the program there as a crash would.
-void setSwapStepHook(std::function<void(SwapStep)> hook);
+// Told each point as it is passed; a test stops the program there as a crash would.
+using SwapObserver = std::function<void(SwapStep)>;
 
 // Writes the pair into the project's "bin" folder as described above. The
 // regular files of "bin" other than the pair are carried over, those in its
@@ -26,8 +29,8 @@ void setSwapStepHook(std::function<void(SwapStep)> hook);
 // neither are the temporary files of an interrupted bank write. A "bin" that
 // is a link or a file is refused, never followed. False with the reason when
 // anything fails; the old pair then stays.
-bool replacePair(
-    const QString& projectPath, const QByteArray& bank1, const QByteArray& bank2, QString* error);
+bool replacePair(const QString& projectPath, const QByteArray& bank1, const QByteArray& bank2, QString* error,
+    const SwapObserver& observer = {});
 
 // Clears what a replacement stopped half-way leaves behind: an old pair moved
 // aside with no "bin" in its place goes back, then "bin.new" and "bin.old"

@@ -1,6 +1,6 @@
 #pragma once
 #include "bacnet/BACnetSlaveDocument.h"
-#include "image/BankImage.h"
+#include "image/BankCompiler.h"
 #include "lorawan/LoRaAccessDocument.h"
 
 #include <QList>

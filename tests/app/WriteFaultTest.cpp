@@ -4,7 +4,7 @@
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EdeExport.h"
 #include "bacnet/MasterAccessDocument.h"
-#include "image/BankImage.h"
+#include "image/BankCompiler.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenDocument.h"
 #include "state/AppState.h"
@@ -245,11 +245,11 @@ TEST(WriteFault, StoppingBetweenTheBankReplacementsNeverMixesThePairs)
         put(BankImage::bank2Path(project), "old bank 2");
 
         const ChildResult r = inChild([&](QString* e) {
-            BankImage::setSwapStepHook([stop](SwapStep step) {
-                if (step == stop)
-                    ::_exit(9);
-            });
-            return compiler.Write_Bank_Files(project, e);
+            return BankImage::replacePair(
+                project, compiler.bank1(), compiler.bank2(), e, [stop](SwapStep step) {
+                    if (step == stop)
+                        ::_exit(9);
+                });
         });
         ASSERT_EQ(r.exitCode, 9);
         if (stop == SwapStep::OldPairMovedAside) {

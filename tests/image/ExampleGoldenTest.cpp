@@ -2,7 +2,7 @@
 // checked on a device and in a building-management tool: any change to the
 // compiler or the EDE writers that moves one byte of it shows here.
 #include "bacnet/EdeExport.h"
-#include "image/BankImage.h"
+#include "image/BankCompiler.h"
 #include "state/AppState.h"
 #include "support/Fakes.h"
 

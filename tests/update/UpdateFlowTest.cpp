@@ -1,7 +1,7 @@
 // Step 6 of the main window on a real project: payload check, bank files, the
 // update window, and a substitute update tool that records what it was handed.
 #include "app/UCadrixeFirmWare.h"
-#include "image/BankImage.h"
+#include "image/BankFolder.h"
 #include "platform/ProcessLauncher.h"
 #include "support/TestApp.h"
 #include "update/UpdateScript.h"

@@ -2,7 +2,8 @@
 // check and the editors' checks, then both bank files of the configuration.
 #include "Cli.h"
 
-#include "image/BankImage.h"
+#include "image/BankFolder.h"
+#include "image/ProjectCompile.h"
 #include "state/AppState.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // through, one finding per line or as JSON.
 #include "Cli.h"
 
-#include "image/BankImage.h"
+#include "image/BankCompiler.h"
 #include "image/DataReview.h"
 
 #include <QJsonArray>

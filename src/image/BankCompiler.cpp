@@ -1,22 +1,17 @@
-#include "image/BankImage.h"
+#include "image/BankCompiler.h"
 
 #include "bacnet/BACnetSlaveDocument.h"
 #include "core/Numbers.h"
 #include "core/TableData.h"
 #include "lorawan/LoRaAccessDocument.h"
-#include "lorawan/PayloadCheck.h"
 #include "parameters/ParGenDocument.h"
-#include "state/AppState.h"
 #include "state/Identity.h"
 
 #include "core/ReadFile.h"
 #include "core/XmlFile.h"
-#include "image/ConfigurationCheck.h"
 #include "state/DocumentNames.h"
-#include "texts/LangTable.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cctype>
@@ -33,15 +28,6 @@ Documents Documents::inProject(const QString& projectPath)
     return { dir.filePath(QString::fromLatin1(DocumentNames::ParGen)),
         dir.filePath(QString::fromLatin1(DocumentNames::LoRaWANAccess)),
         dir.filePath(QString::fromLatin1(DocumentNames::BACnetSlave)) };
-}
-
-QString bank1Path(const QString& projectPath)
-{
-    return QDir(projectPath).filePath(QStringLiteral("bin/bank1.bin"));
-}
-QString bank2Path(const QString& projectPath)
-{
-    return QDir(projectPath).filePath(QStringLiteral("bin/bank2.bin"));
 }
 
 } // namespace BankImage
@@ -516,36 +502,4 @@ bool BankCompiler::Write_Bank_Files(const QString& projectPath, QString* error) 
         return false;
     }
     return BankImage::replacePair(projectPath, m_image1, m_image2, error);
-}
-
-bool compileProjectBanks(const QString& projectPath, QString* error)
-{
-    BankCompiler compiler;
-    return compiler.Build_Bank_Images(Documents::inProject(projectPath), error)
-        && compiler.Write_Bank_Files(projectPath, error);
-}
-
-QString checkPayloadThenCompile(const AppState& state, const LangTable& texts)
-{
-    // One compilation of a project at a time: two at once would trade their
-    // bank folders half-way. Taking the lock also puts back a "bin" that an
-    // interrupted replacement left aside, refused compilation or not.
-    BankImage::BinLock lock(state.Project_Path);
-    if (const QString stop = lock.take(texts); !stop.isEmpty())
-        return stop;
-    const PayloadCheckResult payload = Check_Config_LoraWAN(state.parGenPath(), state.loRaWANAccessPath());
-    if (!payload.error.isEmpty())
-        return payload.error;
-    if (payload.failure)
-        return payload.failure->message(texts);
-    // What an editor would refuse never reaches the device: the compiler
-    // takes every number as it stands, so an octet of 300 would become 44.
-    if (const QString refusal = ConfigurationCheck::firstRefusal(state, texts); !refusal.isEmpty())
-        return refusal;
-    // A compilation that is abandoned, or bank files that cannot be written,
-    // end the step: the tool must never get images other than this project's.
-    QString error;
-    if (!compileProjectBanks(state.Project_Path, &error) && error.isEmpty())
-        error = QStringLiteral("The bank images could not be compiled.");
-    return error;
 }

@@ -7,11 +7,10 @@
 
 #include <array>
 
-struct AppState;
-class LangTable;
-
 // The device's configuration image: the project's three documents compiled
 // into the two memory banks the update tool writes into the device.
+// The bank folder that receives them is BankFolder.h; the whole step, checks
+// included, is ProjectCompile.h.
 namespace BankImage {
 
 // The documents compiled, by full path. A path whose file does not exist
@@ -23,9 +22,6 @@ struct Documents {
     // The three documents in a project folder.
     static Documents inProject(const QString& projectPath);
 };
-
-QString bank1Path(const QString& projectPath);
-QString bank2Path(const QString& projectPath);
 
 } // namespace BankImage
 
@@ -74,14 +70,3 @@ private:
     QByteArray m_image1;
     QByteArray m_image2;
 };
-
-// Compiles the documents of the project folder and writes both bank files,
-// without any window. Returns false with the reason; nothing is written then.
-bool compileProjectBanks(const QString& projectPath, QString* error);
-
-// The device update's first step, for the window and for cadrix-cli alike,
-// under the project's BinLock: the payload check of the rules, each document
-// through its editor's checks, then both bank files of the open
-// configuration. Returns the message that stops the step, or an empty text
-// once the bank files are written.
-QString checkPayloadThenCompile(const AppState& state, const LangTable& texts);

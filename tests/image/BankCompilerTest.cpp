@@ -1,5 +1,6 @@
 // The configuration image, checked byte by byte at its offsets.
-#include "image/BankImage.h"
+#include "image/BankCompiler.h"
+#include "image/ProjectCompile.h"
 
 #include <QDir>
 #include <QFile>
