@@ -12,7 +12,6 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
-#include "platform/StartProgram.h"
 #include "platform/UrlOpener.h"
 #include "projects/ProjectFolders.h"
 #include "projects/ui/UNew_Project.h"
@@ -454,10 +453,4 @@ void TFCadrixeFirmWare::Timer_UpdateTimer()
     }
     m_nextCheckAtMs = m_services.clock->monotonicMs() + 7200000;
     startTimerForNextCheck();
-}
-
-void TFCadrixeFirmWare::Start_Program(const QString& NomeSW, const QString& Parameter, bool tipo)
-{
-    ::Start_Program(
-        *m_services.launcher, *m_services.clock, NomeSW, Parameter, tipo, m_services.programWaitLimitMs);
 }

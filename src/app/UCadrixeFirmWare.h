@@ -37,7 +37,6 @@ public:
     void Timer_UpdateTimer();
     // Enables the version-check timer exactly when both internet options are on.
     void applyTimerOptions();
-    void Start_Program(const QString& NomeSW, const QString& Parameter, bool tipo);
 
     QLabel* L_SW_Code;
     QLabel* L_SW_Desc;

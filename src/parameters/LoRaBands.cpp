@@ -154,16 +154,6 @@ int Find_Max_PayLoad(const QString& bandText, const QString& dataRateText)
     return 0;
 }
 
-int dataRateIndex(const QString& dataRateText)
-{
-    const qsizetype dash = dataRateText.indexOf(QLatin1Char('-'));
-    if (dash < 0)
-        return -1;
-    bool ok = false;
-    const int index = dataRateText.left(dash).trimmed().toInt(&ok, 10);
-    return ok ? index : -1;
-}
-
 bool subBandShown(int bandPosition) { return bandPosition == 1 || bandPosition == 5 || bandPosition == 6; }
 
 QStringList networkTypes() { return fromLatin1({ "Private", "Public" }); }

@@ -33,10 +33,6 @@ QStringList dataRateItems(const QString& bandText);
 // compared exactly; 0 when either is unknown. Always 0..242.
 int Find_Max_PayLoad(const QString& bandText, const QString& dataRateText);
 
-// The LoRaWAN data-rate index: the decimal number before the first "-" of an
-// item text; -1 when there is none.
-int dataRateIndex(const QString& dataRateText);
-
 // The sub-band only means something for AU915, US915 and US915-Hybrid.
 bool subBandShown(int bandPosition);
 

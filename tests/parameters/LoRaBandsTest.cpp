@@ -135,12 +135,8 @@ TEST(LoRaBands, ADataRateTextCountsOnlyInItsOwnBand)
     EXPECT_TRUE(LoRaBands::dataRateItems("as923").isEmpty());
 }
 
-TEST(LoRaBands, IndexAndVisibilityRules)
+TEST(LoRaBands, SubBandVisibility)
 {
-    EXPECT_EQ(LoRaBands::dataRateIndex("6\t- LoRa: SF7/250kHz 11000 [bit/s]"), 6);
-    EXPECT_EQ(LoRaBands::dataRateIndex("13 - LoRa: SF7/500kHz 21900 [bit/s]"), 13);
-    EXPECT_EQ(LoRaBands::dataRateIndex("no dash"), -1);
-
     const bool shown[] = { false, true, false, false, false, true, true };
     for (int position = 0; position < 7; ++position)
         EXPECT_EQ(LoRaBands::subBandShown(position), shown[position]) << position;

@@ -39,7 +39,6 @@ CollapsiblePanel::CollapsiblePanel(const QString& objectName, QWidget* parent)
 void CollapsiblePanel::setHeading(const QString& text) { m_heading->setText(text); }
 QString CollapsiblePanel::heading() const { return m_heading->text(); }
 void CollapsiblePanel::addRow(QWidget* row) { m_rows->addWidget(row); }
-bool CollapsiblePanel::isExpanded() const { return m_heading->isChecked(); }
 
 void CollapsiblePanel::setExpanded(bool expanded)
 {
