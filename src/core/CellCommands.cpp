@@ -4,6 +4,7 @@
 #include "core/TableHistory.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -70,7 +71,40 @@ std::optional<QString> acceptedCellText(const CellRule& rule, const QString& tex
     return text;
 }
 
-QString Grid_Copy_Cells(const TableData& table, const QList<int>& rows, const QList<int>& columns)
+namespace {
+
+bool readsFirst(const GridCell& a, const GridCell& b)
+{
+    return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+}
+
+QList<GridCell> inReadingOrder(QList<GridCell> cells)
+{
+    std::sort(cells.begin(), cells.end(), readsFirst);
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
+} // namespace
+
+std::optional<CellBlock> Grid_Cells_Block(const QList<GridCell>& cells, const QList<int>& columns)
+{
+    if (cells.isEmpty())
+        return std::nullopt;
+    const CellBlock b = boundingBlock(cells);
+    QList<GridCell> block;
+    for (int r = b.top; r <= b.bottom; ++r) {
+        for (int c : columns) {
+            if (c >= b.left && c <= b.right)
+                block.append({ r, c });
+        }
+    }
+    if (inReadingOrder(cells) != block)
+        return std::nullopt;
+    return b;
+}
+
+QList<QStringList> Grid_Copy_Cells(const TableData& table, const QList<int>& rows, const QList<int>& columns)
 {
     QList<QStringList> block;
     block.reserve(rows.size());
@@ -83,42 +117,75 @@ QString Grid_Copy_Cells(const TableData& table, const QList<int>& rows, const QL
         }
         block.append(cells);
     }
-    return toSpreadsheetText(block);
+    return block;
 }
 
-CellPasteResult Grid_Paste_Cells(TableData& table, GridCell at, const QList<int>& columns,
-    const QString& text, const std::function<CellRule(int column)>& rule,
+CellPasteResult Grid_Paste_Cells(TableData& table, const QList<GridCell>& selection,
+    const QList<int>& columns, const QString& text, const std::function<CellRule(int column)>& rule,
     const std::function<bool(int questionText)>& confirmOverwrite)
 {
     using Outcome = CellPasteResult::Outcome;
     const QList<QStringList> block = fromSpreadsheetText(text);
-    const qsizetype first = columns.indexOf(at.column);
-    if (block.isEmpty() || first < 0 || !table.contains(at.row, at.column))
+    if (block.isEmpty() || selection.isEmpty())
         return {};
-    qsizetype width = 0;
-    for (const QStringList& cells : block)
-        width = std::max(width, cells.size());
+    CellPasteResult pasted { Outcome::Pasted, {}, {}, {}, false };
 
     // Every cell is checked before any is written.
     QList<CellChange> writes;
-    writes.reserve(block.size() * width);
-    for (qsizetype i = 0; i < block.size(); ++i) {
-        const int row = at.row + int(i);
-        for (qsizetype j = 0; j < width; ++j) {
-            const QString value = j < block[i].size() ? block[i][j] : QString();
-            const qsizetype k = first + j;
-            const int column = k < columns.size() ? columns[k] : 0;
-            if (row > table.rowCount() || column == 0)
-                return { Outcome::Outside, { row, column }, value };
-            const auto accepted = acceptedCellText(rule(column), value);
-            if (!accepted)
-                return { Outcome::NotAccepted, { row, column }, value };
+    const auto take = [&](int row, int column, const QString& value) {
+        const auto accepted = acceptedCellText(rule(column), value);
+        if (accepted)
             writes.append({ row, column, {}, *accepted });
+        return accepted.has_value();
+    };
+    const auto notAccepted = [](int row, int column, const QString& value) {
+        return CellPasteResult { Outcome::NotAccepted, { row, column }, value, {}, false };
+    };
+
+    if (block.size() == 1 && block.front().size() == 1 && selection.size() > 1) {
+        const QList<GridCell> cells = inReadingOrder(selection);
+        for (const GridCell& cell : cells) {
+            if (!table.contains(cell.row, cell.column))
+                return {};
+            if (!take(cell.row, cell.column, block.front().front()))
+                return notAccepted(cell.row, cell.column, block.front().front());
         }
+        pasted.block = boundingBlock(cells);
+        pasted.filled = true;
+    } else {
+        const auto selected = Grid_Cells_Block(selection, columns);
+        if (!selected)
+            return { Outcome::NotOneBlock, {}, {}, {}, false };
+        const GridCell at { selected->top, selected->left };
+        const qsizetype first = columns.indexOf(at.column);
+        if (first < 0 || !table.contains(at.row, at.column))
+            return {};
+        qsizetype width = 0;
+        for (const QStringList& cells : block)
+            width = std::max(width, cells.size());
+        writes.reserve(block.size() * width);
+        for (qsizetype i = 0; i < block.size(); ++i) {
+            const int row = at.row + int(i);
+            for (qsizetype j = 0; j < width; ++j) {
+                const QString value = j < block[i].size() ? block[i][j] : QString();
+                const qsizetype k = first + j;
+                const int column = k < columns.size() ? columns[k] : 0;
+                if (row > table.rowCount() || column == 0)
+                    return { Outcome::Outside, { row, column }, value, {}, false };
+                if (!take(row, column, value))
+                    return notAccepted(row, column, value);
+            }
+        }
+        pasted.block = { at.row, at.column, at.row + int(block.size()) - 1, columns[first + width - 1] };
     }
-    const int lastRow = at.row + int(block.size()) - 1;
-    for (int r = at.row; r <= lastRow; ++r) {
-        if (Grid_Row_In_Use(table, r)) {
+
+    // The writes go row by row, so each row written is looked at once.
+    int lastRow = 0;
+    for (const CellChange& w : writes) {
+        if (w.row == lastRow)
+            continue;
+        lastRow = w.row;
+        if (Grid_Row_In_Use(table, w.row)) {
             if (!confirmOverwrite(CellPasteOverwriteQuestion))
                 return {};
             break;
@@ -126,7 +193,8 @@ CellPasteResult Grid_Paste_Cells(TableData& table, GridCell at, const QList<int>
     }
     for (const CellChange& w : writes)
         table.setCell(w.row, w.column, w.after);
-    return { Outcome::Pasted, at, {} };
+    pasted.cell = { pasted.block.top, pasted.block.left };
+    return pasted;
 }
 
 void Grid_Clear_Cells(TableData& table, const QList<GridCell>& cells)

@@ -64,8 +64,15 @@ template <class Cells> CellBlock boundingBlock(const Cells& cells)
     return b;
 }
 
-// The block rows x columns as clipboard text; check-box cells are "Y" or "N".
-QString Grid_Copy_Cells(const TableData& table, const QList<int>& rows, const QList<int>& columns);
+// The cells as one block: every column of `columns` (the visible columns in
+// ascending order) between the first and the last, on every row between the
+// first and the last, and no other cell. No value when the cells leave a gap,
+// as cells picked apart with Ctrl+click do, or there are none.
+std::optional<CellBlock> Grid_Cells_Block(const QList<GridCell>& cells, const QList<int>& columns);
+
+// The texts of the block rows x columns, for the clipboard; check-box cells
+// are "Y" or "N".
+QList<QStringList> Grid_Copy_Cells(const TableData& table, const QList<int>& rows, const QList<int>& columns);
 
 struct CellPasteResult {
     enum class Outcome {
@@ -73,24 +80,35 @@ struct CellPasteResult {
         Declined, // nothing to paste, or the user answered No to the overwrite question
         Outside, // the text reaches past the last row or the last column
         NotAccepted, // a cell's column refuses its text
+        NotOneBlock, // a block of cells onto a selection of cells apart
     };
     Outcome outcome = Outcome::Declined;
     // The first cell that stopped the paste. Its row or column lies past the
     // table's when it is Outside; column is then 0 past the last column.
     GridCell cell;
     QString value;
+    // When pasted: the block the text was laid on, or, when one value filled
+    // the selection, the block around the selection.
+    CellBlock block;
+    bool filled = false;
 };
 
 // Text number of the question asked before rows in use are overwritten.
 constexpr int CellPasteOverwriteQuestion = 2505;
 
-// Lays the cells of `text` from `at` to the right over `columns` (the visible
-// columns in ascending order) and down. Nothing changes unless every cell fits
-// and is accepted by rule(column); when a target row is in use,
-// confirmOverwrite(CellPasteOverwriteQuestion) is asked once first. Ragged
-// rows are padded with empty cells, so the block pasted is a rectangle.
-CellPasteResult Grid_Paste_Cells(TableData& table, GridCell at, const QList<int>& columns,
-    const QString& text, const std::function<CellRule(int column)>& rule,
+// Pastes `text` onto the selected cells, `selection` (the current cell when
+// no other is selected), over `columns` (the visible columns in ascending
+// order), as a spreadsheet does:
+// - one value (a text of one cell) onto more than one cell fills each of them;
+// - any other text is laid from the selection's top-left cell to the right
+//   over `columns` and down; the selection must then be one block.
+// Nothing changes unless every cell fits and is accepted by rule(column);
+// the first cell that is not, from the top left, is named. When a target row
+// is in use, confirmOverwrite(CellPasteOverwriteQuestion) is asked once
+// first. Ragged rows are padded with empty cells, so the block pasted is a
+// rectangle.
+CellPasteResult Grid_Paste_Cells(TableData& table, const QList<GridCell>& selection,
+    const QList<int>& columns, const QString& text, const std::function<CellRule(int column)>& rule,
     const std::function<bool(int questionText)>& confirmOverwrite);
 
 // Empties the cells; check-box cells become "N".

@@ -108,3 +108,22 @@ QList<QStringList> fromSpreadsheetText(const QString& text)
     }
     return rows;
 }
+
+QString toHtmlTable(const QList<QStringList>& rows)
+{
+    // The charset is named so that the receiver does not guess it.
+    QString out = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
+    for (const QStringList& row : rows) {
+        out += QStringLiteral("<tr>");
+        for (const QString& cell : row) {
+            QString escaped = cell.toHtmlEscaped();
+            escaped.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+            escaped.replace(u'\r', QStringLiteral("<br>"));
+            escaped.replace(u'\n', QStringLiteral("<br>"));
+            out += QStringLiteral("<td>") + escaped + QStringLiteral("</td>");
+        }
+        out += QStringLiteral("</tr>\n");
+    }
+    out += QStringLiteral("</table></body></html>\n");
+    return out;
+}

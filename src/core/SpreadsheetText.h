@@ -21,3 +21,8 @@ QString toSpreadsheetText(const QList<QStringList>& rows);
 // tab or line break, so a cell that merely starts with a quote (which Calc
 // copies without quoting it) keeps its quotes.
 QList<QStringList> fromSpreadsheetText(const QString& text);
+
+// The rows as a small HTML document holding one table, which spreadsheets
+// paste into cells without asking how to split the text. Cell texts are
+// escaped, so they arrive as they stand; a line break becomes <br>.
+QString toHtmlTable(const QList<QStringList>& rows);

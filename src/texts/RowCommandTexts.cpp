@@ -21,6 +21,9 @@ const Entry entries[] = {
     { 2509, "Column: " },
     { 2510, "Value: " },
     { 2511, "past the last column" },
+    { 2644, "Cut" },
+    { 2645, "Select All" },
+    { 2646, "This command cannot be used with multiple selections: select one block of cells." },
 };
 
 const Registration registration(entries);

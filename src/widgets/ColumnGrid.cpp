@@ -1,5 +1,6 @@
 #include "widgets/ColumnGrid.h"
 
+#include "core/SpreadsheetText.h"
 #include "platform/Dialogs.h"
 #include "state/AppState.h"
 
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -63,6 +65,10 @@ constexpr int PasteText = 2501;
 constexpr int ClearText = 2502;
 constexpr int UndoText = 2503;
 constexpr int RedoText = 2504;
+constexpr int CutText = 2644;
+constexpr int SelectAllText = 2645;
+// Copy, cut or a block's paste onto cells that are not one block.
+constexpr int NotOneBlockText = 2646;
 // A paste refused: what went wrong, then the first bad cell.
 constexpr int PasteOutsideText = 2506;
 constexpr int PasteNotAcceptedText = 2507;
@@ -835,6 +841,9 @@ void ColumnGrid::setCurrentCell(int row, int column)
     if (!i.isValid())
         return;
     m_view->setCurrentIndex(i);
+    // The cell alone is selected, whatever keys are held, since a paste
+    // starts at the selection.
+    m_view->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
     m_view->scrollTo(i);
 }
 
@@ -962,10 +971,15 @@ void ColumnGrid::setEditCommands(Dialogs& dialogs)
         { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) },
         [this] { redo(); });
     m_menu->addSeparator();
+    m_cutAction = addAction("cutAction", { QKeySequence(Qt::CTRL | Qt::Key_X) }, [this] { cutCells(); });
     m_copyAction = addAction("copyAction", { QKeySequence(Qt::CTRL | Qt::Key_C) }, [this] { copyCells(); });
     m_pasteAction
         = addAction("pasteAction", { QKeySequence(Qt::CTRL | Qt::Key_V) }, [this] { pasteCells(); });
     m_clearAction = addAction("clearAction", { QKeySequence(Qt::Key_Delete) }, [this] { clearCells(); });
+    m_menu->addSeparator();
+    // Ctrl+A is the view's own key.
+    m_selectAllAction = addAction(
+        "selectAllAction", { QKeySequence(Qt::CTRL | Qt::Key_A) }, [this] { m_view->selectAll(); });
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& at) { contextMenu()->popup(m_view->viewport()->mapToGlobal(at)); });
@@ -981,6 +995,8 @@ bool ColumnGrid::editCommandKey(const QKeyEvent* event)
     const auto is = [&](Qt::KeyboardModifiers m, Qt::Key k) { return modifiers == m && key.key() == k; };
     if (is(Qt::ControlModifier, Qt::Key_C))
         copyCells();
+    else if (is(Qt::ControlModifier, Qt::Key_X))
+        cutCells();
     else if (is(Qt::ControlModifier, Qt::Key_V))
         pasteCells();
     else if (is(Qt::NoModifier, Qt::Key_Delete))
@@ -1024,27 +1040,59 @@ void ColumnGrid::selectCells(GridCell from, GridCell to)
     m_view->selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
 }
 
-QString ColumnGrid::selectionText() const
+std::optional<CellBlock> ColumnGrid::selectedBlock() const
 {
-    const QList<GridCell> cells = selectedCells();
-    if (cells.isEmpty())
-        return {};
-    const CellBlock b = boundingBlock(cells);
+    return Grid_Cells_Block(selectedCells(), visibleColumns());
+}
+
+namespace {
+
+QList<QStringList> blockTexts(const TableData& table, const CellBlock& b, const QList<int>& visible)
+{
     QList<int> rows;
     for (int r = b.top; r <= b.bottom; ++r)
         rows.append(r);
     QList<int> columns;
-    for (int c : visibleColumns()) {
+    for (int c : visible) {
         if (c >= b.left && c <= b.right)
             columns.append(c);
     }
-    return Grid_Copy_Cells(table(), rows, columns);
+    return Grid_Copy_Cells(table, rows, columns);
 }
 
-void ColumnGrid::copyCells()
+} // namespace
+
+QString ColumnGrid::selectionText() const
 {
-    if (const QString text = selectionText(); !text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
+    const auto block = selectedBlock();
+    return block ? toSpreadsheetText(blockTexts(table(), *block, visibleColumns())) : QString();
+}
+
+bool ColumnGrid::copyCells()
+{
+    if (selectedCells().isEmpty())
+        return false;
+    const auto block = selectedBlock();
+    if (!block) {
+        if (m_editDialogs)
+            m_editDialogs->error(this, m_state.text(NotOneBlockText));
+        return false;
+    }
+    const QList<QStringList> texts = blockTexts(table(), *block, visibleColumns());
+    // Spreadsheets take the HTML table as cells; every other program the text.
+    auto* data = new QMimeData;
+    data->setText(toSpreadsheetText(texts));
+    data->setHtml(toHtmlTable(texts));
+    QGuiApplication::clipboard()->setMimeData(data);
+    return true;
+}
+
+bool ColumnGrid::cutCells()
+{
+    if (!copyCells())
+        return false;
+    clearCells();
+    return true;
 }
 
 bool ColumnGrid::pasteCells() { return pasteText(QGuiApplication::clipboard()->text()); }
@@ -1056,18 +1104,24 @@ bool ColumnGrid::pasteText(const QString& text)
     CellPasteResult result;
     m_model->updateTable([&](TableData& t) {
         result = Grid_Paste_Cells(
-            t, { currentRow(), currentColumn() }, visibleColumns(), text,
-            [this](int c) { return m_model->cellRule(c); },
+            t, selectedCells(), visibleColumns(), text, [this](int c) { return m_model->cellRule(c); },
             [this](int question) { return m_editDialogs->questionYesNo(this, m_state.text(question)); });
     });
     if (const QString refusal = pasteRefusal(result); !refusal.isEmpty())
         m_editDialogs->error(this, refusal);
-    return result.outcome == CellPasteResult::Outcome::Pasted;
+    if (result.outcome != CellPasteResult::Outcome::Pasted)
+        return false;
+    // The user sees what was pasted; a filled selection stays as it was.
+    if (!result.filled)
+        selectCells({ result.block.top, result.block.left }, { result.block.bottom, result.block.right });
+    return true;
 }
 
 QString ColumnGrid::pasteRefusal(const CellPasteResult& result) const
 {
     using Outcome = CellPasteResult::Outcome;
+    if (result.outcome == Outcome::NotOneBlock)
+        return m_state.text(NotOneBlockText);
     if (result.outcome != Outcome::Outside && result.outcome != Outcome::NotAccepted)
         return {};
     const int row = result.cell.row - 1 + m_model->firstRowNumber();
@@ -1130,10 +1184,12 @@ void ColumnGrid::Set_Lang()
     if (m_corner)
         m_corner->update();
     if (m_menu) {
+        m_cutAction->setText(m_state.text(CutText));
         m_copyAction->setText(m_state.text(CopyText));
         m_pasteAction->setText(m_state.text(PasteText));
         m_clearAction->setText(m_state.text(ClearText));
         m_undoAction->setText(m_state.text(UndoText));
         m_redoAction->setText(m_state.text(RedoText));
+        m_selectAllAction->setText(m_state.text(SelectAllText));
     }
 }

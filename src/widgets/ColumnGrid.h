@@ -30,7 +30,8 @@
 //
 // An editor's grid also works like a spreadsheet after
 // grid->setEditCommands(dialogs): ranges are selected with Shift and Ctrl,
-// Ctrl+C / Ctrl+V copy and paste them as clipboard text, Delete clears them,
+// Ctrl+C / Ctrl+X / Ctrl+V copy, cut and paste them through the clipboard
+// (tab-separated text, and an HTML table for spreadsheets), Delete clears them,
 // Ctrl+Z / Ctrl+Y (or Ctrl+Shift+Z) undo and redo, and a context menu offers
 // the same. Every change of the cells is recorded for undo, whoever makes it
 // (typing, row commands, paste, an editor's setCell); setTable, setRowCount
@@ -46,6 +47,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QTableView;
 class QAbstractButton;
@@ -180,6 +182,7 @@ public:
     // The current cell, 0 when there is none.
     int currentRow() const;
     int currentColumn() const;
+    // Makes the cell current and the only one selected.
     void setCurrentCell(int row, int column);
     // Makes row current and selects all its cells.
     void selectRow(int row);
@@ -214,15 +217,22 @@ public:
     QList<GridCell> selectedCells() const;
     // Selects the block from one cell to another, both included.
     void selectCells(GridCell from, GridCell to);
-    // The rectangle around the selection, visible columns only, as clipboard text.
+    // The selected block as clipboard text; empty when the selection is not one block.
     QString selectionText() const;
-    // Copies selectionText() to the system clipboard.
-    void copyCells();
-    // Pastes the clipboard's text at the current cell; see pasteText.
+    // Puts the selected block on the system clipboard as tab-separated text
+    // and as an HTML table. A selection that is not one block is refused
+    // with a message. True when copied.
+    bool copyCells();
+    // Copies, then clears the selection as Delete does: one undo step.
+    bool cutCells();
+    // Pastes the clipboard's text; see pasteText.
     bool pasteCells();
-    // Lays text from the current cell to the right and down. A block that does
-    // not fit or holds a cell its column refuses changes nothing and is
-    // reported, naming the first bad cell. True when it was pasted.
+    // Pastes text onto the selection as a spreadsheet does: one value fills
+    // every selected cell; a block is laid from the selection's top-left cell
+    // to the right and down, and is selected afterwards. A block that does not
+    // fit, holds a cell its column refuses, or goes onto a selection that is
+    // not one block changes nothing and is reported, naming the first bad
+    // cell. True when it was pasted.
     bool pasteText(const QString& text);
     // Empties the selected cells; check boxes become "N".
     void clearCells();
@@ -257,6 +267,8 @@ private:
     bool editCommandKey(const QKeyEvent* event);
     void showUndoneCells(const QList<CellChange>& changes);
     QString pasteRefusal(const CellPasteResult& result) const;
+    // The selected cells as one block; none when there is no cell or they are not one block.
+    std::optional<CellBlock> selectedBlock() const;
 
     AppState& m_state;
     ColumnGridModel* m_model;
@@ -265,9 +277,11 @@ private:
     int m_rowNumberHeader = 0;
     Dialogs* m_editDialogs = nullptr; // set by setEditCommands
     QMenu* m_menu = nullptr;
+    QAction* m_cutAction = nullptr;
     QAction* m_copyAction = nullptr;
     QAction* m_pasteAction = nullptr;
     QAction* m_clearAction = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
+    QAction* m_selectAllAction = nullptr;
 };

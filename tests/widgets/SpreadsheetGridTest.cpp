@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTableView>
 #include <QTest>
 
@@ -69,6 +70,20 @@ struct SpreadsheetFixture : ::testing::Test {
     QPoint cellCentre(int row, int column) const
     {
         return view()->visualRect(grid->model()->index(row - 1, column - 1)).center();
+    }
+    // Selects the first block, current cell at its first corner, then adds
+    // the others as Ctrl+drag does.
+    using Blocks = QList<std::pair<GridCell, GridCell>>;
+    void select(const Blocks& blocks)
+    {
+        grid->selectCells(blocks.front().first, blocks.front().second);
+        for (qsizetype i = 1; i < blocks.size(); ++i) {
+            const auto [from, to] = blocks[i];
+            view()->selectionModel()->select(
+                QItemSelection(grid->model()->index(from.row - 1, from.column - 1),
+                    grid->model()->index(to.row - 1, to.column - 1)),
+                QItemSelectionModel::Select);
+        }
     }
 };
 
@@ -130,30 +145,37 @@ TEST_F(SpreadsheetFixture, RefusedPastesChangeNothingAndNameTheFirstBadCell)
         return why + "\nRow: " + row + "\nColumn: " + column + "\nValue: \"" + value + "\"";
     };
     struct Case {
-        GridCell at;
+        Blocks selection;
         const char* text;
         QString error;
     };
     const Case cases[] = {
         // Row 2 of the grid shows the number 1.
-        { { 1, 2 }, "11\tanalog input\r\n13\tDigital\r\n",
+        { { { { 1, 2 }, { 1, 2 } } }, "11\tanalog input\r\n13\tDigital\r\n",
             message(refusedValue, "1", state.text(1219), "Digital") },
-        { { 1, 1 }, "maybe\r\n", message(refusedValue, "0", state.text(1217), "maybe") },
-        { { 3, 2 }, "1\r\n2\r\n3\r\n", message(outside, "4", state.text(1218), "3") },
+        { { { { 1, 1 }, { 1, 1 } } }, "maybe\r\n", message(refusedValue, "0", state.text(1217), "maybe") },
+        { { { { 3, 2 }, { 3, 2 } } }, "1\r\n2\r\n3\r\n", message(outside, "4", state.text(1218), "3") },
         // Past the last visible column: the hidden one does not count.
-        { { 2, 3 }, "Binary Value\tname\textra\r\n", message(outside, "1", state.text(2511), "extra") },
+        { { { { 2, 3 }, { 2, 3 } } }, "Binary Value\tname\textra\r\n",
+            message(outside, "1", state.text(2511), "extra") },
         // No cell takes a control character; the message shows where it was.
-        { { 1, 5 }, "\"a\tb\"\r\n",
+        { { { { 1, 5 }, { 1, 5 } } }, "\"a\tb\"\r\n",
             message(refusedValue, "0", state.text(1224),
                 "a\xe2\x90\x89"
                 "b") },
-        { { 1, 5 }, "\"two\r\nlines\"",
+        { { { { 1, 5 }, { 1, 5 } } }, "\"two\r\nlines\"",
             message(refusedValue, "0", state.text(1224), "two\xe2\x90\x8d\xe2\x90\x8alines") },
-        { { 2, 2 }, "7\t\tbell\x07\r\n", message(refusedValue, "1", state.text(1224), "bell\xe2\x90\x87") },
+        { { { { 2, 2 }, { 2, 2 } } }, "7\t\tbell\x07\r\n",
+            message(refusedValue, "1", state.text(1224), "bell\xe2\x90\x87") },
+        // One value fills a selection only where every column takes it; the
+        // first cell that does not, from the top left, is named.
+        { { { { 2, 3 }, { 1, 2 } } }, "7", message(refusedValue, "0", state.text(1219), "7") },
+        // A block has nowhere to start on cells apart.
+        { { { { 1, 2 }, { 1, 2 } }, { { 3, 5 }, { 3, 5 } } }, "a\tb\r\n", state.text(2646) },
     };
     for (const Case& c : cases) {
         dialogs.clear();
-        grid->setCurrentCell(c.at.row, c.at.column);
+        select(c.selection);
         EXPECT_FALSE(grid->pasteText(QString::fromLatin1(c.text))) << c.text;
         EXPECT_EQ(grid->table(), start) << c.text;
         EXPECT_EQ(dialogs.errors().join("|").toStdString(), c.error.toStdString());
@@ -186,6 +208,121 @@ TEST_F(SpreadsheetFixture, PasteAsksOnceBeforeOverwritingRowsInUse)
     EXPECT_TRUE(grid->pasteText(QStringLiteral("0\t7\r\nx\t6\tbinary value\tnew\r\n")));
     EXPECT_EQ(grid->table().row(3), (QStringList { "N", "7", "", "h3", "" }));
     EXPECT_EQ(grid->table().row(4), (QStringList { "Y", "6", "Binary Value", "", "new" }));
+}
+
+TEST_F(SpreadsheetFixture, PasteGoesOntoTheSelectionAndSelectsWhatItChanged)
+{
+    dialogs.unscriptedAnswer = Dialogs::Answer::Yes; // rows in use are overwritten
+    struct Write {
+        int row;
+        int column;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        Blocks selection;
+        const char* text;
+        QList<Write> writes;
+        QList<GridCell> selectedAfter;
+    };
+    const Case cases[] = {
+        // Selected from the bottom right up: the current cell is (3, 5).
+        { "block onto a block starts at its top left", { { { 3, 5 }, { 2, 2 } } },
+            "20\tbinary value\r\n22\tANALOG INPUT\r\n",
+            { { 2, 2, "20" }, { 2, 3, "Binary Value" }, { 3, 2, "22" }, { 3, 3, "Analog Input" } },
+            { { 2, 2 }, { 2, 3 }, { 3, 2 }, { 3, 3 } } },
+        { "block wider than the selection, past the hidden column", { { { 4, 1 }, { 4, 2 } } },
+            "x\t5\tbinary value\tname",
+            { { 4, 1, "Y" }, { 4, 2, "5" }, { 4, 3, "Binary Value" }, { 4, 5, "name" } },
+            { { 4, 1 }, { 4, 2 }, { 4, 3 }, { 4, 5 } } },
+        { "one value fills a block", { { { 1, 2 }, { 3, 2 } } }, "7\r\n",
+            { { 1, 2, "7" }, { 2, 2, "7" }, { 3, 2, "7" } }, { { 1, 2 }, { 2, 2 }, { 3, 2 } } },
+        { "one value fills cells apart, in the list's spelling",
+            { { { 1, 3 }, { 1, 3 } }, { { 3, 3 }, { 3, 3 } } }, "binary value",
+            { { 1, 3, "Binary Value" }, { 3, 3, "Binary Value" } }, { { 1, 3 }, { 3, 3 } } },
+        { "one value fills check boxes", { { { 2, 1 }, { 4, 1 } } }, "x",
+            { { 2, 1, "Y" }, { 3, 1, "Y" }, { 4, 1, "Y" } }, { { 2, 1 }, { 3, 1 }, { 4, 1 } } },
+        { "one value onto one cell", { { { 4, 5 }, { 4, 5 } } }, "solo", { { 4, 5, "solo" } }, { { 4, 5 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setTable(start);
+        dialogs.clear();
+        select(c.selection);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.text));
+        key(Qt::Key_V, Qt::ControlModifier);
+        TableData expected = start;
+        for (const Write& w : c.writes)
+            expected.setCell(w.row, w.column, QString::fromLatin1(w.text));
+        EXPECT_EQ(grid->table(), expected);
+        EXPECT_EQ(grid->selectedCells(), c.selectedAfter);
+        EXPECT_TRUE(dialogs.errors().isEmpty());
+    }
+}
+
+TEST_F(SpreadsheetFixture, CopyAndCutTakeOneBlockAndRefuseCellsApart)
+{
+    struct Case {
+        const char* name;
+        Blocks selection;
+        Qt::Key key;
+        const char* copied; // null: refused
+    };
+    const Blocks apart = { { { 1, 2 }, { 1, 2 } }, { { 3, 5 }, { 3, 5 } } };
+    const Case cases[] = {
+        { "cut a block", { { { 1, 1 }, { 2, 3 } } }, Qt::Key_X,
+            "Y\t10\tAnalog Input\r\nN\t12\tBinary Value\r\n" },
+        // Ctrl+drag over two blocks that together make one, overlapping too.
+        { "copy blocks that make one",
+            { { { 1, 2 }, { 1, 3 } }, { { 2, 2 }, { 2, 3 } }, { { 2, 2 }, { 3, 3 } } }, Qt::Key_C,
+            "10\tAnalog Input\r\n12\tBinary Value\r\n14\t\r\n" },
+        { "a hidden column leaves no gap", { { { 2, 3 }, { 2, 3 } }, { { 2, 5 }, { 2, 5 } } }, Qt::Key_C,
+            "Binary Value\tSay \"on\"\r\n" },
+        { "copy cells apart", apart, Qt::Key_C, nullptr },
+        { "cut cells apart", apart, Qt::Key_X, nullptr },
+        { "cut with a gap in one row", { { { 1, 1 }, { 1, 2 } }, { { 1, 5 }, { 1, 5 } } }, Qt::Key_X,
+            nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setTable(start);
+        dialogs.clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        select(c.selection);
+        const QList<GridCell> selected = grid->selectedCells();
+        key(c.key, Qt::ControlModifier);
+        if (!c.copied) {
+            EXPECT_EQ(dialogs.errors(), QStringList { state.text(2646) });
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+            EXPECT_EQ(grid->table(), start);
+            continue;
+        }
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(c.copied));
+        // A cut clears as Delete does: check boxes become "N".
+        TableData expected = start;
+        if (c.key == Qt::Key_X)
+            for (const GridCell& cell : selected)
+                expected.setCell(cell.row, cell.column, cell.column == 1 ? QStringLiteral("N") : QString());
+        EXPECT_EQ(grid->table(), expected);
+    }
+}
+
+TEST_F(SpreadsheetFixture, CopyOffersAnHtmlTableBesideTheText)
+{
+    grid->setCell(2, 5, QStringLiteral("<b>&amp;</b>"));
+    grid->setCell(2, 2, QStringLiteral("two\nlines")); // only a hand-edited document holds one
+    grid->selectCells({ 1, 1 }, { 2, 5 });
+    ASSERT_TRUE(grid->copyCells());
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(data->text(), grid->selectionText());
+    // Hidden column 4 is left out, check boxes are Y and N, the text is escaped.
+    EXPECT_EQ(data->html(),
+        QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n"
+                       "<tr><td>Y</td><td>10</td><td>Analog Input</td><td>&quot;Supply</td></tr>\n"
+                       "<tr><td>N</td><td>two<br>lines</td><td>Binary Value</td>"
+                       "<td>&lt;b&gt;&amp;amp;&lt;/b&gt;</td></tr>\n"
+                       "</table></body></html>\n"));
 }
 
 TEST_F(SpreadsheetFixture, EveryCommandIsUndoneAndRedoneCellForCell)
@@ -231,6 +368,18 @@ TEST_F(SpreadsheetFixture, EveryCommandIsUndoneAndRedoneCellForCell)
                 f.grid->selectCells({ 1, 1 }, { 2, 5 });
                 f.key(Qt::Key_Delete);
             } },
+        { "one value filling a block",
+            [](SpreadsheetFixture& f) {
+                f.dialogs.unscriptedAnswer = Dialogs::Answer::Yes;
+                f.grid->selectCells({ 1, 2 }, { 3, 2 });
+                QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+                f.key(Qt::Key_V, Qt::ControlModifier);
+            } },
+        { "cut",
+            [](SpreadsheetFixture& f) {
+                f.grid->selectCells({ 1, 1 }, { 2, 5 });
+                f.key(Qt::Key_X, Qt::ControlModifier);
+            } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,7 +400,7 @@ TEST_F(SpreadsheetFixture, EveryCommandIsUndoneAndRedoneCellForCell)
         EXPECT_EQ(grid->table(), before);
         EXPECT_FALSE(grid->redo());
     }
-    // The clear: check boxes become "N", the hidden column keeps its text.
+    // The cut: check boxes become "N", the hidden column keeps its text.
     EXPECT_EQ(grid->table().row(1), (QStringList { "N", "", "", "h1", "" }));
 
     // A new change forgets what could be redone; loading a table forgets everything.
@@ -271,8 +420,9 @@ TEST_F(SpreadsheetFixture, ContextMenuOffersTheCommandsWithTheirShortcuts)
         if (!a->isSeparator())
             entries.append(a->text() + " " + a->shortcut().toString());
     }
-    EXPECT_EQ(
-        entries, (QStringList { "Undo Ctrl+Z", "Redo Ctrl+Y", "Copy Ctrl+C", "Paste Ctrl+V", "Clear Del" }));
+    EXPECT_EQ(entries,
+        (QStringList { "Undo Ctrl+Z", "Redo Ctrl+Y", "Cut Ctrl+X", "Copy Ctrl+C", "Paste Ctrl+V", "Clear Del",
+            "Select All Ctrl+A" }));
     const auto action = [&](const char* name) { return menu->findChild<QAction*>(QLatin1String(name)); };
     EXPECT_FALSE(action("undoAction")->isEnabled());
 
@@ -284,6 +434,16 @@ TEST_F(SpreadsheetFixture, ContextMenuOffersTheCommandsWithTheirShortcuts)
     EXPECT_FALSE(action("redoAction")->isEnabled());
     action("undoAction")->trigger();
     EXPECT_EQ(grid->table(), start);
+
+    // Select All takes every cell of the visible columns, from the menu and from the key.
+    for (const auto& selectAll : std::initializer_list<std::function<void()>> {
+             [&] { action("selectAllAction")->trigger(); }, [&] { key(Qt::Key_A, Qt::ControlModifier); } }) {
+        grid->setCurrentCell(2, 2);
+        selectAll();
+        EXPECT_EQ(grid->selectedCells().size(), 4 * 4);
+    }
+    action("cutAction")->trigger();
+    EXPECT_EQ(grid->table().row(3), (QStringList { "N", "", "", "h3", "" }));
 
     state.Lang_Table.set(2503, QStringLiteral("Annulla"));
     grid->Set_Lang();
