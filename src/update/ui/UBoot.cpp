@@ -155,8 +155,9 @@ TFBoot::TFBoot(AppState& state, Services& services, QWidget* parent)
     L_Status = new QLabel(P_Button);
     L_Status->setObjectName(QStringLiteral("L_Status"));
     L_Status->setWordWrap(true);
-    // The line keeps its place when empty, so the window does not jump.
-    L_Status->setMinimumHeight(L_Status->fontMetrics().height());
+    // Room for two lines, kept when empty, so the window does not jump and
+    // the longer wordings of other languages fit.
+    L_Status->setMinimumHeight(2 * L_Status->fontMetrics().lineSpacing());
     auto* rule = new QFrame(P_Button);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
