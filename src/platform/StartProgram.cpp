@@ -11,6 +11,7 @@ ProgramRun Start_Program(ProcessLauncher& launcher, Clock& clock, const QString&
     qint64 id = 0;
     if (!launcher.start(NomeSW, Parameter, tipo, &id))
         return run;
+    run.id = id;
     const qint64 started = clock.monotonicMs();
     for (;;) {
         const ProcessLauncher::State state = launcher.state(id);
@@ -24,8 +25,11 @@ ProgramRun Start_Program(ProcessLauncher& launcher, Clock& clock, const QString&
             run.outcome = ProgramRun::Outcome::StillRunning;
             return run;
         }
-        if (whileWaiting)
+        if (whileWaiting) {
             whileWaiting(waited);
-        clock.sleepMs(10);
+            clock.waitMs(10);
+        } else {
+            clock.sleepMs(10);
+        }
     }
 }

@@ -36,6 +36,13 @@ const Entry entries[] = {
     { 2457, "The update tool ended with exit status " },
     { 2458, ". Its own window holds the details." },
     { 2459, "The update tool shows the transfer in its own window." },
+    { 2664, "Checking whether the device at %d answers…" },
+    { 2665, "The update tool started earlier is still running. Start a new update when it has ended." },
+    { 2666, "The update tool has ended. Its own window shows how the transfer went." },
+    { 2667,
+        "The update tool is still running after %d seconds. It goes on in its own window; a new update "
+        "can start once it has ended." },
+    { 2668, "The update tool is still running in its own window." },
 };
 
 const Registration registration(entries);

@@ -4,6 +4,7 @@
 #include "image/ui/UDataMap.h"
 #include "support/TestApp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -20,8 +22,9 @@ namespace {
 const QString Example = QStringLiteral(CADRIX_EXAMPLES_DIR "/Riverside_Office");
 
 // The example as the open configuration, with its second read object moved
-// onto the bytes of the first.
-void openExampleWithOverlap(TestApp& app)
+// onto the bytes of the first. With farRight, two write objects also share
+// bytes near the right end of the grid's first row.
+void openExampleWithOverlap(TestApp& app, bool farRight = false)
 {
     app.start();
     const QString folder = QDir(app.state.Projects_Dir).filePath(QStringLiteral("Riverside_Office"));
@@ -32,6 +35,10 @@ void openExampleWithOverlap(TestApp& app)
         QByteArray bytes = source.readAll();
         bytes.replace("Position=\"4\" Bit=\"0\" Length=\"4\" Swap=\"N\" Mnemonic=\"Outdoor_Humidity\"",
             "Position=\"2\" Bit=\"0\" Length=\"4\" Swap=\"N\" Mnemonic=\"Outdoor_Humidity\"");
+        if (farRight) {
+            bytes.replace("Position=\"21\" Bit=\"0\" Length=\"8\"", "Position=\"90\" Bit=\"0\" Length=\"8\"");
+            bytes.replace("Position=\"19\" Bit=\"0\" Length=\"2\"", "Position=\"96\" Bit=\"0\" Length=\"2\"");
+        }
         QFile target(QDir(folder).filePath(name));
         ASSERT_TRUE(target.open(QIODevice::WriteOnly));
         target.write(bytes);
@@ -54,6 +61,17 @@ QStringList filesBelow(const QString& dir)
     }
     files.sort();
     return files;
+}
+
+// How many pixels of an image have exactly this colour.
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb();
+    }
+    return count;
 }
 
 } // namespace
@@ -161,4 +179,57 @@ TEST(DataMapWindow, FollowsTheLanguage)
     EXPECT_EQ(map->windowTitle(), "Datenkarte");
     EXPECT_EQ(map->LB_Findings->item(0)->text(),
         "Objekte teilen Bytes: Lesetabelle Zeile 1, Lesetabelle Zeile 2 (0-5)");
+}
+
+// On a narrow screen the map scrolls both ways to the blocks of the finding
+// chosen: to the right end of a row and back to its start.
+TEST(DataMapWindow, SelectedFindingIsScrolledIntoViewBothWays)
+{
+    TestApp app;
+    openExampleWithOverlap(app, true);
+    TFDataMap* map = app.windows->dataMap();
+    map->show();
+    map->resize(760, 420);
+    QCoreApplication::processEvents();
+    QWidget* view = map->Map_Scroll->viewport();
+    ASSERT_LT(view->width(), map->Map->width());
+    ASSERT_LT(view->height(), map->Map->height());
+    const struct {
+        const char* finding;
+        bool right;
+    } steps[] = {
+        { "Objects share bytes: write row 12, write row 13 (90-97)", true },
+        { "Objects share bytes: read row 1, read row 2 (0-5)", false },
+        { "Objects share bytes: write row 12, write row 13 (90-97)", true },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.finding);
+        const QList<QListWidgetItem*> items = map->LB_Findings->findItems(step.finding, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        map->LB_Findings->setCurrentItem(items.first());
+        const QRect block = map->Map->highlightRect();
+        ASSERT_FALSE(block.isNull());
+        EXPECT_EQ(block.left() > view->width(), step.right);
+        const QRect shown(map->Map->mapTo(view, block.topLeft()), block.size());
+        EXPECT_TRUE(view->rect().contains(shown)) << shown.x() << "," << shown.y();
+    }
+    map->hide();
+}
+
+TEST(DataMapWindow, SavedPictureLeavesOutTheSelection)
+{
+    TestApp app;
+    openExampleWithOverlap(app);
+    TFDataMap* map = app.windows->dataMap();
+    map->show();
+    map->LB_Findings->setCurrentRow(0);
+    const QColor outline(0xe6, 0x00, 0x7e);
+    EXPECT_GT(pixelsOf(map->Map->grab().toImage(), outline), 0); // the window shows it
+    const QString picture = QDir(app.dir.path()).filePath(QStringLiteral("map.png"));
+    app.dialogs.fileNames = { picture };
+    map->Btn_Save_Picture->click();
+    const QImage saved(picture);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(pixelsOf(saved, outline), 0);
+    map->hide();
 }

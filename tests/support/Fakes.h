@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -109,6 +110,12 @@ public:
         return reading;
     }
     void sleepMs(int m) override { ms += m; }
+    // The time passes at once; what the event loop has pending runs.
+    void waitMs(int m) override
+    {
+        ms += m;
+        QCoreApplication::processEvents();
+    }
     QDateTime fixedNow = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
     mutable qint64 ms = 0;
     // Each reading moves the clock on by this much: code whose waits are real

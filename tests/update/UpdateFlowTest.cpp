@@ -92,7 +92,9 @@ TEST_F(FlowFixture, UpdateHandsTheToolTheScriptAndTheFiles)
         EXPECT_TRUE(boot->isVisible()); // the window stays open for another attempt
     });
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(app.dialogs.shown.isEmpty());
+    EXPECT_EQ(app.dialogs.texts(FakeDialogs::Kind::Information),
+        QStringList { "The update tool has ended. Its own window shows how the transfer went." });
+    EXPECT_EQ(app.dialogs.shown.size(), 1);
 
     // The bank files of this project.
     const QByteArray bank1 = readAll(projectFile("bin/bank1.bin"));

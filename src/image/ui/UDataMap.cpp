@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -254,18 +253,18 @@ QList<QRect> DataMapView::spans(int area, int from, int to, int lane) const
 void DataMapView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    paint(p);
+    paint(p, true);
 }
 
 QImage DataMapView::picture() const
 {
     QImage image(sizeHint(), QImage::Format_RGB32);
     QPainter p(&image);
-    paint(p);
+    paint(p, false); // the selection belongs to the window, not to the picture
     return image;
 }
 
-void DataMapView::paint(QPainter& p) const
+void DataMapView::paint(QPainter& p, bool withHighlight) const
 {
     p.fillRect(QRect(QPoint(0, 0), sizeHint()), Qt::white);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -312,8 +311,8 @@ void DataMapView::paint(QPainter& p) const
         x += w;
     }
 
-    paintArea(p, 0);
-    paintArea(p, 1);
+    paintArea(p, 0, withHighlight);
+    paintArea(p, 1, withHighlight);
 
     // The findings, as the list beside the map words them.
     const int top = footerTop();
@@ -341,7 +340,7 @@ void DataMapView::paint(QPainter& p) const
     }
 }
 
-void DataMapView::paintArea(QPainter& p, int area) const
+void DataMapView::paintArea(QPainter& p, int area, bool withHighlight) const
 {
     const QFont base = font();
     const int top = areaTop(area);
@@ -452,6 +451,8 @@ void DataMapView::paintArea(QPainter& p, int area) const
     }
 
     // The blocks of the selected finding.
+    if (!withHighlight)
+        return;
     p.setPen(QPen(HighlightColour, 3));
     p.setBrush(Qt::NoBrush);
     for (const AreaObject& o : m_review.objects) {
@@ -470,12 +471,12 @@ void DataMapView::paintArea(QPainter& p, int area) const
     }
 }
 
-int DataMapView::highlightTop() const
+QRect DataMapView::highlightRect() const
 {
-    int top = -1;
-    const auto consider = [&top](const QList<QRect>& rects) {
+    QRect bounds;
+    const auto consider = [&bounds](const QList<QRect>& rects) {
         for (const QRect& r : rects)
-            top = top < 0 ? r.top() : std::min(top, r.top());
+            bounds |= r;
     };
     for (const AreaObject& o : m_review.objects) {
         if (m_highlight.contains(o.place))
@@ -484,10 +485,16 @@ int DataMapView::highlightTop() const
     for (int i = 0; i < m_review.rules.size(); ++i) {
         const AreaRule& r = m_review.rules.at(i);
         if (m_highlight.contains(r.place))
-            consider(spans(r.place.table == Table::Downlink ? 0 : 1, r.startByte, r.startByte + r.numBytes,
-                m_lanes.value(i)));
+            consider(spans(r.place.table == Table::Downlink ? 0 : 1, r.startByte,
+                r.startByte + std::max(r.numBytes, 1), m_lanes.value(i)));
     }
-    return top;
+    return bounds;
+}
+
+int DataMapView::highlightTop() const
+{
+    const QRect bounds = highlightRect();
+    return bounds.isNull() ? -1 : bounds.top();
 }
 
 QString DataMapView::toolTipAt(QPoint point) const
@@ -681,8 +688,14 @@ void TFDataMap::findingSelected()
     const int row = LB_Findings->currentRow();
     Map->setHighlight(
         row >= 0 && row < m_review.findings.size() ? m_review.findings.at(row).places : QList<Place>());
-    if (const int top = Map->highlightTop(); top >= 0)
-        Map_Scroll->verticalScrollBar()->setValue(std::max(0, top - Map_Scroll->viewport()->height() / 3));
+    // Both ways: on a narrow screen the right end of a grid row lies beyond
+    // the window's edge. The far corner first, then the near one, so a block
+    // larger than the view shows its start.
+    if (const QRect block = Map->highlightRect(); !block.isNull()) {
+        const int margin = 2 * Margin;
+        Map_Scroll->ensureVisible(block.right(), block.bottom(), margin, margin);
+        Map_Scroll->ensureVisible(block.left(), block.top(), margin, margin);
+    }
 }
 
 void TFDataMap::Save_Picture()

@@ -25,9 +25,12 @@ public:
     void setReview(const DataReview::Result& review, const QString& configurationName);
     // The objects and rules of these places are outlined; empty: none.
     void setHighlight(const QList<DataReview::Place>& places);
+    // What the highlighted blocks and spans cover together; null: nothing.
+    QRect highlightRect() const;
     // The top of the first highlighted block or span, or -1.
     int highlightTop() const;
-    // The whole drawing on a white page, at its full size.
+    // The whole drawing on a white page, at its full size, without the
+    // outline of the highlighted blocks.
     QImage picture() const;
     // What the tool tip at a point of the drawing says; empty over nothing.
     QString toolTipAt(QPoint point) const;
@@ -39,8 +42,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void paint(QPainter& p) const;
-    void paintArea(QPainter& p, int area) const;
+    void paint(QPainter& p, bool withHighlight) const;
+    void paintArea(QPainter& p, int area, bool withHighlight) const;
     int areaTop(int area) const;
     int rowHeight(int area) const;
     int areaHeight(int area) const;

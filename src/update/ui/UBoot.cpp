@@ -1,6 +1,9 @@
 #include "update/ui/UBoot.h"
 
+#include "platform/BesideEventLoop.h"
 #include "platform/Dialogs.h"
+#include "platform/IcmpEcho.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
 #include "state/Identity.h"
@@ -15,14 +18,47 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
+
+// Text numbers added to the window's own.
+constexpr int CheckingText = 2664;
+constexpr int ToolStillBusyText = 2665;
+constexpr int ToolEndedText = 2666;
+constexpr int WaitEndedText = 2667;
+constexpr int ToolRunningText = 2668;
+
+// How often a tool left running is looked at.
+constexpr int ToolWatchMs = 500;
+
+// An echo that waits for its reply on a thread of its own, so the window
+// goes on painting and taking input during the wait.
+class EchoBesideEventLoop : public IcmpEcho {
+public:
+    explicit EchoBesideEventLoop(IcmpEcho& echo)
+        : m_echo(echo)
+    {
+    }
+    Result echo(const QString& host, const QByteArray& payload, quint16 sequence, int timeoutMs) override
+    {
+        Result result;
+        runBesideEventLoop([&] { result = m_echo.echo(host, payload, sequence, timeoutMs); });
+        return result;
+    }
+
+private:
+    IcmpEcho& m_echo;
+};
 
 QWidget* panel(QWidget* parent, const char* name)
 {
@@ -66,6 +102,8 @@ TFBoot::TFBoot(AppState& state, Services& services, QWidget* parent)
         e->setAlignment(Qt::AlignCenter);
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
         e->installEventFilter(this);
+        m_boxTexts[i] = e->text();
+        connect(e, &QLineEdit::textChanged, this, [this, i](const QString& text) { spreadAddress(i, text); });
         *edits[i] = e;
         if (i > 0) {
             auto* dot = new QLabel(QStringLiteral("."), P_IP_Address);
@@ -114,6 +152,12 @@ TFBoot::TFBoot(AppState& state, Services& services, QWidget* parent)
         b->setMinimumHeight(30);
         b->setMinimumWidth(120);
     }
+    L_Status = new QLabel(P_Button);
+    L_Status->setObjectName(QStringLiteral("L_Status"));
+    L_Status->setWordWrap(true);
+    // Room for two lines, kept when empty, so the window does not jump and
+    // the longer wordings of other languages fit.
+    L_Status->setMinimumHeight(2 * L_Status->fontMetrics().lineSpacing());
     auto* rule = new QFrame(P_Button);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
@@ -124,6 +168,7 @@ TFBoot::TFBoot(AppState& state, Services& services, QWidget* parent)
     auto* buttonLayout = new QVBoxLayout(P_Button);
     buttonLayout->setContentsMargins(16, 4, 16, 14);
     buttonLayout->setSpacing(10);
+    buttonLayout->addWidget(L_Status);
     buttonLayout->addWidget(rule);
     buttonLayout->addLayout(buttonRow);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -149,8 +194,18 @@ TFBoot::TFBoot(AppState& state, Services& services, QWidget* parent)
     setTabOrder(Btn_Cancel, Btn_Update);
 
     W_Tool_Wait = new ToolWaitDialog(m_state, this);
+    T_Tool_Watch = new QTimer(this);
+    T_Tool_Watch->setObjectName(QStringLiteral("T_Tool_Watch"));
+    T_Tool_Watch->setInterval(ToolWatchMs);
+    connect(T_Tool_Watch, &QTimer::timeout, this, &TFBoot::toolStillRunning);
 
     Set_Lang();
+}
+
+TFBoot::~TFBoot()
+{
+    if (m_checking)
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void TFBoot::Set_Lang()
@@ -171,6 +226,7 @@ void TFBoot::Set_Lang()
     Btn_Cancel->setToolTip(m_state.text(1034));
     Btn_Update->setText(m_state.text(1020));
     Btn_Update->setToolTip(m_state.text(1035));
+    showStatus();
 }
 
 void TFBoot::FormShow()
@@ -184,6 +240,9 @@ void TFBoot::FormShow()
     }
     CB_Update_Options->setCurrentIndex(m_state.Update_Option_Index);
     CB_Update_Option_Read_Back->setChecked(m_state.Update_Read_Back);
+    // The outcome of an earlier update is old news; a tool still running is not.
+    if (!toolStillRunning() && !m_checking)
+        setStatus(Status::None);
     E_IP1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -198,8 +257,11 @@ bool TFBoot::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QStringLiteral(".")) {
         for (int i = 0; i < 3; ++i) {
-            if (watched == addressBox(i))
+            if (watched == addressBox(i)) {
+                // What follows replaces the next box's text, as after Tab.
                 addressBox(i + 1)->setFocus(Qt::TabFocusReason);
+                addressBox(i + 1)->selectAll();
+            }
         }
         for (int i = 0; i < 4; ++i) {
             if (watched == addressBox(i))
@@ -220,13 +282,112 @@ QString TFBoot::typedAddress() const
     return QStringList { E_IP1->text(), E_IP2->text(), E_IP3->text(), E_IP4->text() }.join(QLatin1Char('.'));
 }
 
+void TFBoot::spreadAddress(int index, const QString& text)
+{
+    const QString before = std::exchange(m_boxTexts[index], text);
+    // A typed "." never reaches a box, so a dot comes from a paste or a drop.
+    if (m_spreading || !text.contains(QLatin1Char('.')))
+        return;
+    // What the edit put in: the text up to the cursor, less what the box kept
+    // of its text before it. What the box held around it gives way.
+    QLineEdit* box = addressBox(index);
+    const qsizetype cursor = box->cursorPosition();
+    const qsizetype keptAfter = text.size() - cursor;
+    qsizetype kept = 0;
+    while (kept < cursor && kept < before.size() - keptAfter && before.at(kept) == text.at(kept))
+        ++kept;
+    QString inserted = text.mid(kept, cursor - kept);
+    if (!inserted.contains(QLatin1Char('.')))
+        inserted = text;
+    // One part per box from this one on; the last box takes the rest, as
+    // the rule for a stored address has it.
+    const QStringList parts = inserted.split(QLatin1Char('.'));
+    m_spreading = true;
+    int last = index;
+    for (int part = 0; part < parts.size() && last < 4; ++part, ++last) {
+        const QString wording = last == 3 ? parts.mid(part).join(QLatin1Char('.')) : parts.at(part);
+        addressBox(last)->setText(wording.trimmed());
+        m_boxTexts[last] = addressBox(last)->text();
+    }
+    m_spreading = false;
+    addressBox(last - 1)->setFocus(Qt::OtherFocusReason);
+}
+
+void TFBoot::setChecking(bool checking)
+{
+    if (checking == m_checking)
+        return;
+    m_checking = checking;
+    if (checking) {
+        m_focusBeforeCheck = focusWidget();
+        m_checkedAddress = typedAddress();
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+    // The address and the choices stay as pinged: the script is made from them.
+    Btn_Update->setEnabled(!checking);
+    P_IP_Address->setEnabled(!checking);
+    P_Options->setEnabled(!checking);
+    setStatus(checking ? Status::Checking : Status::None);
+    if (!checking && m_focusBeforeCheck && isVisible())
+        m_focusBeforeCheck->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFBoot::toolStillRunning()
+{
+    if (!m_toolLeftRunning)
+        return false;
+    const ProcessLauncher::State state = m_services.launcher->state(m_toolLeftRunningId);
+    if (state.running)
+        return true;
+    // The launcher has collected it now; its end takes the status line.
+    m_toolLeftRunning = false;
+    T_Tool_Watch->stop();
+    setStatus(Status::ToolEnded, state.exitStatus);
+    return false;
+}
+
+void TFBoot::setStatus(Status status, qint64 exitStatus)
+{
+    m_status = status;
+    m_statusExit = exitStatus;
+    showStatus();
+}
+
+void TFBoot::showStatus()
+{
+    switch (m_status) {
+    case Status::None:
+        L_Status->clear();
+        break;
+    case Status::Checking:
+        L_Status->setText(QString(m_state.text(CheckingText)).replace(QLatin1String("%d"), m_checkedAddress));
+        break;
+    case Status::ToolEnded:
+        L_Status->setText(toolEndWording(m_statusExit));
+        break;
+    case Status::ToolStillRunning:
+        L_Status->setText(m_state.text(ToolRunningText));
+        break;
+    }
+}
+
+QString TFBoot::toolEndWording(qint64 exitStatus) const
+{
+    if (exitStatus == 0)
+        return m_state.text(ToolEndedText);
+    return m_state.text(2457) + QString::number(exitStatus) + m_state.text(2458);
+}
+
 bool TFBoot::Send_Ping()
 {
     if (!m_services.icmp) {
         ping_res = DevicePing::NoneYet;
         return false;
     }
-    return DevicePing::Send_Ping(*m_services.icmp, *m_services.clock, typedAddress(), ping_res, [this] {
+    EchoBesideEventLoop echo(*m_services.icmp);
+    return DevicePing::Send_Ping(echo, *m_services.clock, typedAddress(), ping_res, [this] {
         QCoreApplication::processEvents();
         return !m_left;
     });
@@ -259,6 +420,11 @@ void TFBoot::Btn_UpdateClick()
     // a second click meanwhile must not start a second update.
     if (m_updating)
         return;
+    // One update tool at a time: a second one would write the same device.
+    if (toolStillRunning()) {
+        m_services.dialogs->warning(this, m_state.text(ToolStillBusyText));
+        return;
+    }
     m_updating = true;
     m_left = false;
     Run_Update();
@@ -275,7 +441,9 @@ void TFBoot::Run_Update()
             return;
         }
     }
+    setChecking(true);
     const bool answered = Send_Ping();
+    setChecking(false);
     if (m_left)
         return; // the user has gone: no script, no tool, no message
     if (!answered) {
@@ -303,14 +471,23 @@ void TFBoot::Run_Update()
         m_services.dialogs->error(this, m_state.text(QFileInfo::exists(tool) ? 2455 : 2454) + toolFile);
         break;
     case ProgramRun::Outcome::Ended:
-        // Status 0 needs no word: the tool's own window reports the transfer.
-        if (run.exitStatus != 0) {
-            m_services.dialogs->error(
-                this, m_state.text(2457) + QString::number(run.exitStatus) + m_state.text(2458));
-        }
+        setStatus(Status::ToolEnded, run.exitStatus);
+        if (run.exitStatus != 0)
+            m_services.dialogs->error(this, toolEndWording(run.exitStatus));
+        else
+            m_services.dialogs->information(this, toolEndWording(run.exitStatus));
         break;
     case ProgramRun::Outcome::StillRunning:
-        break; // the tool goes on in its own window; the configurator stops waiting
+        // The tool goes on in its own window. It is looked at until it ends,
+        // so the system can let it go, and no second one starts meanwhile.
+        m_toolLeftRunning = true;
+        m_toolLeftRunningId = run.id;
+        T_Tool_Watch->start();
+        setStatus(Status::ToolStillRunning);
+        m_services.dialogs->information(this,
+            QString(m_state.text(WaitEndedText))
+                .replace(QLatin1String("%d"), QString::number(m_services.programWaitLimitMs / 1000)));
+        break;
     }
 }
 
@@ -323,7 +500,6 @@ ProgramRun TFBoot::Run_Update_Tool(const QString& tool)
             if (!W_Tool_Wait->isVisible())
                 W_Tool_Wait->begin(QFileInfo(tool).fileName(), limitMs);
             W_Tool_Wait->setElapsed(waitedMs);
-            QCoreApplication::processEvents();
         });
     W_Tool_Wait->hide();
     m_waitingForTool = false;

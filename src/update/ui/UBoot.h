@@ -3,6 +3,7 @@
 #include "widgets/LangWindow.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class HeaderStrip;
 class QCheckBox;
@@ -10,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class ToolWaitDialog;
 struct AppState;
 struct Services;
@@ -20,6 +22,7 @@ class TFBoot : public QDialog, public LangWindow {
     Q_OBJECT
 public:
     TFBoot(AppState& state, Services& services, QWidget* parent = nullptr);
+    ~TFBoot() override;
 
     void Set_Lang() override;
     // Prepares the window; runs on every opening.
@@ -33,6 +36,12 @@ public:
     bool Compile_XML_Parameter_New_Boot(QString* error);
     // The four address boxes joined by ".", exactly as typed.
     QString typedAddress() const;
+    // The window as while the ping runs: the status line names the address,
+    // the cursor is busy, Execute and the choices wait. Off: as before.
+    void setChecking(bool checking);
+    // True while the update tool left running at the end of the wait still
+    // runs. Once it has ended it is collected here and a new update may start.
+    bool toolStillRunning();
 
     int Form_Type = 1; // 1: update over Ethernet, the only kind this model uses
     int BACnetType = 0;
@@ -50,10 +59,14 @@ public:
     QComboBox* CB_Update_Options;
     QCheckBox* CB_Update_Option_Read_Back;
     QWidget* P_Button;
+    // One line above the buttons: the ping under way, or how the tool ended.
+    QLabel* L_Status;
     QPushButton* Btn_Cancel;
     QPushButton* Btn_Update;
     // Over this window while the update tool runs.
     ToolWaitDialog* W_Tool_Wait;
+    // Looks now and then at a tool left running, until it has ended.
+    QTimer* T_Tool_Watch;
 
     // Cancel, Escape and the close box. While the ping runs they end the
     // update there; while the tool runs the window stays.
@@ -64,7 +77,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Status { None, Checking, ToolEnded, ToolStillRunning };
+
     QLineEdit* addressBox(int index) const;
+    // A whole address put into a box (pasted, dropped) fills it and the boxes after it.
+    void spreadAddress(int index, const QString& text);
+    void setStatus(Status status, qint64 exitStatus = 0);
+    // The status line in the current language.
+    void showStatus();
+    QString toolEndWording(qint64 exitStatus) const;
     void Run_Update();
     // Starts the tool and waits for it with W_Tool_Wait shown, the windows painting.
     ProgramRun Run_Update_Tool(const QString& tool);
@@ -74,4 +95,13 @@ private:
     bool m_updating = false;
     bool m_left = false; // the user left the window during the update
     bool m_waitingForTool = false;
+    bool m_checking = false;
+    QPointer<QWidget> m_focusBeforeCheck;
+    Status m_status = Status::None;
+    qint64 m_statusExit = 0; // Status::ToolEnded: the tool's exit status
+    QString m_checkedAddress;
+    bool m_toolLeftRunning = false;
+    qint64 m_toolLeftRunningId = 0;
+    QString m_boxTexts[4]; // what each address box held before its last change
+    bool m_spreading = false;
 };
