@@ -109,10 +109,10 @@ CellPasteResult Grid_Paste_Cells(TableData& table, GridCell at, const QList<int>
             const qsizetype k = first + j;
             const int column = k < columns.size() ? columns[k] : 0;
             if (row > table.rowCount() || column == 0)
-                return { Outcome::Outside, { row, column }, value };
+                return { Outcome::Outside, { row, column }, value, {} };
             const auto accepted = acceptedCellText(rule(column), value);
             if (!accepted)
-                return { Outcome::NotAccepted, { row, column }, value };
+                return { Outcome::NotAccepted, { row, column }, value, {} };
             writes.append({ row, column, {}, *accepted });
         }
     }
@@ -124,9 +124,13 @@ CellPasteResult Grid_Paste_Cells(TableData& table, GridCell at, const QList<int>
             break;
         }
     }
-    for (const CellChange& w : writes)
+    CellPasteResult pasted { Outcome::Pasted, at, {}, {} };
+    pasted.written.reserve(writes.size());
+    for (const CellChange& w : writes) {
         table.setCell(w.row, w.column, w.after);
-    return { Outcome::Pasted, at, {} };
+        pasted.written.append({ w.row, w.column });
+    }
+    return pasted;
 }
 
 void Grid_Clear_Cells(TableData& table, const QList<GridCell>& cells)

@@ -79,6 +79,8 @@ struct CellPasteResult {
     // table's when it is Outside; column is then 0 past the last column.
     GridCell cell;
     QString value;
+    // Pasted: every cell written, row by row.
+    QList<GridCell> written;
 };
 
 // Text number of the question asked before rows in use are overwritten.
