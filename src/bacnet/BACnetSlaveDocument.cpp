@@ -350,32 +350,32 @@ constexpr int RowText = 1532; // "Error row "
 std::optional<Failure> checkRow(BACnetTable table, int rowNumber, const BACnetObjectRow& r)
 {
     const TableTexts& texts = table == BACnetTable::Read ? readTexts : writeTexts;
-    const auto fail = [rowNumber](int text, const QString& appended = {}) {
-        return Failure::inRow(RowText, rowNumber, text, appended);
+    const auto fail = [table, rowNumber](int column, int text, const QString& appended = {}) {
+        return Failure::inRow(RowText, rowNumber, text, appended).at(failureTable(table), column);
     };
 
     const qint64 unit = toNumber(r.Eng_Unit, -1);
     if (unit < 0 || unit > 65535)
-        return fail(texts.engUnit);
+        return fail(EngUnitColumn, texts.engUnit);
 
     const qint64 position = toNumber(r.Position, -1);
     if (position < 0 || position > AreaSize - 1)
-        return fail(texts.position, QString::number(AreaSize - 1));
+        return fail(PositionColumn, texts.position, QString::number(AreaSize - 1));
 
     if (isBinary(table, r.Data_Type)) {
         // A binary object lives in one bit of the byte at Position. The list
         // only offers 0 to 7; a hand-edited document may hold anything.
         const qint64 bit = toNumber(r.Bit, -1);
         if (bit < 0 || bit > 7)
-            return fail(texts.bit);
+            return fail(BitColumn, texts.bit);
         return std::nullopt;
     }
     const qint64 length = toNumber(r.Length, 0);
     if (const int text = lengthRuleText(table, r.Data_Type, length))
-        return fail(text);
+        return fail(LengthColumn, text);
     // The last byte, Position + Length - 1, must stay below the area size.
     if (length > AreaSize - position)
-        return fail(texts.lastByte);
+        return fail(LengthColumn, texts.lastByte);
     return std::nullopt;
 }
 
@@ -383,13 +383,18 @@ std::optional<Failure> checkRow(BACnetTable table, int rowNumber, const BACnetOb
 
 std::optional<Failure> check(const BACnetSlaveDocument& doc, bool descLength)
 {
+    const int limit = capacity(descLength);
     int total = 0;
+    std::optional<Failure> pastLimit;
     for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
         const QList<BACnetObjectRow>& rows = doc.rows(t);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (rows.at(i).endsTable())
                 break;
-            ++total;
+            if (++total == limit + 1) {
+                pastLimit = Failure::of(1559, QString::number(limit)).at(failureTable(t), DataTypeColumn);
+                pastLimit->row = int(i + 1);
+            }
             if (auto failure = checkRow(t, int(i + 1), rows.at(i)))
                 return failure;
         }
@@ -398,14 +403,11 @@ std::optional<Failure> check(const BACnetSlaveDocument& doc, bool descLength)
             [&rows](int row) { return rows.at(row - 1).isBlank(); });
         const bool read = t == BACnetTable::Read;
         if (fault.kind == TableEndFault::Kind::Gap)
-            return Failure::inRow(RowText, fault.row, read ? 2422 : 2423);
+            return Failure::inRow(RowText, fault.row, read ? 2422 : 2423).at(failureTable(t), DataTypeColumn);
         if (fault.kind == TableEndFault::Kind::PartlyFilled)
-            return Failure::inRow(RowText, fault.row, read ? 2622 : 2623);
+            return Failure::inRow(RowText, fault.row, read ? 2622 : 2623).at(failureTable(t), DataTypeColumn);
     }
-    const int limit = capacity(descLength);
-    if (total > limit)
-        return Failure::of(1559, QString::number(limit));
-    return std::nullopt;
+    return pastLimit;
 }
 
 QStringList Opening::capacityWarnings(const LangTable& texts) const

@@ -47,6 +47,16 @@ struct BACnetObjectRow {
 namespace BACnetSlave {
 
 inline constexpr int ColumnCount = 7;
+// The table columns of a row, in the order of BACnetObjectRow::cells().
+enum Column {
+    DataTypeColumn = 1,
+    EngUnitColumn,
+    PositionColumn,
+    BitColumn,
+    LengthColumn,
+    SwapColumn,
+    MnemonicColumn
+};
 // Size in bytes of the read and of the write data area.
 inline constexpr int AreaSize = 1500;
 
@@ -115,8 +125,14 @@ QString save(const QString& path, const BACnetSlaveDocument& doc);
 // follow that row, nor may a row from there on hold anything but blanks (it
 // would be dropped on saving). Then the total of rows of both tables must not exceed
 // capacity(descLength). A row check is worded "Error row " + row + its text
-// (+ appended); the total is the limit message + the limit.
+// (+ appended); the total is the limit message + the limit. The failure is
+// placed at the failing cell, its table counted as BACnetTable lists them
+// from 1: a row check at the value it refuses, a row after the end of the
+// table at its Data_Type, the total at the Data_Type of the first row past
+// the limit.
 std::optional<Failure> check(const BACnetSlaveDocument& doc, bool descLength);
+// The number of table t in a failure.
+inline int failureTable(BACnetTable t) { return t == BACnetTable::Read ? 1 : 2; }
 
 // What the object editor opens with, and what cadrix-cli checks.
 struct Opening {

@@ -312,4 +312,16 @@ QString Desc_Unit(int code)
 
 std::span<const Category> categories() { return categoryList; }
 
+std::optional<Place> placeOf(qint64 code)
+{
+    for (size_t c = 0; c < std::size(categoryList); ++c) {
+        const std::span<const int> codes = categoryList[c].codes;
+        for (size_t u = 0; u < codes.size(); ++u) {
+            if (codes[u] == code)
+                return Place { int(c), int(u) };
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace EngineeringUnits

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <optional>
 #include <span>
 
 // The BACnet engineering-unit codes 0 to 236 with their names, and the
@@ -20,5 +21,13 @@ struct Category {
 
 // The 23 categories in picker order.
 std::span<const Category> categories();
+
+// Where the picker lists a code: the category's index in categories() and
+// the unit's index in its codes; nothing for a code no category lists.
+struct Place {
+    int category = 0;
+    int unit = 0;
+};
+std::optional<Place> placeOf(qint64 code);
 
 } // namespace EngineeringUnits

@@ -116,8 +116,15 @@ QString expectedDataType(int code)
     }
 }
 
-// The text numbers of the destination checks; the read and the write table
-// each have their own wording.
+// A failed check of a row: its text number (0: it passed) and the column at fault.
+struct Fault {
+    int text = 0;
+    int column = 0;
+    explicit operator bool() const { return text != 0; }
+};
+
+// The text numbers of the destination checks, the read and the write table
+// each with their own wording, and the columns of the destination fields.
 struct DestinationTexts {
     int network;
     int lengthNumber;
@@ -128,10 +135,15 @@ struct DestinationTexts {
     int byteRange;
     int tooMany;
     int tooFew;
+    int networkColumn;
+    int lengthColumn;
+    int addressColumn;
 };
 
-const DestinationTexts ReadDestination { 1370, 1371, 1372, 1373, 1374, 1386, 1382, 1384, 1388 };
-const DestinationTexts WriteDestination { 1375, 1376, 1377, 1378, 1379, 1387, 1383, 1385, 1389 };
+const DestinationTexts ReadDestination { 1370, 1371, 1372, 1373, 1374, 1386, 1382, 1384, 1388, R_DNet, R_DLen,
+    R_DAdd };
+const DestinationTexts WriteDestination { 1375, 1376, 1377, 1378, 1379, 1387, 1383, 1385, 1389, W_DNet,
+    W_DLen, W_DAdd };
 
 bool isIPv4WithPort(const QString& text)
 {
@@ -157,25 +169,26 @@ int checkByteList(const QString& address, int n, const DestinationTexts& t)
     return 0;
 }
 
-// Returns the text number of the first fault of the destination fields, or 0.
-int checkDestination(
+// The first fault of the destination fields, if any.
+Fault checkDestination(
     const QString& network, const QString& length, const QString& address, const DestinationTexts& t)
 {
     if (!inRange(network, 1, 65535))
-        return t.network;
+        return { t.network, t.networkColumn };
+    const auto addressFault = [&t](int text) { return Fault { text, t.addressColumn }; };
     const QString len = upperTrimmed(length);
     if (len == QLatin1String("1"))
-        return isByte(address) ? 0 : t.address1;
+        return addressFault(isByte(address) ? 0 : t.address1);
     if (len == QLatin1String("2"))
-        return inRange(address, 1, 65535) ? 0 : t.address2;
+        return addressFault(inRange(address, 1, 65535) ? 0 : t.address2);
     if (len == QLatin1String("6"))
-        return isIPv4WithPort(address) ? 0 : t.address6;
+        return addressFault(isIPv4WithPort(address) ? 0 : t.address6);
     if (len.size() == 2 && len.at(0) == QLatin1Char('M') && len.at(1) >= QLatin1Char('1')
         && len.at(1) <= QLatin1Char('8'))
-        return checkByteList(address, len.at(1).digitValue(), t);
+        return addressFault(checkByteList(address, len.at(1).digitValue(), t));
     if (Numbers::readLenient(len))
-        return t.lengthNumber;
-    return t.lengthText;
+        return { t.lengthNumber, t.lengthColumn };
+    return { t.lengthText, t.lengthColumn };
 }
 
 // The address check shared by both tables; 0 when it passes.
@@ -191,72 +204,72 @@ int checkAddress(const QString& address, int bacnetType, int ipText, int slaveTe
 std::optional<Failure> checkReadRow(const TableData& table, int rowNumber, int bacnetType)
 {
     const auto cell = [&](int column) -> const QString& { return table.cell(rowNumber, column); };
-    const auto fail = [rowNumber](int text, const QString& appended = QString()) {
-        return std::optional(Failure::inRow(ReadPrefix, rowNumber, text, appended));
+    const auto fail = [rowNumber](int column, int text, const QString& appended = QString()) {
+        return std::optional(Failure::inRow(ReadPrefix, rowNumber, text, appended).at(ReadTable, column));
     };
     if (const int t = checkAddress(cell(R_Address), bacnetType, 1338, 1339))
-        return fail(t);
+        return fail(R_Address, t);
     const int code = objectTypeCode(cell(R_ObjectType));
     if (code == 0)
-        return fail(1340);
+        return fail(R_ObjectType, 1340);
     if (!inRange(cell(R_Instance), 0, 4294967295LL))
-        return fail(1341);
+        return fail(R_Instance, 1341);
     if (!readProperty(cell(R_Property), code).valid)
-        return fail(1342);
+        return fail(R_Property, 1342);
     if (!inRange(cell(R_NByte), 0, 255))
-        return fail(1343);
+        return fail(R_NByte, 1343);
     if (upperTrimmed(cell(R_EnDest)) == QLatin1String("Y")) {
-        if (const int t = checkDestination(cell(R_DNet), cell(R_DLen), cell(R_DAdd), ReadDestination))
-            return fail(t);
+        if (const Fault f = checkDestination(cell(R_DNet), cell(R_DLen), cell(R_DAdd), ReadDestination))
+            return fail(f.column, f.text);
     }
     if (!inRange(cell(R_PollTime), 0, 100000000))
-        return fail(1344);
+        return fail(R_PollTime, 1344);
     if (!inRange(cell(R_MaxErr), 0, 65535))
-        return fail(1345);
+        return fail(R_MaxErr, 1345);
     if (cell(R_FloatToInt) == QLatin1String("Y") && !isDecimalNumber(cell(R_Factor)))
-        return fail(1398);
+        return fail(R_Factor, 1398);
     return std::nullopt;
 }
 
 std::optional<Failure> checkWriteRow(const TableData& table, int rowNumber, int bacnetType)
 {
     const auto cell = [&](int column) -> const QString& { return table.cell(rowNumber, column); };
-    const auto fail = [rowNumber](int text, const QString& appended = QString()) {
-        return std::optional(Failure::inRow(WritePrefix, rowNumber, text, appended));
+    const auto fail = [rowNumber](int column, int text, const QString& appended = QString()) {
+        return std::optional(Failure::inRow(WritePrefix, rowNumber, text, appended).at(WriteTable, column));
     };
     if (const int t = checkAddress(cell(W_Address), bacnetType, 1347, 1348))
-        return fail(t);
+        return fail(W_Address, t);
     const int code = objectTypeCode(cell(W_ObjectType));
     if (!writableObjectType(code))
-        return fail(1349);
+        return fail(W_ObjectType, 1349);
     if (!inRange(cell(W_Instance), 0, 4294967295LL))
-        return fail(1350);
+        return fail(W_Instance, 1350);
     const QString& property = cell(W_Property);
     if (!isPresentValue(property) && !isProprietaryProperty(property))
-        return fail(1351);
+        return fail(W_Property, 1351);
     const QString& dataType = cell(W_DataType);
     if (isPresentValue(property) && !isProprietaryType(code)) {
         const QString expected = expectedDataType(code);
         if (expected.isEmpty())
-            return fail(1352);
+            return fail(W_DataType, 1352);
         if (upperTrimmed(dataType) != expected.toUpper())
-            return fail(1358, expected);
+            return fail(W_DataType, 1358, expected);
     }
     if (!inRange(cell(W_Priority), 0, 16))
-        return fail(1353);
+        return fail(W_Priority, 1353);
     const int maxNByte = maxNByteOfDataType(dataType);
     if (!inRange(cell(W_NByte), 0, maxNByte))
-        return fail(1354, QString::number(maxNByte));
+        return fail(W_NByte, 1354, QString::number(maxNByte));
     if (upperTrimmed(cell(W_EnDest)) == QLatin1String("Y")) {
-        if (const int t = checkDestination(cell(W_DNet), cell(W_DLen), cell(W_DAdd), WriteDestination))
-            return fail(t);
+        if (const Fault f = checkDestination(cell(W_DNet), cell(W_DLen), cell(W_DAdd), WriteDestination))
+            return fail(f.column, f.text);
     }
     if (cell(W_Timer) == QLatin1String("Y") && !inRange(cell(W_PollTime), 0, 100000000))
-        return fail(1355);
+        return fail(W_PollTime, 1355);
     if (!inRange(cell(W_MaxErr), 0, 65535))
-        return fail(1356);
+        return fail(W_MaxErr, 1356);
     if (cell(W_IntToFloat) == QLatin1String("Y") && !isDecimalNumber(cell(W_Factor)))
-        return fail(1399);
+        return fail(W_Factor, 1399);
     return std::nullopt;
 }
 
@@ -366,15 +379,15 @@ BlankCells blankCells(const QList<StoredColumn>& stored, int columnCount, int ba
     return blank;
 }
 
-std::optional<Failure> endFault(
-    const TableData& table, int key, const BlankCells& blank, int prefix, int gapText, int partlyFilledText)
+std::optional<Failure> endFault(CheckedTable which, const TableData& table, int key, const BlankCells& blank,
+    int prefix, int gapText, int partlyFilledText)
 {
     const TableEndFault fault = tableEndFault(table, key, blank);
     switch (fault.kind) {
     case TableEndFault::Kind::Gap:
-        return Failure::inRow(prefix, fault.row, gapText);
+        return Failure::inRow(prefix, fault.row, gapText).at(which, key);
     case TableEndFault::Kind::PartlyFilled:
-        return Failure::inRow(prefix, fault.row, partlyFilledText);
+        return Failure::inRow(prefix, fault.row, partlyFilledText).at(which, key);
     case TableEndFault::Kind::None:
         break;
     }
@@ -398,8 +411,8 @@ std::optional<Failure> check(const Document& tables, int bacnetType)
     }
     // The key is the address or, without an address column, the object type.
     const bool addressKey = hasAddressColumn(bacnetType);
-    if (auto f = endFault(read, key, blankCells(readStoredColumns(), ReadColumnCount, bacnetType), ReadPrefix,
-            2424, addressKey ? 2624 : 2626))
+    if (auto f = endFault(ReadTable, read, key, blankCells(readStoredColumns(), ReadColumnCount, bacnetType),
+            ReadPrefix, 2424, addressKey ? 2624 : 2626))
         return f;
     const int writeEnd = tableEnd(write, key);
     for (int r = 1; r <= writeEnd; ++r) {
@@ -408,7 +421,8 @@ std::optional<Failure> check(const Document& tables, int bacnetType)
         if (auto f = checkWriteRow(write, r, bacnetType))
             return f;
     }
-    if (auto f = endFault(write, key, blankCells(writeStoredColumns(), WriteColumnCount, bacnetType),
+    if (auto f
+        = endFault(WriteTable, write, key, blankCells(writeStoredColumns(), WriteColumnCount, bacnetType),
             WritePrefix, 2425, addressKey ? 2625 : 2627))
         return f;
     return std::nullopt;

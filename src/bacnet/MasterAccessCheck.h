@@ -15,7 +15,10 @@ namespace MasterAccess {
 // holds more than an empty row (Enable, unticked boxes, hidden columns)
 // fails at that row. A failure is worded as
 // "Error in Read, row " or "Error in Write, row ", the row, the check's text
-// and what is appended.
+// and what is appended. It is placed at the failing cell: its table (ReadTable
+// or WriteTable below), its row and its column; a row after the end of the
+// table fails at its key column.
+enum CheckedTable { ReadTable = 1, WriteTable = 2 };
 std::optional<Failure> check(const Document& tables, int bacnetType);
 
 // The object type code of a name ("Analog Value" is 12, a proprietary type is

@@ -98,6 +98,7 @@ TableData emptyTable(int rows, int columnCount);
 struct Document {
     TableData read { 0, ReadColumnCount }; // one row per row of the document, in order
     TableData write { 0, WriteColumnCount };
+    friend bool operator==(const Document&, const Document&) = default;
 };
 
 // Reads the document. Missing attributes take their defaults, a missing

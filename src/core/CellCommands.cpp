@@ -128,7 +128,7 @@ CellPasteResult Grid_Paste_Cells(TableData& table, const QList<GridCell>& select
     const QList<QStringList> block = fromSpreadsheetText(text);
     if (block.isEmpty() || selection.isEmpty())
         return {};
-    CellPasteResult pasted { Outcome::Pasted, {}, {}, {}, false };
+    CellPasteResult pasted { Outcome::Pasted, {}, {}, {}, false, {} };
 
     // Every cell is checked before any is written.
     QList<CellChange> writes;
@@ -139,7 +139,7 @@ CellPasteResult Grid_Paste_Cells(TableData& table, const QList<GridCell>& select
         return accepted.has_value();
     };
     const auto notAccepted = [](int row, int column, const QString& value) {
-        return CellPasteResult { Outcome::NotAccepted, { row, column }, value, {}, false };
+        return CellPasteResult { Outcome::NotAccepted, { row, column }, value, {}, false, {} };
     };
 
     if (block.size() == 1 && block.front().size() == 1 && selection.size() > 1) {
@@ -155,7 +155,7 @@ CellPasteResult Grid_Paste_Cells(TableData& table, const QList<GridCell>& select
     } else {
         const auto selected = Grid_Cells_Block(selection, columns);
         if (!selected)
-            return { Outcome::NotOneBlock, {}, {}, {}, false };
+            return { Outcome::NotOneBlock, {}, {}, {}, false, {} };
         const GridCell at { selected->top, selected->left };
         const qsizetype first = columns.indexOf(at.column);
         if (first < 0 || !table.contains(at.row, at.column))
@@ -171,7 +171,7 @@ CellPasteResult Grid_Paste_Cells(TableData& table, const QList<GridCell>& select
                 const qsizetype k = first + j;
                 const int column = k < columns.size() ? columns[k] : 0;
                 if (row > table.rowCount() || column == 0)
-                    return { Outcome::Outside, { row, column }, value, {}, false };
+                    return { Outcome::Outside, { row, column }, value, {}, false, {} };
                 if (!take(row, column, value))
                     return notAccepted(row, column, value);
             }
@@ -191,8 +191,11 @@ CellPasteResult Grid_Paste_Cells(TableData& table, const QList<GridCell>& select
             break;
         }
     }
-    for (const CellChange& w : writes)
+    pasted.written.reserve(writes.size());
+    for (const CellChange& w : writes) {
         table.setCell(w.row, w.column, w.after);
+        pasted.written.append({ w.row, w.column });
+    }
     pasted.cell = { pasted.block.top, pasted.block.left };
     return pasted;
 }

@@ -91,6 +91,8 @@ struct CellPasteResult {
     // the selection, the block around the selection.
     CellBlock block;
     bool filled = false;
+    // When pasted: every cell written, row by row.
+    QList<GridCell> written;
 };
 
 // Text number of the question asked before rows in use are overwritten.

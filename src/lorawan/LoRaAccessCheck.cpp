@@ -17,9 +17,9 @@ constexpr int HighestPort = 223;
 
 constexpr int RowText = 1243; // "Error row "
 
-std::optional<Failure> fail(int row, int text, const QString& appended = {})
+std::optional<Failure> fail(CheckedTable table, int row, int column, int text, const QString& appended = {})
 {
-    return Failure::inRow(RowText, row, text, appended);
+    return Failure::inRow(RowText, row, text, appended).at(table, column);
 }
 
 // What an empty row of a rules table holds: any Enable, unticked boxes, and
@@ -38,15 +38,15 @@ BlankCells blankCells(std::span<const RuleColumn> columns, int fPortColumn, bool
 }
 
 // The rows after the end of the table that saving would drop.
-std::optional<Failure> endFault(
-    const TableData& table, int keyColumn, const BlankCells& blank, int gapText, int partlyFilledText)
+std::optional<Failure> endFault(CheckedTable which, const TableData& table, int keyColumn,
+    const BlankCells& blank, int gapText, int partlyFilledText)
 {
     const TableEndFault fault = tableEndFault(table, keyColumn, blank);
     switch (fault.kind) {
     case TableEndFault::Kind::Gap:
-        return fail(fault.row, gapText);
+        return fail(which, fault.row, keyColumn, gapText);
     case TableEndFault::Kind::PartlyFilled:
-        return fail(fault.row, partlyFilledText);
+        return fail(which, fault.row, keyColumn, partlyFilledText);
     case TableEndFault::Kind::None:
         break;
     }
@@ -66,16 +66,17 @@ std::optional<Failure> LoRaAccess::check(const LoRaAccessRules& rules, int MaxPa
         if (!isEnabled(up, r))
             continue;
         if (!within(number(up, r, Up_StartByte), 0, HighestStartByte))
-            return fail(r, 1244);
+            return fail(UplinkTable, r, Up_StartByte, 1244);
         if (!within(number(up, r, Up_NumByte), 0, maxBytes))
-            return fail(r, 1245, maxBytesText);
+            return fail(UplinkTable, r, Up_NumByte, 1245, maxBytesText);
         if (up.cell(r, Up_OnTimer).trimmed() == QLatin1String("Y")
             && !within(number(up, r, Up_Time), LowestTime, HighestTime))
-            return fail(r, 1246);
+            return fail(UplinkTable, r, Up_Time, 1246);
         if (fPortShown && !within(number(up, r, Up_FPort), 1, HighestPort))
-            return fail(r, 1254);
+            return fail(UplinkTable, r, Up_FPort, 1254);
     }
-    if (auto f = endFault(up, Up_StartByte, blankCells(uplinkColumns(), Up_FPort, fPortShown), 2420, 2620))
+    if (auto f = endFault(
+            UplinkTable, up, Up_StartByte, blankCells(uplinkColumns(), Up_FPort, fPortShown), 2420, 2620))
         return f;
 
     const TableData& down = rules.downlink;
@@ -83,14 +84,14 @@ std::optional<Failure> LoRaAccess::check(const LoRaAccessRules& rules, int MaxPa
         if (!isEnabled(down, r))
             continue;
         if (!within(number(down, r, Down_StartByte), 0, HighestStartByte))
-            return fail(r, 1247);
+            return fail(DownlinkTable, r, Down_StartByte, 1247);
         if (!within(number(down, r, Down_NumByte), 0, maxBytes))
-            return fail(r, 1248, maxBytesText);
+            return fail(DownlinkTable, r, Down_NumByte, 1248, maxBytesText);
         if (fPortShown && !within(number(down, r, Down_FPort), 1, HighestPort))
-            return fail(r, 1255);
+            return fail(DownlinkTable, r, Down_FPort, 1255);
     }
-    if (auto f
-        = endFault(down, Down_StartByte, blankCells(downlinkColumns(), Down_FPort, fPortShown), 2421, 2621))
+    if (auto f = endFault(DownlinkTable, down, Down_StartByte,
+            blankCells(downlinkColumns(), Down_FPort, fPortShown), 2421, 2621))
         return f;
     return std::nullopt;
 }

@@ -17,7 +17,10 @@ namespace LoRaAccess {
 // that is not a decimal number counts as -1. The port cells are checked only
 // when the port column is shown (variable port). A failure is worded as text
 // 1243, the row, the check's text and, for the byte checks, the largest
-// number of bytes.
+// number of bytes. It is placed at the failing cell: its table (UplinkTable or
+// DownlinkTable below), its row and its column; a row after the end of the table
+// fails at its Start Byte.
+enum CheckedTable { UplinkTable = 1, DownlinkTable = 2 };
 std::optional<Failure> check(const LoRaAccessRules& rules, int MaxPayloadSize, bool fPortShown);
 
 } // namespace LoRaAccess

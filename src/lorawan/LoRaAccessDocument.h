@@ -75,6 +75,7 @@ bool isEnabled(const TableData& table, int row);
 struct LoRaAccessRules {
     TableData uplink;
     TableData downlink;
+    friend bool operator==(const LoRaAccessRules&, const LoRaAccessRules&) = default;
 };
 
 namespace LoRaAccess {

@@ -11,8 +11,9 @@ namespace ProjectFolders {
 // the name), the name starts with "." or the name would leave "PROJECTS".
 int createConfiguration(const QString& projectsDir, const QString& name);
 
-// Configuration folders in projectsDir, in the order the file system lists them,
-// without hidden folders, "." and "..".
+// Configuration folders in projectsDir, without hidden folders, "." and "..",
+// sorted by name ignoring letter case (names differing only in case in a fixed
+// order), so every system lists them alike.
 QStringList listConfigurations(const QString& projectsDir);
 
 // Index of name in list: the exact spelling first, else the first entry that

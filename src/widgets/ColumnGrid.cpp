@@ -711,12 +711,24 @@ void ColumnGrid::setColumns(const QList<GridColumn>& columns)
     for (int c = 1; c <= columns.size(); ++c) {
         const GridColumn& col = columns[c - 1];
         m_view->setColumnHidden(c - 1, col.hidden);
-        m_view->setColumnWidth(c - 1, std::max(col.width > 0 ? col.width : 48, headerFitWidth(c)));
+        m_view->setColumnWidth(c - 1, openingWidth(c));
     }
     restoreCurrentCell(1, 1);
 }
 
 int ColumnGrid::headerFitWidth(int c) const { return m_view->horizontalHeader()->sectionSizeHint(c - 1); }
+
+int ColumnGrid::openingWidth(int c) const
+{
+    const int set = column(c).width;
+    return std::max(set > 0 ? set : 48, headerFitWidth(c));
+}
+
+void ColumnGrid::fitColumnsToHeaders()
+{
+    for (int c : visibleColumns())
+        m_view->setColumnWidth(c - 1, openingWidth(c));
+}
 
 void ColumnGrid::setColumnHeaderText(int c, int textNumber) { m_model->setColumnHeaderText(c, textNumber); }
 
@@ -1102,11 +1114,17 @@ bool ColumnGrid::pasteText(const QString& text)
     if (!m_editDialogs || currentRow() < 1)
         return false;
     CellPasteResult result;
+    // What the editor fills in because of the pasted cells is part of the paste's undo step.
+    TableHistory& history = m_model->history();
+    history.beginGroup();
     m_model->updateTable([&](TableData& t) {
         result = Grid_Paste_Cells(
             t, selectedCells(), visibleColumns(), text, [this](int c) { return m_model->cellRule(c); },
             [this](int question) { return m_editDialogs->questionYesNo(this, m_state.text(question)); });
     });
+    if (result.outcome == CellPasteResult::Outcome::Pasted)
+        emit cellsPasted(result.written);
+    history.endGroup();
     if (const QString refusal = pasteRefusal(result); !refusal.isEmpty())
         m_editDialogs->error(this, refusal);
     if (result.outcome != CellPasteResult::Outcome::Pasted)
@@ -1181,6 +1199,7 @@ QMenu* ColumnGrid::contextMenu()
 void ColumnGrid::Set_Lang()
 {
     m_model->languageChanged();
+    fitColumnsToHeaders();
     if (m_corner)
         m_corner->update();
     if (m_menu) {

@@ -178,6 +178,9 @@ public:
     int columnWidth(int c) const;
     // Width that shows the widest text of column c, header included.
     void fitColumn(int c);
+    // Every shown column back to its width at setColumns: its set width, or
+    // more when its header needs it. Set_Lang does this for the new headers.
+    void fitColumnsToHeaders();
 
     // The current cell, 0 when there is none.
     int currentRow() const;
@@ -255,6 +258,9 @@ signals:
     void cellEdited(int row, int column);
     // A list item was chosen in a drop-down cell; the cell already holds it.
     void comboChanged(int row, int column, const QString& text);
+    // The cells a paste wrote, while its undo step is still open: what a
+    // handler changes because of them is undone with the paste.
+    void cellsPasted(const QList<GridCell>& cells);
 
 private:
     friend class ColumnGridView;
@@ -263,6 +269,7 @@ private:
     void doubleClicked(int row, int column);
     // Width that shows the whole header text of column c.
     int headerFitWidth(int c) const;
+    int openingWidth(int c) const;
     // Handles the spreadsheet keys when the edit commands are on.
     bool editCommandKey(const QKeyEvent* event);
     void showUndoneCells(const QList<CellChange>& changes);

@@ -108,6 +108,12 @@ TEST(BACnetSlaveCheck, RowTotalOfBothTables)
 
     doc.write = QList<BACnetObjectRow>(1401, validRow);
     EXPECT_EQ(messageOf(doc, false), QStringLiteral("Error!! Too many Requests. Max requests 2000"));
+    // The editor shows the first object past the limit.
+    const auto failure = BACnetSlave::check(doc, false);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->table, BACnetSlave::failureTable(BACnetTable::Write));
+    EXPECT_EQ(failure->row, 1401);
+    EXPECT_EQ(failure->column, BACnetSlave::DataTypeColumn);
     doc.write.removeLast();
     EXPECT_EQ(messageOf(doc, false), QString());
 }

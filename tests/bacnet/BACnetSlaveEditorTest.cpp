@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QByteArray row(const char* type, const char* unit, const char* pos, const char* bit, const char* len,
@@ -264,6 +266,53 @@ TEST(BACnetSlaveEditor, OkChecksThenWritesTheUsedRows)
     }
 }
 
+TEST(BACnetSlaveEditor, ARefusedOkShowsTheFailingCellOnItsPage)
+{
+    EditorApp app;
+    app.showEditor();
+    QStringList badPosition = analogValue;
+    badPosition[2] = QStringLiteral("1500");
+    const struct {
+        const char* name;
+        bool write; // the table at fault; the other page is shown before OK
+        std::function<void(ColumnGrid*)> edit;
+        int row;
+        int column;
+        QString message;
+    } cases[] = {
+        { "a write object far down", true,
+            [&](ColumnGrid* grid) {
+                for (int r = 1; r <= 60; ++r)
+                    fillRow(grid, r, r == 60 ? badPosition : analogValue);
+            },
+            60, 3, QStringLiteral("Error row 60") + app.state.text(1548) + QStringLiteral("1499") },
+        { "a read row after a gap", false,
+            [&](ColumnGrid* grid) {
+                fillRow(grid, 1, analogValue);
+                fillRow(grid, 3, analogValue);
+            },
+            2, 1, QStringLiteral("Error row 2") + app.state.text(2422) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(app.editor->FormShow());
+        ColumnGrid* grid = c.write ? app.writeTable() : app.readTable();
+        c.edit(grid);
+        app.editor->PageControl->setCurrentWidget(
+            c.write ? app.editor->TS_BACnet_in_Read : app.editor->TS_BACnet_in_Write);
+        app.dialogs.clear();
+        app.editor->Btn_OK->click();
+
+        // The message stays as it was; the table it names is shown with the cell selected.
+        EXPECT_EQ(app.dialogs.errors(), QStringList { c.message });
+        EXPECT_EQ(app.editor->shownTable(), grid);
+        EXPECT_EQ(grid->selectedCells(), (QList<GridCell> { { c.row, c.column } }));
+        QTableView* view = grid->view();
+        EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+        EXPECT_EQ(app.editor->focusWidget(), view);
+    }
+}
+
 TEST(BACnetSlaveEditor, RowCommandsWorkOnThePageShown)
 {
     EditorApp app;
@@ -341,6 +390,32 @@ TEST(BACnetSlaveEditor, PickingAnObjectTypeFillsTheWriteLength)
         EXPECT_EQ(grid->cell(r, 5), QLatin1String(c.length)) << c.type;
         view->setCurrentIndex(grid->model()->index(r - 1, 1)); // leaves the list cell
     }
+}
+
+TEST(BACnetSlaveEditor, APastedTypeFillsTheWriteLengthInTheSameUndoStep)
+{
+    EditorApp app;
+    app.showEditor();
+    ColumnGrid* write = app.writeTable();
+    app.editor->PageControl->setCurrentWidget(app.editor->TS_BACnet_in_Write);
+    write->setCurrentCell(1, 1);
+    ASSERT_TRUE(write->pasteText(QStringLiteral("large analog value\r\nBinary Out\r\nAccess Door\r\n")));
+    EXPECT_EQ(write->cell(1, 5), QStringLiteral("8"));
+    EXPECT_EQ(write->cell(2, 5), QStringLiteral("1"));
+    EXPECT_EQ(write->cell(3, 5), QStringLiteral("1"));
+    // One undo takes back the types and the lengths they filled.
+    ASSERT_TRUE(write->undo());
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(write->table().row(r), QStringList(7, QString())) << r;
+    EXPECT_FALSE(write->undo());
+
+    // A Length pasted with its type is kept.
+    ASSERT_TRUE(write->pasteText(QStringLiteral("Large Analog Value\t62\t0\t0\t2\tSetpoint")));
+    EXPECT_EQ(write->cell(1, 5), QStringLiteral("2"));
+    // The read table fills nothing, as its list does not.
+    app.readTable()->setCurrentCell(1, 1);
+    ASSERT_TRUE(app.readTable()->pasteText(QStringLiteral("Analog Input")));
+    EXPECT_EQ(app.readTable()->cell(1, 5), QString());
 }
 
 TEST(BACnetSlaveEditor, DoubleClickOnEngUnitOpensThePicker)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -76,12 +77,16 @@ std::optional<Failure> checkTables(const TableData& read, const TableData& write
     return check(Document { read, write }, bacnetType);
 }
 
-std::string describe(const std::optional<Failure>& f)
+// The failure as its message's parts and, with place, the cell it is placed at.
+std::string describe(const std::optional<Failure>& f, bool place = true)
 {
     if (!f)
         return "passes";
-    return std::to_string(f->rowText) + " row " + std::to_string(f->row) + " text " + std::to_string(f->text)
-        + " + \"" + f->appended.toStdString() + "\"";
+    std::string out = std::to_string(f->rowText) + " row " + std::to_string(f->row) + " text "
+        + std::to_string(f->text) + " + \"" + f->appended.toStdString() + "\"";
+    if (place)
+        out += " at table " + std::to_string(f->table) + " column " + std::to_string(f->column);
+    return out;
 }
 
 enum class Table { Read, Write };
@@ -180,8 +185,8 @@ const Case cases[] = {
         { { W_Property, "1000" }, { W_DataType, "Boolean" }, { W_NByte, "1" } }, 0 },
     { "write: analog value as unsigned int", 0, Table::Write, { { W_DataType, "Unsigned Int" } }, 1358,
         "Real" },
-    { "write: binary output as real", 0, Table::Write, { { W_ObjectType, "Binary Output" } }, 1358,
-        "Enumerated" },
+    { "write: binary output as real", 0, Table::Write,
+        { { W_ObjectType, "Binary Output" }, { W_DataType, "Real" } }, 1358, "Enumerated" },
     { "write: data type trimmed, any case", 0, Table::Write,
         { { W_ObjectType, "Integer Value" }, { W_DataType, " signed int " } }, 0 },
     { "write: life safety has no data type", 0, Table::Write,
@@ -240,7 +245,14 @@ TEST(MasterAccessCheck, FirstFaultOfARowInTheDocumentedOrder)
         if (c.text != 0)
             expected
                 = Failure::inRow(c.table == Table::Read ? R : W, 1, c.text, QString::fromUtf8(c.appended));
-        EXPECT_EQ(describe(failure), describe(expected));
+        EXPECT_EQ(describe(failure, false), describe(expected, false));
+        if (failure) {
+            // The editor shows the fault at a cell the case filled in, in its table.
+            EXPECT_EQ(failure->table, c.table == Table::Read ? ReadTable : WriteTable);
+            EXPECT_TRUE(std::any_of(c.edits.begin(), c.edits.end(),
+                [&](const auto& edit) { return edit.first == failure->column; }))
+                << "placed at column " << failure->column;
+        }
     }
 }
 
@@ -253,12 +265,13 @@ TEST(MasterAccessCheck, TablesEndAtTheFirstEmptyKeyAndReadComesFirst)
     const QStringList emptyRead = blankRow(ReadColumnCount);
     const QStringList emptyWrite = blankRow(WriteColumnCount);
 
-    // The fault is reported with its row number, read table before write table.
+    // The fault is reported with its row number, read table before write table, and placed
+    // at its cell; a row after the end of a table at its key.
     EXPECT_EQ(describe(checkTables(readTable({ validReadRow(), badRead }), writeTable({ badWrite }), 0)),
-        describe(Failure::inRow(R, 2, 1341)));
+        describe(Failure::inRow(R, 2, 1341).at(ReadTable, R_Instance)));
     EXPECT_EQ(describe(checkTables(readTable({ validReadRow() }),
                   writeTable({ validWriteRow(), validWriteRow(), badWrite }), 0)),
-        describe(Failure::inRow(W, 3, 1353)));
+        describe(Failure::inRow(W, 3, 1353).at(WriteTable, W_Priority)));
 
     // Rows after the first row with an empty address are not part of the
     // table; a row there that holds other values is refused at that row.
@@ -270,18 +283,18 @@ TEST(MasterAccessCheck, TablesEndAtTheFirstEmptyKeyAndReadComesFirst)
         checkTables(readTable({ validReadRow(), emptyRead, emptyRead }), writeTable({ emptyWrite }), 0));
     EXPECT_EQ(
         describe(checkTables(readTable({ validReadRow(), emptyRead, badReadNoKey }), writeTable({}), 0)),
-        describe(Failure::inRow(R, 3, 2624)));
+        describe(Failure::inRow(R, 3, 2624).at(ReadTable, R_Address)));
     EXPECT_EQ(describe(checkTables(readTable({}), writeTable({ emptyWrite, badWriteNoKey }), 0)),
-        describe(Failure::inRow(W, 2, 2625)));
+        describe(Failure::inRow(W, 2, 2625).at(WriteTable, W_Address)));
 
     // Without an address column the object type ends the table; a blank address is fine.
     QStringList noAddress = badRead;
     noAddress[R_Address] = QStringLiteral("  ");
     EXPECT_EQ(describe(checkTables(readTable({ noAddress }), writeTable({}), 2)),
-        describe(Failure::inRow(R, 1, 1341)));
+        describe(Failure::inRow(R, 1, 1341).at(ReadTable, R_Instance)));
     noAddress[R_ObjectType] = QStringLiteral(" ");
     EXPECT_EQ(describe(checkTables(readTable({ noAddress }), writeTable({}), 2)),
-        describe(Failure::inRow(R, 1, 2626)));
+        describe(Failure::inRow(R, 1, 2626).at(ReadTable, R_ObjectType)));
 }
 
 TEST(MasterAccessCheck, NByteHintOfTheReadTable)

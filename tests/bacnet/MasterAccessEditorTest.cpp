@@ -11,10 +11,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace MasterAccess;
 
@@ -193,6 +197,59 @@ TEST_F(MasterEditor, SavesOnlyAfterTheChecksPass)
     EXPECT_EQ(editor->exec(), QDialog::Rejected);
     ASSERT_EQ(app.dialogs.errors().size(), 1);
     EXPECT_TRUE(app.dialogs.errors().first().contains(QStringLiteral("BACnet_Master_Access.xml")));
+}
+
+TEST_F(MasterEditor, ARefusedOkShowsTheFailingCellOnItsPage)
+{
+    writeDocument("ParGen.xml", parGenWithMasterType("0"));
+    const QString address = QStringLiteral("10.0.0.5");
+    const struct {
+        const char* name;
+        bool write; // the table at fault; the other page is shown before OK
+        std::function<void(TableData&)> edit;
+        int row;
+        int column;
+        QString message;
+    } cases[] = {
+        { "a write row far down", true,
+            [&](TableData& t) {
+                for (int r = 1; r <= 40; ++r) {
+                    t.setCell(r, W_Enable, QStringLiteral("N"));
+                    t.setCell(r, W_Address, address);
+                }
+                t.setRow(40,
+                    { QStringLiteral("Y"), address, QStringLiteral("Analog Value"), QStringLiteral("Real"),
+                        QStringLiteral("1"), QStringLiteral("Present Value (85)"), QStringLiteral("17") });
+            },
+            40, W_Priority, app.state.text(1346) + QStringLiteral("40") + app.state.text(1353) },
+        { "a read row without its address", false,
+            [&](TableData& t) {
+                t.setCell(1, R_Enable, QStringLiteral("N"));
+                t.setCell(1, R_Address, address);
+                t.setCell(2, R_Mnemonic, QStringLiteral("Return"));
+            },
+            2, R_Address, app.state.text(1337) + QStringLiteral("2") + app.state.text(2624) },
+    };
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(editor->FormShow());
+        ColumnGrid* grid = c.write ? editor->ACG2 : editor->ACG1;
+        grid->updateTable(c.edit);
+        editor->PageControl1->setCurrentWidget(c.write ? editor->TS_Read : editor->TS_Write);
+        app.dialogs.clear();
+        editor->Btn_OK->click();
+
+        // The message stays as it was; the table it names is shown with the cell selected.
+        EXPECT_EQ(app.dialogs.errors(), QStringList { c.message });
+        EXPECT_EQ(editor->PageControl1->currentWidget(), c.write ? editor->TS_Write : editor->TS_Read);
+        EXPECT_EQ(grid->selectedCells(), (QList<GridCell> { { c.row, c.column } }));
+        QTableView* view = grid->view();
+        EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+        EXPECT_EQ(editor->focusWidget(), view);
+    }
+    editor->hide();
 }
 
 TEST_F(MasterEditor, RowCommandsAndTheNByteHint)

@@ -94,3 +94,32 @@ TEST(UnitPicker, CategoryIsKeptBetweenOpeningsAndTheFirstUnitSelected)
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Select the BACnet Engineering Unit"));
     EXPECT_EQ(p->Btn_Select_Eng_Unit->text(), QStringLiteral("Select Engineering Unit"));
 }
+
+TEST(UnitPicker, OpensAtTheCategoryAndUnitOfTheCode)
+{
+    TestApp app;
+    app.start();
+    TFBACnet_Eng_Unit* p = app.windows->engUnit();
+    const struct {
+        const char* code;
+        const char* category;
+        const char* unit;
+    } cases[] = {
+        { "62", "Temperature", "degrees-Celsius" },
+        { "207", "Other", "per-mille" },
+        { "172", "Electrical", "ohm-meters" },
+        { "166", "Acceleration", "meters-per-second-per-second" },
+        // No unit: the category chosen last, with its first unit.
+        { "300", "Pressure", "pascals" },
+        { "", "Pressure", "pascals" },
+    };
+    for (const auto& c : cases) {
+        choose(p, QStringLiteral("Pressure"), 5);
+        p->presetCode(QLatin1String(c.code));
+        p->show();
+        EXPECT_EQ(p->CB_Select_Type->currentText(), QLatin1String(c.category)) << c.code;
+        EXPECT_EQ(p->CB_Select_Unit->currentText(), QLatin1String(c.unit)) << c.code;
+        EXPECT_EQ(p->E_Selected_EU->text(), QLatin1String(c.code));
+        p->hide();
+    }
+}

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -155,6 +158,67 @@ TEST_F(EditorFixture, OkSavesValidRulesAndKeepsTheWindowOpenOnAFault)
     ASSERT_TRUE(editor->FormShow());
     EXPECT_EQ(up()->cell(1, Up_Mnemonic), QStringLiteral(" Boiler "));
     EXPECT_EQ(up()->cell(2, Up_StartByte), QString());
+}
+
+TEST_F(EditorFixture, ARefusedOkShowsTheFailingCellOnItsPage)
+{
+    writeParGen("51", "Fixed");
+    const QString Y = QStringLiteral("Y");
+    const QString N = QStringLiteral("N");
+    const struct {
+        const char* name;
+        std::function<void(ColumnGrid* up, ColumnGrid* down)> edit;
+        const char* page; // shown before OK: the other one
+        bool downlink;
+        int row;
+        int column;
+        QString message;
+    } cases[] = {
+        { "a bad downlink rule far down",
+            [&](ColumnGrid*, ColumnGrid* down) {
+                down->updateTable([&](TableData& t) {
+                    for (int r = 1; r <= 40; ++r)
+                        t.setRow(r,
+                            { Y, QStringLiteral("0"), r == 40 ? QStringLiteral("99") : QStringLiteral("1") });
+                });
+            },
+            "TS_LoRa_Uplink", true, 40, Down_NumByte,
+            QStringLiteral("Error row 40") + app.state.text(1248) + QStringLiteral("49") },
+        { "an uplink gap",
+            [&](ColumnGrid* up, ColumnGrid*) {
+                up->updateTable([&](TableData& t) {
+                    t.setRow(1, { N, QStringLiteral("0") });
+                    t.setRow(2, { N });
+                    t.setRow(3, { N, QStringLiteral("4") });
+                });
+            },
+            "TS_LoRa_Downlink", false, 2, Up_StartByte,
+            QStringLiteral("Error row 2") + app.state.text(2420) },
+    };
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(editor->FormShow());
+        c.edit(up(), down());
+        showPage(c.page);
+        app.dialogs.clear();
+        editor->Btn_OK->click();
+
+        // The message stays as it was; the table it names is shown with the cell selected.
+        EXPECT_EQ(app.dialogs.errors(), QStringList { c.message });
+        ColumnGrid* grid = c.downlink ? down() : up();
+        EXPECT_EQ(editor->PC_LoRa->currentWidget(), grid->parentWidget());
+        EXPECT_EQ(grid->selectedCells(), (QList<GridCell> { { c.row, c.column } }));
+        EXPECT_EQ(grid->currentRow(), c.row);
+        // The screen numbers rules from 0, the message rows from 1: the cell selected is the message's row.
+        EXPECT_EQ(grid->model()->headerData(c.row - 1, Qt::Vertical, Qt::DisplayRole).toString(),
+            QString::number(c.row - 1));
+        QTableView* view = grid->view();
+        EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+        EXPECT_EQ(editor->focusWidget(), view);
+    }
+    editor->hide();
 }
 
 TEST_F(EditorFixture, RowCommandsActOnTheShownTableAndItsCurrentRow)

@@ -4,6 +4,7 @@
 #include "parameters/ui/CollapsiblePanel.h"
 #include "support/TestApp.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -121,6 +124,44 @@ TEST_F(Editor, OkRefusesWithOneMessageAndWritesNothing)
     w->Btn_OKClick();
     EXPECT_EQ(app.dialogs.errors(), QStringList { "Error LoRa!! Payload Size must be between 1 and 230" });
     EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(Editor, ARefusedOkUnfoldsScrollsToAndFocusesTheFailingField)
+{
+    showEditor();
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        QLineEdit* field;
+        CollapsiblePanel* panel;
+        int text;
+    } cases[] = {
+        { "an octet in a folded panel",
+            [this] {
+                w->CB_EthConn_Enable_DNS->setChecked(true);
+                w->E_EthConn_Sec_DNS_IP[2]->setText(QStringLiteral("300"));
+                w->CP_Ethernet_Connection->setExpanded(false);
+            },
+            w->E_EthConn_Sec_DNS_IP[2], w->CP_Ethernet_Connection, 2931 },
+        { "a field far down",
+            [this] {
+                w->CB_BACnet_Slave_Type->setCurrentIndex(1);
+                w->E_BACnet_MSTP_Slave_Network->setText(QStringLiteral("0"));
+            },
+            w->E_BACnet_MSTP_Slave_Network, w->CP_BACnet_Slave, 630 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(w->FormShow());
+        c.edit();
+        app.dialogs.clear();
+        w->Btn_OK->click();
+        EXPECT_EQ(app.dialogs.errors(), QStringList { app.state.text(c.text) });
+        EXPECT_TRUE(c.panel->isExpanded());
+        EXPECT_EQ(QApplication::focusWidget(), c.field);
+        const QRect shown(c.field->mapTo(w->CPG->viewport(), QPoint(0, 0)), c.field->size());
+        EXPECT_TRUE(w->CPG->viewport()->rect().contains(shown));
+    }
 }
 
 TEST_F(Editor, CancelKeepsTheDocumentAndReopeningShowsIt)

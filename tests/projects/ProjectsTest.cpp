@@ -88,11 +88,11 @@ TEST(NewConfiguration, MainWindowShowsTheNewConfiguration)
     EXPECT_EQ(app.windows->main()->L_Name_Conf_L2->text(), QStringLiteral("Beta"));
 }
 
-TEST(OpenConfiguration, PreselectsTheOpenOneIgnoringLetterCase)
+TEST(OpenConfiguration, ListsSortedAndPreselectsTheOpenOneIgnoringLetterCase)
 {
     TestApp app;
     app.start();
-    for (const char* n : { "Zeta", "ALPHA", "Mid", ".hidden" })
+    for (const char* n : { "Zeta", "mid", "ALPHA", "beta", ".hidden" })
         QDir(app.state.Projects_Dir).mkdir(QString::fromLatin1(n));
     app.writeFile(QStringLiteral("PROJECTS/readme.txt"), "not a configuration");
     app.state.Project_Path = QDir(app.state.Projects_Dir).filePath(QStringLiteral("Alpha"));
@@ -100,10 +100,14 @@ TEST(OpenConfiguration, PreselectsTheOpenOneIgnoringLetterCase)
     TFOpenConf* dlg = app.windows->openConf();
     QTimer::singleShot(0, dlg, [dlg] { dlg->accept(); });
     app.windows->main()->Open_Project();
-    QStringList listed = dlg->SL;
-    listed.sort();
-    EXPECT_EQ(
-        listed, (QStringList { QStringLiteral("ALPHA"), QStringLiteral("Mid"), QStringLiteral("Zeta") }));
+    // Sorted as a reader sorts names, capitals or not.
+    const QStringList sorted
+        = { QStringLiteral("ALPHA"), QStringLiteral("beta"), QStringLiteral("mid"), QStringLiteral("Zeta") };
+    EXPECT_EQ(dlg->SL, sorted);
+    QStringList shown;
+    for (int i = 0; i < dlg->ListBox1->count(); ++i)
+        shown.append(dlg->ListBox1->item(i)->text());
+    EXPECT_EQ(shown, sorted);
     EXPECT_EQ(dlg->Name_Conf, QStringLiteral("ALPHA"));
     EXPECT_EQ(app.state.Project_Name, QStringLiteral("ALPHA"));
     EXPECT_EQ(app.windows->main()->L_Name_Conf_L2->text(), QStringLiteral("ALPHA"));

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
+#include "texts/EditorTexts.h"
 #include "widgets/ColumnGrid.h"
 #include "widgets/HeaderStrip.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -275,6 +277,7 @@ TFBACnetAccess::TFBACnetAccess(AppState& state, Services& services, QWidget* par
 
     Set_Lang();
     resize(1440, 660);
+    m_opened = tables();
 }
 
 void TFBACnetAccess::Set_Lang()
@@ -327,6 +330,7 @@ bool TFBACnetAccess::FormShow()
         m_services.dialogs->warning(this, warning);
     ACG1->setCurrentCell(1, R_Enable);
     ACG2->setCurrentCell(1, W_Enable);
+    m_opened = tables();
     return true;
 }
 
@@ -355,8 +359,25 @@ bool TFBACnetAccess::Controllo_dati()
     const auto failure = MasterAccess::check(tables(), App_BACnet_Type);
     if (!failure)
         return true;
+    if (failure->table != 0) {
+        // The failing cell is shown before the message, so the user sees what it is about.
+        const bool write = failure->table == WriteTable;
+        PageControl1->setCurrentWidget(write ? TS_Write : TS_Read);
+        ColumnGrid* grid = write ? ACG2 : ACG1;
+        grid->setCurrentCell(failure->row, failure->column);
+        grid->setFocus();
+    }
     m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
     return false;
+}
+
+void TFBACnetAccess::reject()
+{
+    // Only a window on screen holds work to lose.
+    if (isVisible() && tables() != m_opened
+        && !m_services.dialogs->questionYesNo(this, m_state.text(DiscardChangesQuestion)))
+        return;
+    QDialog::reject();
 }
 
 void TFBACnetAccess::Btn_OKClick()
@@ -375,15 +396,24 @@ Document TFBACnetAccess::tables() const { return { ACG1->table(), ACG2->table() 
 
 ColumnGrid* TFBACnetAccess::currentGrid() const { return PageControl1->currentIndex() == 1 ? ACG2 : ACG1; }
 
+void TFBACnetAccess::backToTable() { currentGrid()->setFocus(); }
+
 void TFBACnetAccess::Btn_DelRowClick()
 {
     currentGrid()->deleteCurrentRow(*m_services.dialogs, m_state.text(1336));
+    backToTable();
 }
 
-void TFBACnetAccess::Btn_InsRowClick() { currentGrid()->insertAtCurrentRow(true); }
+void TFBACnetAccess::Btn_InsRowClick()
+{
+    currentGrid()->insertAtCurrentRow(true);
+    backToTable();
+}
 
 void TFBACnetAccess::Btn_Import_CSVClick()
 {
+    // The import fills rows of the tables, so the keys go back to them as after a row button.
+    const auto focusTable = qScopeGuard([this] { backToTable(); });
     if (!m_import)
         return;
     m_import->App_BACnet_Type = App_BACnet_Type;

@@ -32,12 +32,15 @@ public:
     // Rebuilds both tables from the project's documents. False (after an
     // error box) when a document is not readable.
     bool FormShow();
-    // Checks the tables; shows the first fault and returns false.
+    // Checks the tables; shows the first fault, with its table's page shown
+    // and the failing cell selected, and returns false.
     bool Controllo_dati();
     void Btn_OKClick();
     void Btn_Import_CSVClick();
     void Btn_DelRowClick();
     void Btn_InsRowClick();
+    // Esc, Cancel and the close box: with changes since the opening, asks first.
+    void reject() override;
 
     // Folder the EDE file dialog starts in: that of the last chosen file.
     const QString& importFolder() const { return m_importFolder; }
@@ -63,9 +66,12 @@ private:
     MasterAccess::Document tables() const;
     void showAddressColumn();
     QString ACG1GridHint(int row, int column) const;
+    // After a row button: the keys go to the table again.
+    void backToTable();
 
     AppState& m_state;
     Services& m_services;
     TFImportEDEFile* m_import = nullptr;
     QString m_importFolder;
+    MasterAccess::Document m_opened; // the tables as the opening loaded them
 };

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
+#include "texts/EditorTexts.h"
 #include "widgets/ColumnGrid.h"
 #include "widgets/HeaderStrip.h"
 
@@ -14,13 +15,22 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-enum Column { DataType = 1, EngUnit = 2, Position = 3, StartBit = 4, Length = 5, Swap = 6, Mnemonic = 7 };
+enum Column {
+    DataType = BACnetSlave::DataTypeColumn,
+    EngUnit = BACnetSlave::EngUnitColumn,
+    Position = BACnetSlave::PositionColumn,
+    StartBit = BACnetSlave::BitColumn,
+    Length = BACnetSlave::LengthColumn,
+    Swap = BACnetSlave::SwapColumn,
+    Mnemonic = BACnetSlave::MnemonicColumn,
+};
 
 QPushButton* button(QWidget* parent, const char* name)
 {
@@ -112,6 +122,7 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState& state, Services& servic
         &TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteDblClickCell);
     connect(ACG_BACnet_in_Write, &ColumnGrid::comboChanged, this,
         &TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange);
+    connect(ACG_BACnet_in_Write, &ColumnGrid::cellsPasted, this, &TFBACnetSlaveSetAccess::writeCellsPasted);
 
     setTabOrder(PageControl, ACG_BACnet_in_Read);
     setTabOrder(ACG_BACnet_in_Read, ACG_BACnet_in_Write);
@@ -124,6 +135,8 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState& state, Services& servic
 
     Set_Lang();
     resize(960, 640);
+    m_openedRead = ACG_BACnet_in_Read->table();
+    m_openedWrite = ACG_BACnet_in_Write->table();
 }
 
 ColumnGrid* TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char* name, int firstText)
@@ -219,6 +232,8 @@ bool TFBACnetSlaveSetAccess::FormShow()
     // More rows than the tables hold: keep what fits and say how many did not.
     for (const QString& warning : opening.capacityWarnings(m_state.Lang_Table))
         m_services.dialogs->warning(this, warning);
+    m_openedRead = ACG_BACnet_in_Read->table();
+    m_openedWrite = ACG_BACnet_in_Write->table();
     return opening.opens();
 }
 
@@ -245,8 +260,30 @@ bool TFBACnetSlaveSetAccess::Controllo_dati()
     const auto failure = BACnetSlave::check(tablesDocument(), Desc_Lenght);
     if (!failure)
         return true;
+    if (failure->table != 0) {
+        // The failing cell is shown before the message, so the user sees what it is about.
+        const bool write = failure->table == BACnetSlave::failureTable(BACnetTable::Write);
+        PageControl->setCurrentWidget(write ? TS_BACnet_in_Write : TS_BACnet_in_Read);
+        ColumnGrid* grid = write ? ACG_BACnet_in_Write : ACG_BACnet_in_Read;
+        grid->setCurrentCell(failure->row, failure->column);
+        grid->setFocus();
+    }
     m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
     return false;
+}
+
+bool TFBACnetSlaveSetAccess::changedSinceOpening() const
+{
+    return ACG_BACnet_in_Read->table() != m_openedRead || ACG_BACnet_in_Write->table() != m_openedWrite;
+}
+
+void TFBACnetSlaveSetAccess::reject()
+{
+    // Only a window on screen holds work to lose.
+    if (isVisible() && changedSinceOpening()
+        && !m_services.dialogs->questionYesNo(this, m_state.text(DiscardChangesQuestion)))
+        return;
+    QDialog::reject();
 }
 
 void TFBACnetSlaveSetAccess::bitbtn1Click()
@@ -266,15 +303,23 @@ ColumnGrid* TFBACnetSlaveSetAccess::shownTable() const
     return PageControl->currentWidget() == TS_BACnet_in_Write ? ACG_BACnet_in_Write : ACG_BACnet_in_Read;
 }
 
+void TFBACnetSlaveSetAccess::backToTable() { shownTable()->setFocus(); }
+
 void TFBACnetSlaveSetAccess::Btn_DelRow_Click()
 {
     shownTable()->deleteCurrentRow(*m_services.dialogs, m_state.text(1560));
+    backToTable();
 }
 
-void TFBACnetSlaveSetAccess::Btn_InsRowClick() { shownTable()->insertAtCurrentRow(false); }
+void TFBACnetSlaveSetAccess::Btn_InsRowClick()
+{
+    shownTable()->insertAtCurrentRow(false);
+    backToTable();
+}
 
 void TFBACnetSlaveSetAccess::Btn_CopyRowClick()
 {
+    backToTable();
     ColumnGrid* grid = shownTable();
     if (!grid->copyCurrentRow())
         return;
@@ -286,6 +331,7 @@ void TFBACnetSlaveSetAccess::Btn_PasteRowClick()
 {
     ColumnGrid* grid = shownTable();
     grid->pasteAtCurrentRow(grid == ACG_BACnet_in_Read ? Do_Copy_Read : Do_Copy_Write, *m_services.dialogs);
+    backToTable();
 }
 
 void TFBACnetSlaveSetAccess::openUnitPicker(ColumnGrid* grid, int row, int column)
@@ -314,6 +360,25 @@ void TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange(int row, int column,
     const QString length = BACnetSlave::writeLengthFor(text);
     if (!length.isEmpty())
         ACG_BACnet_in_Write->setCell(row, Length, length);
+}
+
+void TFBACnetSlaveSetAccess::writeCellsPasted(const QList<GridCell>& cells)
+{
+    // A Length pasted with its type is the user's and stays.
+    QSet<int> lengthPasted;
+    for (const GridCell& cell : cells) {
+        if (cell.column == Length)
+            lengthPasted.insert(cell.row);
+    }
+    ACG_BACnet_in_Write->updateTable([&](TableData& table) {
+        for (const GridCell& cell : cells) {
+            if (cell.column != DataType || lengthPasted.contains(cell.row))
+                continue;
+            const QString length = BACnetSlave::writeLengthFor(table.cell(cell.row, DataType));
+            if (!length.isEmpty())
+                table.setCell(cell.row, Length, length);
+        }
+    });
 }
 
 bool TFBACnetSlaveSetAccess::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 #include "bacnet/BACnetSlaveDocument.h"
+#include "core/CellCommands.h"
+#include "core/TableData.h"
 #include "widgets/LangWindow.h"
 
 #include <QDialog>
@@ -32,7 +34,8 @@ public:
     // Empties both tables and loads them from the open configuration. False
     // when the object document is not well-formed (reported already).
     bool FormShow();
-    // Checks both tables; shows the first fault and returns false.
+    // Checks both tables; shows the first fault, with its table's page shown
+    // and the failing cell selected, and returns false.
     bool Controllo_dati();
     // OK: check, write the document, close.
     void bitbtn1Click();
@@ -43,6 +46,8 @@ public:
     void ACG_BACnet_in_ReadDblClickCell(int row, int column);
     void ACG_BACnet_in_WriteDblClickCell(int row, int column);
     void ACG_BACnet_in_WriteComboChange(int row, int column, const QString& text);
+    // Esc, Cancel and the close box: with changes since the opening, asks first.
+    void reject() override;
 
     // The rows of both tables up to the last with a "Data Type" in each.
     BACnetSlaveDocument tablesDocument() const;
@@ -74,9 +79,16 @@ private:
     ColumnGrid* makeTable(BACnetTable table, const char* name, int firstText);
     void openUnitPicker(ColumnGrid* grid, int row, int column);
     void fillTable(ColumnGrid* grid, const QList<BACnetObjectRow>& rows);
+    // A pasted Data Type fills Length as one picked from the list does.
+    void writeCellsPasted(const QList<GridCell>& cells);
+    bool changedSinceOpening() const;
+    // After a row button: the keys go to the table again.
+    void backToTable();
 
     AppState& m_state;
     Services& m_services;
     HeaderStrip* m_header;
     TFBACnet_Eng_Unit* m_unitPicker = nullptr;
+    TableData m_openedRead; // the tables as the opening loaded them
+    TableData m_openedWrite;
 };

@@ -158,7 +158,17 @@ void TFBACnet_Eng_Unit::presetCode(const QString& text)
     Label5->setText(QStringLiteral("-> ") + Desc_Unit(asInt));
 }
 
-void TFBACnet_Eng_Unit::FormShow() { CB_Select_TypeSelect(); }
+void TFBACnet_Eng_Unit::FormShow()
+{
+    // The lists open at the unit the code field holds; any other text keeps
+    // the category of the last opening.
+    const auto place = EngineeringUnits::placeOf(BACnetSlave::toNumber(E_Selected_EU->text(), -1));
+    if (place)
+        CB_Select_Type->setCurrentIndex(place->category);
+    CB_Select_TypeSelect();
+    if (place)
+        CB_Select_Unit->setCurrentIndex(place->unit);
+}
 
 void TFBACnet_Eng_Unit::CB_Select_TypeSelect()
 {

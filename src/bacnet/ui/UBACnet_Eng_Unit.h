@@ -27,7 +27,9 @@ public:
     // label the name of that text read as a number.
     void presetCode(const QString& text);
 
-    // Rebuilds the unit list for the chosen category (every opening).
+    // Every opening: shows the category of the unit in the code field with
+    // that unit selected; with no known unit there, the category chosen last
+    // with its first unit.
     void FormShow();
     // A category was chosen: list its units and select the first.
     void CB_Select_TypeSelect();

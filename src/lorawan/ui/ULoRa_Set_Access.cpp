@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
+#include "texts/EditorTexts.h"
 #include "widgets/ColumnGrid.h"
 #include "widgets/HeaderStrip.h"
 
@@ -19,7 +20,8 @@ using namespace LoRaAccess;
 
 namespace {
 
-QList<GridColumn> gridColumns(std::span<const RuleColumn> columns, int portColumn)
+QList<GridColumn> gridColumns(
+    std::span<const RuleColumn> columns, int portColumn, std::span<const int> widths)
 {
     QList<GridColumn> out;
     for (const RuleColumn& rc : columns) {
@@ -28,6 +30,8 @@ QList<GridColumn> gridColumns(std::span<const RuleColumn> columns, int portColum
         // Numbers read best centred under their header; the description stays left.
         if (&rc != &columns.back())
             c.alignment = Qt::AlignCenter;
+        if (size_t(out.size()) < widths.size())
+            c.width = widths[size_t(out.size())];
         out.append(c);
     }
     out[portColumn - 1].hidden = true; // shown only with a variable port
@@ -35,13 +39,13 @@ QList<GridColumn> gridColumns(std::span<const RuleColumn> columns, int portColum
 }
 
 ColumnGrid* makeGrid(AppState& state, QWidget* page, const char* name, std::span<const RuleColumn> columns,
-    int portColumn, int rowNumberHeader)
+    int portColumn, int rowNumberHeader, std::span<const int> widths)
 {
     auto* grid = new ColumnGrid(state, page);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setRowNumberHeader(rowNumberHeader);
     grid->setFirstRowNumber(0); // rules are numbered from 0, as the device counts them
-    grid->setColumns(gridColumns(columns, portColumn));
+    grid->setColumns(gridColumns(columns, portColumn, widths));
     grid->setTable(emptyTable(columns, capacity(true)));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -84,22 +88,19 @@ void TFLoRa_Set_Access::FormCreate()
     PC_LoRa->addTab(TS_LoRa_Uplink, QString());
     PC_LoRa->addTab(TS_LoRa_Downlink, QString());
 
-    ACG_LoRa_Uplink = makeGrid(m_state, TS_LoRa_Uplink, "ACG_LoRa_Uplink", uplinkColumns(), Up_FPort, 1216);
-    ACG_LoRa_Downlink
-        = makeGrid(m_state, TS_LoRa_Downlink, "ACG_LoRa_Downlink", downlinkColumns(), Down_FPort, 1233);
+    // Check boxes and numbers need little room; the description takes the rest.
+    const int upWidths[] = { 62, 84, 84, 86, 72, 78, 72, 64 };
+    const int downWidths[] = { 62, 84, 84, 64 };
+    ACG_LoRa_Uplink
+        = makeGrid(m_state, TS_LoRa_Uplink, "ACG_LoRa_Uplink", uplinkColumns(), Up_FPort, 1216, upWidths);
+    ACG_LoRa_Downlink = makeGrid(
+        m_state, TS_LoRa_Downlink, "ACG_LoRa_Downlink", downlinkColumns(), Down_FPort, 1233, downWidths);
     for (ColumnGrid* grid : { ACG_LoRa_Uplink, ACG_LoRa_Downlink }) {
         grid->setHeaderHintProvider([this, grid](int column) { return GridHint(grid, 0, column); });
         grid->setEditCommands(*m_services.dialogs);
         connect(grid, &ColumnGrid::cellClicked, this,
             [this, grid](int row, int column) { ClickCell(grid, row, column); });
     }
-    // Check boxes and numbers need little room; the description takes the rest.
-    const int widths[] = { 62, 84, 84, 86, 72, 78, 72, 64 };
-    for (int c = 1; c <= 8; ++c)
-        ACG_LoRa_Uplink->setColumnWidth(c, std::max(widths[c - 1], ACG_LoRa_Uplink->columnWidth(c)));
-    const int downWidths[] = { 62, 84, 84, 64 };
-    for (int c = 1; c <= 4; ++c)
-        ACG_LoRa_Downlink->setColumnWidth(c, std::max(downWidths[c - 1], ACG_LoRa_Downlink->columnWidth(c)));
 
     auto button = [this](const char* name, QStyle::StandardPixmap icon) {
         auto* b = new QPushButton(this);
@@ -157,6 +158,7 @@ void TFLoRa_Set_Access::FormCreate()
     resize(940, 620);
     PC_LoRa->setCurrentWidget(TS_LoRa_Downlink);
     Set_Lang();
+    m_opened = rules();
 }
 
 void TFLoRa_Set_Access::Set_Lang()
@@ -224,6 +226,7 @@ bool TFLoRa_Set_Access::FormShow()
 
     Do_Copy_Uplink = false;
     Do_Copy_Downlink = false;
+    m_opened = rules();
     return true;
 }
 
@@ -238,8 +241,25 @@ bool TFLoRa_Set_Access::Controllo_dati()
     const auto failure = LoRaAccess::check(rules(), MaxPayloadSize, portShown);
     if (!failure)
         return true;
+    if (failure->table != 0) {
+        // The failing cell is shown before the message, so the user sees what it is about.
+        const bool down = failure->table == DownlinkTable;
+        PC_LoRa->setCurrentWidget(down ? TS_LoRa_Downlink : TS_LoRa_Uplink);
+        ColumnGrid* grid = down ? ACG_LoRa_Downlink : ACG_LoRa_Uplink;
+        grid->setCurrentCell(failure->row, failure->column);
+        grid->setFocus();
+    }
     m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
     return false;
+}
+
+void TFLoRa_Set_Access::reject()
+{
+    // Only a window on screen holds work to lose.
+    if (isVisible() && rules() != m_opened
+        && !m_services.dialogs->questionYesNo(this, m_state.text(DiscardChangesQuestion)))
+        return;
+    QDialog::reject();
 }
 
 void TFLoRa_Set_Access::Btn_OKClick()
@@ -259,15 +279,23 @@ ColumnGrid* TFLoRa_Set_Access::shownGrid() const
     return PC_LoRa->currentWidget() == TS_LoRa_Downlink ? ACG_LoRa_Downlink : ACG_LoRa_Uplink;
 }
 
+void TFLoRa_Set_Access::backToTable() { shownGrid()->setFocus(); }
+
 void TFLoRa_Set_Access::Btn_DelRowClick()
 {
     shownGrid()->deleteCurrentRow(*m_services.dialogs, m_state.text(1249));
+    backToTable();
 }
 
-void TFLoRa_Set_Access::Btn_InsRowClick() { shownGrid()->insertAtCurrentRow(true); }
+void TFLoRa_Set_Access::Btn_InsRowClick()
+{
+    shownGrid()->insertAtCurrentRow(true);
+    backToTable();
+}
 
 void TFLoRa_Set_Access::Btn_CopyRowClick()
 {
+    backToTable();
     ColumnGrid* grid = shownGrid();
     if (!grid->copyCurrentRow())
         return;
@@ -279,6 +307,7 @@ void TFLoRa_Set_Access::Btn_PasteRowClick()
 {
     ColumnGrid* grid = shownGrid();
     grid->pasteAtCurrentRow(grid == ACG_LoRa_Uplink ? Do_Copy_Uplink : Do_Copy_Downlink, *m_services.dialogs);
+    backToTable();
 }
 
 void TFLoRa_Set_Access::ClickCell(ColumnGrid* grid, int row, int column)

@@ -29,7 +29,8 @@ public:
     // The opening: resets and loads both tables. False when a document
     // cannot be read; the error has been shown.
     bool FormShow();
-    // True when both tables may be saved; otherwise shows the first fault.
+    // True when both tables may be saved; otherwise shows the first fault,
+    // with its table's page shown and the failing cell selected.
     bool Controllo_dati();
     // Checks, writes the document and closes with OK.
     void Btn_OKClick();
@@ -37,6 +38,8 @@ public:
     void Btn_InsRowClick();
     void Btn_CopyRowClick();
     void Btn_PasteRowClick();
+    // Esc, Cancel and the close box: with changes since the opening, asks first.
+    void reject() override;
     // A click on column 0 selects that row.
     void ClickCell(ColumnGrid* grid, int row, int column);
     // The hint of a header cell, by real column index; no hint elsewhere.
@@ -70,7 +73,10 @@ public:
 private:
     void FormCreate();
     ColumnGrid* shownGrid() const;
+    // After a row button: the keys go to the table again.
+    void backToTable();
 
     AppState& m_state;
     Services& m_services;
+    LoRaAccessRules m_opened; // the rules as the opening loaded them
 };

@@ -40,6 +40,8 @@ void CollapsiblePanel::setHeading(const QString& text) { m_heading->setText(text
 QString CollapsiblePanel::heading() const { return m_heading->text(); }
 void CollapsiblePanel::addRow(QWidget* row) { m_rows->addWidget(row); }
 
+bool CollapsiblePanel::isExpanded() const { return m_heading->isChecked(); }
+
 void CollapsiblePanel::setExpanded(bool expanded)
 {
     m_heading->setChecked(expanded);

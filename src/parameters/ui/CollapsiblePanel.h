@@ -17,6 +17,7 @@ public:
     void addRow(QWidget* row);
     QWidget* body() const { return m_body; }
 
+    bool isExpanded() const;
     void setExpanded(bool expanded);
     QToolButton* headingButton() const { return m_heading; }
 

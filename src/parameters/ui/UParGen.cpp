@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
+#include "texts/EditorTexts.h"
 #include "widgets/HeaderStrip.h"
 #include "widgets/WrappingCheckBox.h"
 
@@ -287,6 +288,7 @@ TFParGen::TFParGen(AppState& state, Services& services, QWidget* parent)
     Order_TAB_Panels();
     Move_GroupBoxs();
     Set_Lang();
+    m_opened = values();
 }
 
 QLabel* TFParGen::caption(int text)
@@ -588,6 +590,7 @@ bool TFParGen::FormShow()
     }
     fill(load.document);
     CPG->verticalScrollBar()->setValue(0);
+    m_opened = values();
     return true;
 }
 
@@ -741,8 +744,78 @@ bool TFParGen::Controllo_Dati()
     const std::optional<Failure> failure = ParGen::check(values());
     if (!failure)
         return true;
+    // The field is shown before the message, so the user sees what it is about.
+    if (QWidget* field = failingField(failure->text))
+        showField(field);
     m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
     return false;
+}
+
+QWidget* TFParGen::failingField(int checkText) const
+{
+    // ParGen::check words a fault of an address by its first octet's text
+    // plus the octet's place.
+    const std::pair<int, QLineEdit* const*> addresses[] = {
+        { 2925, E_EthConn_Pri_DNS_IP },
+        { 2929, E_EthConn_Sec_DNS_IP },
+        { 465, E_Ethernet_IP },
+        { 469, E_Ethernet_SM },
+        { 473, E_Ethernet_GAT },
+        { 610, E_BACnet_IP_Slave_IP },
+        { 614, E_BACnet_IP_Slave_SM },
+        { 618, E_BACnet_IP_Slave_GAT },
+    };
+    for (const auto& [first, octets] : addresses) {
+        if (checkText >= first && checkText < first + 4)
+            return octets[checkText - first];
+    }
+    const std::pair<int, QWidget*> fields[] = {
+        { 493, CB_LoRa_RF_Band },
+        { 494, CB_LoRa_Network_Type },
+        { 495, CB_LoRa_DataRate },
+        { 496, CB_LoRa_Transmission_Type },
+        // The size follows from band and data rate; the data rate is what to change.
+        { 497, CB_LoRa_DataRate },
+        { 499, CB_LoRa_Activation_Method },
+        { 2935, E_LoRa_LNCHECK },
+        { 622, E_BACnet_IP_Slave_Port },
+        { 623, E_BACnet_IP_Slave_Device_Name },
+        { 624, E_BACnet_IP_Slave_Device_Identifier },
+        { 625, E_BACnet_MSTP_Slave_Device_Name },
+        { 626, E_BACnet_MSTP_Slave_MAC_Address },
+        { 627, E_BACnet_MSTP_Slave_Max_Master },
+        { 628, E_BACnet_MSTP_Slave_Max_Info_Frame },
+        { 629, E_BACnet_MSTP_Slave_Device_Instance },
+        { 630, E_BACnet_MSTP_Slave_Network },
+    };
+    for (const auto& [text, field] : fields) {
+        if (text == checkText)
+            return field;
+    }
+    return nullptr;
+}
+
+void TFParGen::showField(QWidget* field)
+{
+    for (CollapsiblePanel* panel : { CP_Ethernet_Connection, CP_LoRa, CP_BACnet_Slave, CP_Ethernet }) {
+        if (panel->isAncestorOf(field) && !panel->isExpanded())
+            panel->setExpanded(true);
+    }
+    // The unfolded panel takes its room only once the layout has run.
+    CPG->widget()->adjustSize();
+    CPG->ensureWidgetVisible(field);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->selectAll();
+}
+
+void TFParGen::reject()
+{
+    // Only a window on screen holds work to lose.
+    if (isVisible() && values() != m_opened
+        && !m_services.dialogs->questionYesNo(this, m_state.text(DiscardChangesQuestion)))
+        return;
+    QDialog::reject();
 }
 
 void TFParGen::Btn_OKClick()

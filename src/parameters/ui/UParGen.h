@@ -39,8 +39,11 @@ public:
     // error box, when the document exists but is damaged.
     bool FormShow();
     void Btn_OKClick();
-    // Shows the first failing check; true when the values may be saved.
+    // Shows the first failing check, with its field unfolded, scrolled into
+    // view and focused; true when the values may be saved.
     bool Controllo_Dati();
+    // Esc, Cancel and the close box: with changes since the opening, asks first.
+    void reject() override;
 
     void Move_GroupBoxs();
     void Change_LoRa_DataRate();
@@ -135,6 +138,9 @@ private:
     void FormMouseWheel(QWheelEvent* event);
     void fill(const ParGenDocument& doc);
     void setFieldText(QLineEdit* field, const QString& text);
+    // The field a check refuses, by the check's text number; null when none.
+    QWidget* failingField(int checkText) const;
+    void showField(QWidget* field);
 
     AppState& m_state;
     Services& m_services;
@@ -157,4 +163,5 @@ private:
     QList<QLineEdit*> m_octets;
     QList<QLineEdit*> m_hexFields;
     QHash<QLineEdit*, FieldValidator*> m_validators;
+    ParGenDocument m_opened; // the values as the opening showed them
 };
