@@ -412,6 +412,14 @@ TEST(BACnetSlaveEditor, APastedTypeFillsTheWriteLengthInTheSameUndoStep)
     // A Length pasted with its type is kept.
     ASSERT_TRUE(write->pasteText(QStringLiteral("Large Analog Value\t62\t0\t0\t2\tSetpoint")));
     EXPECT_EQ(write->cell(1, 5), QStringLiteral("2"));
+    // One type filling a selected block fills each row's Length, in one step too.
+    write->selectCells({ 4, 1 }, { 6, 1 });
+    ASSERT_TRUE(write->pasteText(QStringLiteral("Binary Value")));
+    for (int r = 4; r <= 6; ++r)
+        EXPECT_EQ(write->cell(r, 5), QStringLiteral("1")) << r;
+    ASSERT_TRUE(write->undo());
+    EXPECT_EQ(write->cell(5, 1), QString());
+    EXPECT_EQ(write->cell(5, 5), QString());
     // The read table fills nothing, as its list does not.
     app.readTable()->setCurrentCell(1, 1);
     ASSERT_TRUE(app.readTable()->pasteText(QStringLiteral("Analog Input")));
