@@ -1,4 +1,5 @@
 #include "bacnet/BACnetSlaveDocument.h"
+#include "bacnet/ObjectTypes.h"
 
 #include "core/Numbers.h"
 #include "core/TableData.h"
@@ -58,58 +59,12 @@ const QStringList& attributeNames()
     return names;
 }
 
-const QStringList& objectTypes(BACnetTable table)
-{
-    static const QStringList readTypes = {
-        QStringLiteral("Analog Input"),
-        QStringLiteral("Analog Value"),
-        QStringLiteral("Binary Input"),
-        QStringLiteral("Binary Value"),
-        QStringLiteral("Positive Integer Value"),
-        QStringLiteral("Large Analog Value"),
-        QStringLiteral("Integer Value"),
-        QStringLiteral("Multi State Input"),
-        QStringLiteral("Multi State Value"),
-        QStringLiteral("Life Safety Point"),
-        QStringLiteral("Life Safety Zone"),
-        QStringLiteral("Access Door"),
-        QStringLiteral("Accumulator"),
-    };
-    static const QStringList writeTypes = {
-        QStringLiteral("Analog Out"),
-        QStringLiteral("Analog Value"),
-        QStringLiteral("Binary Out"),
-        QStringLiteral("Binary Value"),
-        QStringLiteral("Positive Integer Value"),
-        QStringLiteral("Large Analog Value"),
-        QStringLiteral("Integer Value"),
-        QStringLiteral("Multi State Output"),
-        QStringLiteral("Multi State Value"),
-        QStringLiteral("Access Door"),
-    };
-    return table == BACnetTable::Read ? readTypes : writeTypes;
-}
+const QStringList& objectTypes(BACnetTable table) { return ObjectTypes::offered(table); }
 
 QString writeLengthFor(const QString& objectType)
 {
-    static const QList<std::pair<const char*, const char*>> fills = {
-        { "ANALOG OUT", "4" },
-        { "ANALOG VALUE", "4" },
-        { "BINARY OUT", "1" },
-        { "BINARY VALUE", "1" },
-        { "POSITIVE INTEGER VALUE", "4" },
-        { "LARGE ANALOG VALUE", "8" },
-        { "INTEGER VALUE", "4" },
-        { "MULTI STATE OUTPUT", "4" },
-        { "MULTI STATE VALUE", "4" },
-        { "ACCESS DOOR", "1" },
-    };
-    const QString upper = objectType.toUpper();
-    for (const auto& [type, length] : fills) {
-        if (upper == QLatin1String(type))
-            return QString::fromLatin1(length);
-    }
-    return {};
+    const ObjectTypes::Type* type = ObjectTypes::byUpperName(objectType.toUpper());
+    return type && type->inWrite ? QString::number(type->defaultLength) : QString();
 }
 
 qint64 toNumber(const QString& text, qint64 fallback)
@@ -289,32 +244,6 @@ namespace BACnetSlave {
 
 namespace {
 
-// Length rule of an object type: allowed range and the message of each
-// table (0 where the table has no rule for the type).
-struct LengthRule {
-    const char* type;
-    int min;
-    int max;
-    int readText;
-    int writeText;
-};
-
-constexpr LengthRule lengthRules[] = {
-    { "Analog Input", 1, 4, 1535, 0 },
-    { "Analog Out", 1, 4, 0, 1549 },
-    { "Analog Value", 1, 4, 1538, 1550 },
-    { "Positive Integer Value", 1, 4, 1536, 1551 },
-    { "Large Analog Value", 1, 8, 1537, 1552 },
-    { "Integer Value", 1, 4, 0, 1553 },
-    { "Multi State Input", 1, 4, 1539, 0 },
-    { "Multi State Output", 1, 4, 0, 1554 },
-    { "Multi State Value", 1, 4, 1540, 1555 },
-    { "Life Safety Point", 1, 2, 1541, 0 },
-    { "Life Safety Zone", 1, 2, 1542, 0 },
-    { "Access Door", 1, 1, 1543, 1556 },
-    { "Accumulator", 1, 4, 1544, 0 },
-};
-
 // Message numbers of the checks that every row goes through.
 struct TableTexts {
     int engUnit;
@@ -326,22 +255,26 @@ struct TableTexts {
 constexpr TableTexts readTexts = { 1533, 1534, 1545, 1546 };
 constexpr TableTexts writeTexts = { 1547, 1548, 1557, 1558 };
 
+// The type as the row stores it, compared exactly, where its table offers it.
+const ObjectTypes::Type* offeredType(BACnetTable table, const QString& stored)
+{
+    const ObjectTypes::Type* type = ObjectTypes::byStoredName(stored);
+    return type && (table == BACnetTable::Read ? type->inRead : type->inWrite) ? type : nullptr;
+}
+
 bool isBinary(BACnetTable table, const QString& type)
 {
-    if (type == QLatin1String("Binary Value"))
-        return true;
-    return type == QLatin1String(table == BACnetTable::Read ? "Binary Input" : "Binary Out");
+    const ObjectTypes::Type* t = offeredType(table, type);
+    return t && t->binary;
 }
 
 int lengthRuleText(BACnetTable table, const QString& type, qint64 length)
 {
-    for (const LengthRule& rule : lengthRules) {
-        if (type != QLatin1String(rule.type))
-            continue;
-        const int text = table == BACnetTable::Read ? rule.readText : rule.writeText;
-        return (text != 0 && (length < rule.min || length > rule.max)) ? text : 0;
-    }
-    return 0;
+    const ObjectTypes::Type* t = ObjectTypes::byStoredName(type);
+    if (!t)
+        return 0;
+    const int text = table == BACnetTable::Read ? t->readLengthText : t->writeLengthText;
+    return (text != 0 && (length < t->minLength || length > t->maxLength)) ? text : 0;
 }
 
 constexpr int RowText = 1532; // "Error row "

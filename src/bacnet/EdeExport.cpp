@@ -1,4 +1,5 @@
 #include "bacnet/EdeExport.h"
+#include "bacnet/ObjectTypes.h"
 
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EngineeringUnits.h"
@@ -18,36 +19,6 @@
 namespace EdeExport {
 
 namespace {
-
-// Data_Type, as the object editor spells it -> BACnet object type number.
-// The position in this table is also the index of the type's instance
-// counter.
-struct ObjectType {
-    const char* name;
-    int number;
-};
-
-constexpr ObjectType objectTypes[] = {
-    { "Analog Input", 0 },
-    { "Analog Out", 1 },
-    { "Analog Value", 2 },
-    { "Binary Input", 3 },
-    { "Binary Out", 4 },
-    { "Binary Value", 5 },
-    { "Multi State Input", 13 },
-    { "Multi State Output", 14 },
-    { "Multi State Value", 19 },
-    { "Life Safety Point", 21 },
-    { "Life Safety Zone", 22 },
-    { "Accumulator", 23 },
-    { "Access Door", 30 },
-    { "Characterstring Value", 40 },
-    { "Datetime Value", 44 },
-    { "Integer Value", 45 },
-    { "Large Analog Value", 46 },
-    { "Positive Integer Value", 48 },
-};
-static_assert(std::size(objectTypes) == 18);
 
 QString twoDigits(int n) { return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
 
@@ -122,23 +93,15 @@ bool Read_EDE_Device(const QString& parGenPath, EdeDevice& device, QString* erro
 
 int EDE_Object_Type(const QString& dataType)
 {
-    static const QStringList keys = [] {
-        QStringList upper;
-        for (const ObjectType& t : objectTypes)
-            upper.append(QString::fromLatin1(t.name).toUpper());
-        return upper;
-    }();
-    const qsizetype i = keys.indexOf(dataType.trimmed().toUpper());
-    return i < 0 ? 0 : objectTypes[i].number;
+    const ObjectTypes::Type* type = ObjectTypes::byUpperName(dataType.trimmed().toUpper());
+    return type && type->bacnetCode >= 0 ? type->bacnetCode : 0;
 }
 
 int InstanceCounters::Next_EDE_Instance(int objectType)
 {
-    for (size_t i = 0; i < std::size(objectTypes); ++i) {
-        if (objectTypes[i].number == objectType)
-            return m_next[i]++;
-    }
-    return m_next[0]++; // not a type number of the table: counted as Analog Input
+    // A number that is not a known type's is counted as Analog Input.
+    const ObjectTypes::Type* type = ObjectTypes::byBacnetCode(objectType);
+    return m_next[size_t(type ? type->id : ObjectTypes::Id::AnalogInput)]++;
 }
 
 QString EDE_Timestamp(const QDateTime& now)
@@ -264,9 +227,9 @@ QByteArray EDE23_ObjTypes_Bytes(const QList<TBACnet_EDE_Obj>& objects)
 {
     std::map<int, QString> names;
     for (const TBACnet_EDE_Obj& o : objects) {
-        for (const ObjectType& t : objectTypes) {
-            if (o.ObjectType == QString::number(t.number))
-                names[t.number] = QLatin1String(t.name);
+        for (const ObjectTypes::Type& t : ObjectTypes::all()) {
+            if (t.bacnetCode >= 0 && o.ObjectType == QString::number(t.bacnetCode))
+                names[t.bacnetCode] = QLatin1String(t.stored);
         }
     }
     return companionBytes(

@@ -1,4 +1,5 @@
 #pragma once
+#include "bacnet/ObjectTypes.h"
 #include "state/EdeLayout.h"
 
 #include <QByteArray>
@@ -51,7 +52,7 @@ public:
     int Next_EDE_Instance(int objectType);
 
 private:
-    std::array<int, 18> m_next {};
+    std::array<int, ObjectTypes::Count> m_next {};
 };
 
 // "hh:mm:ss dd/MM/yyyy" in local time, the year without padding from 10 on.

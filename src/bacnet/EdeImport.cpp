@@ -1,4 +1,5 @@
 #include "bacnet/EdeImport.h"
+#include "bacnet/ObjectTypes.h"
 
 #include "bacnet/MasterAccessCheck.h"
 #include "core/ReadFile.h"
@@ -300,79 +301,20 @@ bool importableType(int objectType) { return !objectTypeName(objectType).isEmpty
 
 QString objectTypeName(int objectType)
 {
-    switch (objectType) {
-    case 0:
-        return QStringLiteral("Analog Input");
-    case 1:
-        return QStringLiteral("Analog Output");
-    case 2:
-        return QStringLiteral("Analog Value");
-    case 3:
-        return QStringLiteral("Binary Input");
-    case 4:
-        return QStringLiteral("Binary Output");
-    case 5:
-        return QStringLiteral("Binary Value");
-    case 13:
-        return QStringLiteral("Multi-State Input");
-    case 14:
-        return QStringLiteral("Multi-State Output");
-    case 19:
-        return QStringLiteral("Multi-State Value");
-    case 21:
-        return QStringLiteral("Life Safety Point");
-    case 22:
-        return QStringLiteral("Life Safety Zone");
-    case 23:
-        return QStringLiteral("Accumulator");
-    case 45:
-        return QStringLiteral("Integer Value");
-    case 46:
-        return QStringLiteral("Large Analog Value");
-    case 48:
-        return QStringLiteral("Positive Integer Value");
-    default:
-        return QString();
-    }
+    const ObjectTypes::Type* type = ObjectTypes::byBacnetCode(objectType);
+    return type && type->masterName ? QString::fromLatin1(type->masterName) : QString();
 }
 
 int nByteOfType(int objectType)
 {
-    switch (objectType) {
-    case 3:
-    case 4:
-    case 5:
-        return 1;
-    case 21:
-    case 22:
-        return 2;
-    case 46:
-        return 8;
-    default:
-        return 4;
-    }
+    const ObjectTypes::Type* type = ObjectTypes::byBacnetCode(objectType);
+    return type && type->defaultLength > 0 ? type->defaultLength : 4;
 }
 
 QString dataTypeName(int objectType)
 {
-    switch (objectType) {
-    case 0:
-    case 1:
-    case 2:
-        return QStringLiteral("Real");
-    case 3:
-    case 4:
-    case 5:
-    case 21:
-    case 22:
-        return QStringLiteral("Enumerated");
-    case 45:
-        return QStringLiteral("Signed Int");
-    case 46:
-        return QStringLiteral("Double");
-    default: // 13, 14, 19, 23, 48
-        return QStringLiteral("Unsigned Int");
-    }
+    const ObjectTypes::Type* type = ObjectTypes::byBacnetCode(objectType);
+    return QLatin1String(type && type->presentValueType ? type->presentValueType : "Unsigned Int");
 }
 
 FillResult fillTables(

@@ -1,4 +1,5 @@
 #include "bacnet/MasterAccessCheck.h"
+#include "bacnet/ObjectTypes.h"
 
 #include "core/Numbers.h"
 
@@ -37,23 +38,8 @@ bool isPresentValue(const QString& property)
 // Size of the present value in the data area by object type; -1 when it has none fixed.
 int presentValueSize(int code)
 {
-    switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 10:
-        return 4;
-    case 6:
-    case 7:
-        return 1;
-    case 9:
-        return 8;
-    default:
-        return -1;
-    }
+    const ObjectTypes::Type* type = ObjectTypes::byMasterCode(code);
+    return type ? type->masterValueSize : -1;
 }
 
 struct ReadProperty {
@@ -68,19 +54,20 @@ ReadProperty readProperty(const QString& property, int code)
     if (isProprietaryProperty(property))
         return { true, -1 };
     const QString p = upperTrimmed(property);
-    const auto only = [code](std::initializer_list<int> codes) {
-        return std::find(codes.begin(), codes.end(), code) != codes.end();
-    };
+    // Which types have a property follows from their family; a proprietary type has none of them.
+    const ObjectTypes::Type* type = ObjectTypes::byMasterCode(code);
+    const auto family = [type](ObjectTypes::Family f) { return type && type->family == f; };
+    const bool accumulator = type && type->id == ObjectTypes::Id::Accumulator;
     if (p == QLatin1String("OBJECT IDENTIFIER (75)"))
         return { true, 4 };
     if (p == QLatin1String("UNITS (117)"))
-        return { !only({ 2, 3, 6, 7, 11, 13 }), 4 };
+        return { !family(ObjectTypes::Family::Binary) && !family(ObjectTypes::Family::MultiState), 4 };
     if (p == QLatin1String("SCALE (187)"))
-        return { only({ 1 }), 1 };
+        return { accumulator, 1 };
     if (p == QLatin1String("PRESCALE (185)"))
-        return { only({ 1 }), 5 };
+        return { accumulator, 5 };
     if (p == QLatin1String("POLARITY (84)"))
-        return { only({ 6, 7, 13 }), 1 };
+        return { family(ObjectTypes::Family::Binary), 1 };
     if (p == QLatin1String("EVENT STATE (36)"))
         return { true, 4 };
     if (p == QLatin1String("STATUS FLAGS (111)"))
@@ -88,7 +75,7 @@ ReadProperty readProperty(const QString& property, int code)
     if (p == QLatin1String("OBJECT TYPE (79)"))
         return { true, 2 };
     if (p == QLatin1String("NUMBER OF STATES (74)"))
-        return { only({ 2, 3, 11 }), 4 };
+        return { family(ObjectTypes::Family::MultiState), 4 };
     return {};
 }
 
@@ -96,24 +83,8 @@ ReadProperty readProperty(const QString& property, int code)
 // when the type has none (proprietary types take any).
 QString expectedDataType(int code)
 {
-    switch (code) {
-    case 3:
-    case 10:
-    case 11:
-        return QStringLiteral("Unsigned Int");
-    case 8:
-        return QStringLiteral("Signed Int");
-    case 5:
-    case 12:
-        return QStringLiteral("Real");
-    case 9:
-        return QStringLiteral("Double");
-    case 7:
-    case 13:
-        return QStringLiteral("Enumerated");
-    default:
-        return QString();
-    }
+    const ObjectTypes::Type* type = ObjectTypes::byMasterCode(code);
+    return type && type->inMasterWrite ? QString::fromLatin1(type->presentValueType) : QString();
 }
 
 // A failed check of a row: its text number (0: it passed) and the column at fault.
@@ -303,27 +274,10 @@ bool isDecimalNumber(const QString& text)
 
 int objectTypeCode(const QString& name)
 {
-    static const QList<std::pair<QLatin1String, int>> codes = {
-        { QLatin1String("ACCUMULATOR"), 1 },
-        { QLatin1String("MULTI-STATE INPUT"), 2 },
-        { QLatin1String("MULTI-STATE OUTPUT"), 3 },
-        { QLatin1String("ANALOG INPUT"), 4 },
-        { QLatin1String("ANALOG OUTPUT"), 5 },
-        { QLatin1String("BINARY INPUT"), 6 },
-        { QLatin1String("BINARY OUTPUT"), 7 },
-        { QLatin1String("INTEGER VALUE"), 8 },
-        { QLatin1String("LARGE ANALOG VALUE"), 9 },
-        { QLatin1String("POSITIVE INTEGER VALUE"), 10 },
-        { QLatin1String("MULTI-STATE VALUE"), 11 },
-        { QLatin1String("ANALOG VALUE"), 12 },
-        { QLatin1String("BINARY VALUE"), 13 },
-        { QLatin1String("LIFE SAFETY POINT"), 14 },
-        { QLatin1String("LIFE SAFETY ZONE"), 15 },
-    };
     const QString n = upperTrimmed(name);
-    for (const auto& [text, code] : codes) {
-        if (n == text)
-            return code;
+    for (const ObjectTypes::Type& type : ObjectTypes::all()) {
+        if (type.masterName && n == QString::fromLatin1(type.masterName).toUpper())
+            return type.masterCode;
     }
     const qint64 number = numberOrMinus1(n);
     return number >= 128 && number <= 1023 ? int(number) : 0;
@@ -332,7 +286,8 @@ int objectTypeCode(const QString& name)
 bool writableObjectType(int code)
 {
     // Inputs and accumulators are only read.
-    return code != 0 && code != 1 && code != 2 && code != 4 && code != 6;
+    const ObjectTypes::Type* type = ObjectTypes::byMasterCode(code);
+    return code != 0 && !(type && type->onlyRead);
 }
 
 int readPropertySize(const QString& property, int code)

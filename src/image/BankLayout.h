@@ -1,4 +1,5 @@
 #pragma once
+#include "bacnet/ObjectTypes.h"
 #include <QByteArray>
 #include <QString>
 
@@ -85,40 +86,42 @@ inline constexpr Field Fields[] = { FixedWord000, FixedWord004, FixedWord008, Fi
 // The object types in the order the object table groups them, with the
 // offset of each type's count (four bytes) in bank 1.
 struct ObjectTypeCount {
-    const char* name;
+    ObjectTypes::Id type;
     int countOffset;
 };
 inline constexpr ObjectTypeCount ObjectOrder[19] = {
-    { "ANALOG INPUT", 0x138 },
-    { "ANALOG OUT", 0x13C },
-    { "BINARY INPUT", 0x144 },
-    { "BINARY OUT", 0x148 },
-    { "LARGE ANALOG VALUE", 0x150 },
-    { "DATETIME VALUE", 0x154 },
-    { "POSITIVE INTEGER VALUE", 0x158 },
-    { "CHARACTERSTRING VALUE", 0x15C },
-    { "INTEGER VALUE", 0x160 },
-    { "MULTI STATE INPUT", 0x164 },
-    { "MULTI STATE OUTPUT", 0x168 },
-    { "MULTI STATE VALUE", 0x16C },
-    { "ANALOG VALUE", 0x140 },
-    { "BINARY VALUE", 0x14C },
-    { "LIFE SAFETY POINT", 0x170 },
-    { "LIFE SAFETY ZONE", 0x174 },
-    { "ACCESS DOOR", 0x178 },
-    { "ACCUMULATOR", 0x17C },
-    { "OCTET STRING", 0x700 },
+    { ObjectTypes::Id::AnalogInput, 0x138 },
+    { ObjectTypes::Id::AnalogOut, 0x13C },
+    { ObjectTypes::Id::BinaryInput, 0x144 },
+    { ObjectTypes::Id::BinaryOut, 0x148 },
+    { ObjectTypes::Id::LargeAnalogValue, 0x150 },
+    { ObjectTypes::Id::DatetimeValue, 0x154 },
+    { ObjectTypes::Id::PositiveIntegerValue, 0x158 },
+    { ObjectTypes::Id::CharacterstringValue, 0x15C },
+    { ObjectTypes::Id::IntegerValue, 0x160 },
+    { ObjectTypes::Id::MultiStateInput, 0x164 },
+    { ObjectTypes::Id::MultiStateOutput, 0x168 },
+    { ObjectTypes::Id::MultiStateValue, 0x16C },
+    { ObjectTypes::Id::AnalogValue, 0x140 },
+    { ObjectTypes::Id::BinaryValue, 0x14C },
+    { ObjectTypes::Id::LifeSafetyPoint, 0x170 },
+    { ObjectTypes::Id::LifeSafetyZone, 0x174 },
+    { ObjectTypes::Id::AccessDoor, 0x178 },
+    { ObjectTypes::Id::Accumulator, 0x17C },
+    { ObjectTypes::Id::OctetString, 0x700 },
 };
+static_assert(std::size(ObjectOrder) == ObjectTypes::Count, "every type has its place in the object table");
 
-// The type's place in ObjectOrder: its letters a to z in capitals match a
-// name there exactly; anything else is placed nowhere (-1).
+// The type's place in ObjectOrder: its letters a to z in capitals match the
+// stored name in capitals exactly; anything else is placed nowhere (-1).
 inline int objectTypeIndex(std::string_view type)
 {
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
     for (size_t t = 0; t < std::size(ObjectOrder); ++t) {
-        const std::string_view name(ObjectOrder[t].name);
+        const std::string_view name(ObjectTypes::of(ObjectOrder[t].type).stored);
         if (name.size() == type.size()
             && std::equal(type.begin(), type.end(), name.begin(),
-                [](char c, char n) { return (c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) == n; }))
+                [&upper](char c, char n) { return upper(c) == upper(n); }))
             return int(t);
     }
     return -1;

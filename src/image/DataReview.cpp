@@ -27,11 +27,7 @@ constexpr int MoreText = 2550;
 constexpr int PlacesShown = 12;
 
 // Binary objects hold one bit of their byte; the type as the compiler knows it.
-bool isBinaryType(int order)
-{
-    const std::string_view name(BankLayout::ObjectOrder[order].name);
-    return name == "BINARY INPUT" || name == "BINARY OUT" || name == "BINARY VALUE";
-}
+bool isBinaryType(int order) { return ObjectTypes::of(BankLayout::ObjectOrder[order].type).binary; }
 
 int clampToInt(qint64 value) { return int(std::clamp<qint64>(value, -1000000, 1000000)); }
 

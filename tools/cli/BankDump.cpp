@@ -113,7 +113,8 @@ void dumpBank1(JsonWriter& json, const QByteArray& image)
         field(json, image, 0, f);
     json.beginObject("object_counts");
     for (const ObjectTypeCount& t : ObjectOrder)
-        json.number(t.name, readNumber(image, t.countOffset, 4));
+        json.number(ObjectTypes::upperName(ObjectTypes::of(t.type)).toLatin1().constData(),
+            readNumber(image, t.countOffset, 4));
     json.endObject();
     const quint32 sum = checksum(image);
     const quint32 stored = read(image, Bank1::Checksum);
@@ -168,7 +169,7 @@ std::vector<QString> slotTypes(const QString& bank1Path)
     for (const ObjectTypeCount& t : ObjectOrder) {
         const quint32 count = std::min<quint32>(readNumber(bank1, t.countOffset, 4), SlotsShortNames);
         for (quint32 i = 0; i < count && types.size() < size_t(SlotsShortNames); ++i)
-            types.push_back(QString::fromLatin1(t.name));
+            types.push_back(ObjectTypes::upperName(ObjectTypes::of(t.type)));
     }
     return types;
 }

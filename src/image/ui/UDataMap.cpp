@@ -1,5 +1,7 @@
 #include "image/ui/UDataMap.h"
 
+#include "bacnet/ObjectTypes.h"
+
 #include "core/XmlFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -80,23 +82,11 @@ const QColor GridLine(0xe2, 0xe6, 0xea);
 const QColor TenLine(0xbf, 0xc6, 0xce);
 const QColor Ink(0x1b, 0x1f, 0x23);
 
-// The colour family of an object type: analog, binary, multi-state, integer
-// and counter, text/date/octets, safety and access.
+// The colour family of an object type as the review places it (its name in any letter case).
 int familyOf(const QString& type)
 {
-    const QString t = type.toUpper();
-    if (t.startsWith(QLatin1String("BINARY")))
-        return 1;
-    if (t.startsWith(QLatin1String("MULTI STATE")))
-        return 2;
-    if (t.contains(QLatin1String("INTEGER")) || t == QLatin1String("ACCUMULATOR"))
-        return 3;
-    if (t.contains(QLatin1String("CHARACTERSTRING")) || t.contains(QLatin1String("DATETIME"))
-        || t.contains(QLatin1String("OCTET")))
-        return 4;
-    if (t.startsWith(QLatin1String("LIFE SAFETY")) || t == QLatin1String("ACCESS DOOR"))
-        return 5;
-    return 0;
+    const ObjectTypes::Type* t = ObjectTypes::byUpperName(type.toUpper());
+    return int(t ? t->family : ObjectTypes::Family::Analog);
 }
 
 Table objectTable(int area) { return area == 0 ? Table::Read : Table::Write; }
