@@ -3,6 +3,7 @@
 // .exe beside the program. Built and run only in the Windows build.
 #include "bacnet/EdeImport.h"
 #include "core/XmlFile.h"
+#include "image/BankLayout.h"
 #include "image/ProjectCompile.h"
 #include "platform/Clock.h"
 #include "platform/ProcessLauncher.h"
