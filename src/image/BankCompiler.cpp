@@ -342,7 +342,23 @@ bool BankCompiler::compileRules(const QString& path, QString* error)
 
 namespace {
 
-enum ObjectColumn { DataType = 0, EngUnit = 1, Position = 2, Bit = 3, Length = 4, Mnemonic = 6 };
+// Where a column's value stands in a row's values (the columns count from 1).
+constexpr size_t valueIndex(BACnetSlave::Column column) { return size_t(column) - 1; }
+
+} // namespace
+
+BankImage::ObjectRowReading BankImage::readObjectRow(
+    const std::array<std::string_view, BACnetSlave::ColumnCount>& values)
+{
+    const auto value = [&values](BACnetSlave::Column column) { return values[valueIndex(column)]; };
+    return { objectTypeIndex(value(BACnetSlave::DataTypeColumn)),
+        Numbers::readLenient(value(BACnetSlave::EngUnitColumn)),
+        Numbers::readLenient(value(BACnetSlave::PositionColumn)),
+        Numbers::readLenient(value(BACnetSlave::BitColumn)),
+        Numbers::readLenient(value(BACnetSlave::LengthColumn)) };
+}
+
+namespace {
 
 // One object row as the document holds it, its numbers once read, and where it goes.
 struct ObjectRow {
@@ -353,6 +369,7 @@ struct ObjectRow {
     qint64 engUnit = 0;
     qint64 position = 0;
     qint64 length = 0;
+    qint64 bit = 0;
 };
 
 std::array<std::string_view, BACnetSlave::ColumnCount> views(const BACnetSlave::RowValues& values)
@@ -414,14 +431,17 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
     // leniently, and must stay so to keep the bytes: rows with blanks around a
     // number have always been compiled (the object check reads them alike).
     for (ObjectRow& r : rows) {
-        for (const auto& [column, name, number] : { std::tuple { EngUnit, "Eng_Unit", &r.engUnit },
-                 { Position, "Position", &r.position }, { Length, "Length", &r.length } }) {
-            const std::string_view text = r.values[column];
-            if (const std::optional<qint64> read = Numbers::readLenient(text)) {
-                *number = *read;
+        const BankImage::ObjectRowReading reading = BankImage::readObjectRow(r.values);
+        for (const auto& [column, name, number, target] :
+            { std::tuple { BACnetSlave::EngUnitColumn, "Eng_Unit", reading.engUnit, &r.engUnit },
+                { BACnetSlave::PositionColumn, "Position", reading.position, &r.position },
+                { BACnetSlave::LengthColumn, "Length", reading.length, &r.length } }) {
+            if (number) {
+                *target = *number;
                 continue;
             }
             if (error) {
+                const std::string_view text = r.values[valueIndex(column)];
                 *error = QStringLiteral("%1: row %2 of %3: \"%4\" is not an integer: \"%5\"")
                              .arg(path)
                              .arg(r.indexInTable + 1)
@@ -431,7 +451,8 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
             }
             return false;
         }
-        r.type = objectTypeIndex(r.values[DataType]);
+        r.type = reading.type;
+        r.bit = reading.bit.value_or(0);
     }
 
     // The slots hold the objects grouped by type in ObjectOrder, each group
@@ -463,7 +484,8 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
         write(m_slots, Object::EngUnit, r.engUnit, at);
         write(m_slots, Object::Length, r.length, at);
         write(m_slots, Object::Direction, r.table == BACnetTable::Read ? 0 : 1, at);
-        const int nameLength = writeName(m_names, m_nameCursor, r.values[Mnemonic], nameLimit);
+        const int nameLength
+            = writeName(m_names, m_nameCursor, r.values[valueIndex(BACnetSlave::MnemonicColumn)], nameLimit);
         if (nameLength == 0) {
             write(m_slots, Object::NameAddress, stringBase, at);
         } else {
@@ -472,7 +494,7 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
         }
         const int rowNumber = (r.table == BACnetTable::Read ? 0 : readCount) + r.indexInTable + 1;
         write(m_slots, Object::Row, rowNumber, at);
-        write(m_slots, Object::Bit, Numbers::readLenient(r.values[Bit]).value_or(0), at);
+        write(m_slots, Object::Bit, r.bit, at);
         ++m_counts[size_t(r.type)];
     }
     return true;

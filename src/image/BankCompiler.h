@@ -1,4 +1,5 @@
 #pragma once
+#include "bacnet/BACnetSlaveDocument.h"
 #include "image/BankFolder.h"
 #include "image/BankLayout.h"
 
@@ -6,6 +7,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 // The device's configuration image: the project's three documents compiled
 // into the two memory banks the update tool writes into the device.
@@ -22,6 +25,19 @@ struct Documents {
     // The three documents in a project folder.
     static Documents inProject(const QString& projectPath);
 };
+
+// One object row as the device takes it, for the compiler and the review
+// alike: its type's place in BankLayout::ObjectOrder (-1 for a type the
+// device does not know) and its numbers read leniently (none where the text
+// is not an integer). values are the row's seven values in column order.
+struct ObjectRowReading {
+    int type = -1;
+    std::optional<qint64> engUnit;
+    std::optional<qint64> position;
+    std::optional<qint64> bit;
+    std::optional<qint64> length;
+};
+ObjectRowReading readObjectRow(const std::array<std::string_view, BACnetSlave::ColumnCount>& values);
 
 } // namespace BankImage
 

@@ -203,27 +203,33 @@ void findRuleFindings(const QList<AreaRule>& rules, QList<Finding>& findings)
     }
 }
 
-// The rows of one table as the compiler reads them: numbers leniently, the
-// type in capitals; a row it would refuse is left out.
+// The rows of both tables as the compiler reads them; a row it would refuse
+// is left out.
 void collectObjects(const BACnetSlaveDocument& doc, QList<AreaObject>& objects, QList<int>& typeOfObject)
 {
     for (BACnetTable t : { BACnetTable::Read, BACnetTable::Write }) {
         const QList<BACnetObjectRow>& rows = doc.rows(t);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const BACnetObjectRow& r = rows.at(i);
-            const int order = BankLayout::objectTypeIndex(r.Data_Type.toUtf8().toStdString());
-            const std::optional<qint64> position = Numbers::readLenient(r.Position);
-            if (order < 0 || !position)
+            std::array<QByteArray, BACnetSlave::ColumnCount> utf8;
+            std::array<std::string_view, BACnetSlave::ColumnCount> values;
+            const QStringList cells = r.cells();
+            for (size_t c = 0; c < values.size(); ++c) {
+                utf8[c] = cells.at(qsizetype(c)).toUtf8();
+                values[c] = std::string_view(utf8[c].constData(), size_t(utf8[c].size()));
+            }
+            const BankImage::ObjectRowReading reading = BankImage::readObjectRow(values);
+            if (reading.type < 0 || !reading.position)
                 continue;
-            const bool binary = isBinaryType(order);
+            const bool binary = isBinaryType(reading.type);
             AreaObject o { { t == BACnetTable::Read ? Table::Read : Table::Write, int(i + 1) }, r.Data_Type,
-                r.Mnemonic, clampToInt(*position), 1, 0, binary, true };
+                r.Mnemonic, clampToInt(*reading.position), 1, 0, binary, true };
             if (binary)
-                o.bit = clampToInt(Numbers::readLenient(r.Bit).value_or(0));
+                o.bit = clampToInt(reading.bit.value_or(0));
             else
-                o.length = clampToInt(Numbers::readLenient(r.Length).value_or(0));
+                o.length = clampToInt(reading.length.value_or(0));
             objects.append(o);
-            typeOfObject.append(order);
+            typeOfObject.append(reading.type);
         }
     }
 }
