@@ -1,5 +1,6 @@
 #include "bacnet/EdeExport.h"
 #include "bacnet/ObjectTypes.h"
+#include "state/DeviceFacts.h"
 
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EngineeringUnits.h"
@@ -87,7 +88,7 @@ bool Read_EDE_Device(const QString& parGenPath, EdeDevice& device, QString* erro
     if (const auto instance = parGen.stored(instanceElement))
         device.instance = *instance;
     if (parGen.longObjectNames())
-        device.nameLength = 32;
+        device.nameLength = DeviceFacts::LongNameLength;
     return true;
 }
 

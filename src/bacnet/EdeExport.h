@@ -1,5 +1,6 @@
 #pragma once
 #include "bacnet/ObjectTypes.h"
+#include "state/DeviceFacts.h"
 #include "state/EdeLayout.h"
 
 #include <QByteArray>
@@ -34,7 +35,7 @@ struct TBACnet_EDE_Obj {
 // What the export takes from the parameter document.
 struct EdeDevice {
     QString instance; // BACnet/IP or MS/TP device instance, as stored
-    int nameLength = 16; // 32 with the 32-character description option
+    int nameLength = DeviceFacts::NameLength; // longer with the 32-character description option
 };
 
 // A missing document or element leaves the defaults. False, with the

@@ -9,6 +9,7 @@
 
 #include "core/ReadFile.h"
 #include "core/XmlFile.h"
+#include "state/DeviceFacts.h"
 #include "state/DocumentNames.h"
 
 #include <QDir>
@@ -133,13 +134,13 @@ void BankCompiler::reset()
     write(m_bank1, Bank1::FixedWord008, 0);
     write(m_bank1, Bank1::FixedWord00C, 9600);
     for (int i = 0; i < 4; ++i) {
-        writeByte(m_bank1, Bank1::DeviceIpAddress, i, std::array { 192, 168, 2, 205 }[size_t(i)]);
+        writeByte(m_bank1, Bank1::DeviceIpAddress, i, DeviceFacts::DefaultAddress[i]);
         writeByte(m_bank1, Bank1::SubnetMask, i, i < 3 ? 255 : 0);
         writeByte(m_bank1, Bank1::DefaultGateway, i, 255);
     }
-    write(m_bank1, Bank1::FixedPort034, 10000);
-    write(m_bank1, Bank1::FixedPort036, 10001);
-    write(m_bank1, Bank1::FixedPort038, 10001);
+    write(m_bank1, Bank1::FixedPort034, DeviceFacts::ApplicationPort);
+    write(m_bank1, Bank1::FixedPort036, DeviceFacts::SecondPort);
+    write(m_bank1, Bank1::FixedPort038, DeviceFacts::SecondPort);
     write(m_bank1, Bank1::ObjectTableAddress, ObjectTableAddress);
     for (int i = 0; i < Bank1::FixedBytes1B4.size; ++i)
         writeByte(m_bank1, Bank1::FixedBytes1B4, i, 8);
@@ -473,7 +474,7 @@ bool BankCompiler::compileObjects(const QString& path, QString* error)
     }
 
     const int slotCount = m_names32 ? SlotsLongNames : SlotsShortNames;
-    const int nameLimit = m_names32 ? 32 : 16;
+    const int nameLimit = DeviceFacts::nameLength(m_names32);
     const quint32 stringBase = nameAreaAddress(slotCount);
     // Objects beyond the table are left out; the device would not see them.
     const int placed = std::min(int(order.size()), slotCount);

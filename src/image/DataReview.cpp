@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "image/BankLayout.h"
 #include "parameters/ParGenDocument.h"
+#include "state/DeviceFacts.h"
 #include "texts/LangTable.h"
 
 #include <QHash>
@@ -280,7 +281,7 @@ QList<AreaRule> collectRules(const LoRaAccessRules& rules)
 Result review(const BACnetSlaveDocument& objects, const LoRaAccessRules& rules, bool descLength)
 {
     Result result;
-    result.nameLimit = descLength ? 32 : 16;
+    result.nameLimit = DeviceFacts::nameLength(descLength);
     QList<int> typeOfObject;
     collectObjects(objects, result.objects, typeOfObject);
     result.rules = collectRules(rules);

@@ -2,6 +2,7 @@
 #include "bacnet/BACnetSlaveDocument.h"
 #include "image/BankCompiler.h"
 #include "lorawan/LoRaAccessDocument.h"
+#include "state/DeviceFacts.h"
 
 #include <QList>
 #include <QString>
@@ -73,7 +74,7 @@ struct Result {
     QList<AreaObject> objects; // read table first, then write, each by row
     QList<AreaRule> rules; // uplink first, then downlink, each by row
     QList<Finding> findings; // by kind, then table, then row
-    int nameLimit = 16; // characters of a name the image keeps
+    int nameLimit = DeviceFacts::NameLength; // characters of a name the image keeps
     // Why a document could not be read, one per such document with its
     // name; the review then covers what was read of it.
     QStringList errors;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/StartProgram.h"
 #include <QtGlobal>
 
 class Dialogs;
@@ -19,5 +20,5 @@ struct Services {
     HttpGet* http = nullptr;
     IcmpEcho* icmp = nullptr;
     // How long Start_Program waits for the program it started.
-    qint64 programWaitLimitMs = 150000;
+    qint64 programWaitLimitMs = ProgramWaitLimitMs;
 };

@@ -6,6 +6,10 @@
 class Clock;
 class ProcessLauncher;
 
+// How long the update waits for the program it started before it goes on
+// without it.
+inline constexpr qint64 ProgramWaitLimitMs = 150000;
+
 // How a program run by Start_Program went.
 struct ProgramRun {
     enum class Outcome { NotStarted, Ended, StillRunning };
@@ -21,5 +25,5 @@ struct ProgramRun {
 // event loop run (Clock::waitMs), so the caller's windows stay alive. Without
 // whileWaiting the wait blocks.
 ProgramRun Start_Program(ProcessLauncher& launcher, Clock& clock, const QString& NomeSW,
-    const QString& Parameter, bool tipo, qint64 waitLimitMs = 150000,
+    const QString& Parameter, bool tipo, qint64 waitLimitMs = ProgramWaitLimitMs,
     const std::function<void(qint64 waitedMs)>& whileWaiting = {});

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/DeviceFacts.h"
 #include "state/EdeLayout.h"
 #include "texts/LangTable.h"
 
@@ -18,7 +19,7 @@ struct AppState {
     QString Project_Path; // empty: no configuration is open
     QStringList Doc_Paths; // one per DocumentNames::all(), in that order
 
-    QString Device_IP = QStringLiteral("192.168.2.205");
+    QString Device_IP = DeviceFacts::defaultAddressText();
     QString Language_Name = QStringLiteral("English");
     bool Enable_Internet = false;
     bool Enable_Update = false;

@@ -1,4 +1,5 @@
 #include "update/UpdateScript.h"
+#include "state/DeviceFacts.h"
 
 #include "core/Numbers.h"
 #include "core/XmlFile.h"
@@ -85,7 +86,7 @@ QByteArray build(const Input& in)
         QStringLiteral("%1 - %2 - Net_Flasher")
             .arg(QString::fromLatin1(Identity::Maker_Host), QString::fromLatin1(Identity::SW_Code)));
     addText(root, "IP_Address_Dev", in.deviceAddress);
-    addText(root, "Application_Port", "10000");
+    addText(root, "Application_Port", QString::number(DeviceFacts::ApplicationPort));
     addText(root, "Boot_Port", "2008");
     addText(root, "Boot_Port_Sec", "2007");
     addText(root, "Address_Protection", "0x07800");

@@ -2,6 +2,8 @@
 #include "Gallery.h"
 #include "GalleryContext.h"
 
+#include "platform/StartProgram.h"
+#include "state/DeviceFacts.h"
 #include "update/UpdateScript.h"
 #include "update/ui/ToolWaitDialog.h"
 #include "update/ui/UBoot.h"
@@ -18,7 +20,7 @@ namespace {
 TFBoot* openUpdateWindow(GalleryContext& ctx)
 {
     ctx.openConfiguration(QStringLiteral("Office_Building_North"));
-    ctx.state.Device_IP = QStringLiteral("192.168.2.205");
+    ctx.state.Device_IP = DeviceFacts::defaultAddressText();
     TFBoot* boot = ctx.windows->boot();
     boot->BACnetType = 1;
     boot->show();
@@ -67,7 +69,7 @@ GalleryRegistrar toolWait(
          TFBoot* boot = ctx.windows->boot();
          boot->show();
          const QString tool = UpdateScript::toolPath(ctx.state.Program_Dir);
-         boot->W_Tool_Wait->begin(QFileInfo(tool).fileName(), 150000);
+         boot->W_Tool_Wait->begin(QFileInfo(tool).fileName(), ProgramWaitLimitMs);
          boot->W_Tool_Wait->setElapsed(37000);
          return boot->W_Tool_Wait;
      } });
