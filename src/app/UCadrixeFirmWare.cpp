@@ -6,6 +6,7 @@
 #include "app/Windows.h"
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
 #include "core/ReadFile.h"
+#include "image/DataMapTexts.h"
 #include "image/ui/UDataMap.h"
 #include "lorawan/ui/ULoRa_Set_Access.h"
 #include "parameters/ui/UParGen.h"
@@ -20,6 +21,7 @@
 #include "state/Identity.h"
 #include "state/Settings.h"
 #include "state/VersionCheck.h"
+#include "texts/MainWindowTexts.h"
 #include "texts/QtTranslations.h"
 
 #include <QCloseEvent>
@@ -112,7 +114,8 @@ void TFCadrixeFirmWare::FormCreate(const QString& programDir)
     if (!settingsError.isEmpty())
         keepDamagedSettings(settingsError);
     if (!languageError.isEmpty())
-        m_services.dialogs->warning(this, m_state.text(2642) + languageError);
+        m_services.dialogs->warning(
+            this, m_state.text(MainWindowText::LanguageFallsBackToEnglish) + languageError);
 }
 
 void TFCadrixeFirmWare::keepDamagedSettings(const QString& reason)
@@ -122,12 +125,14 @@ void TFCadrixeFirmWare::keepDamagedSettings(const QString& reason)
     QString error;
     m_damagedSettingsInPlace = !Settings::keepDamaged(m_state, &error);
     if (m_damagedSettingsInPlace)
-        m_services.dialogs->warning(
-            this, m_state.text(2641) + QStringLiteral("\n\n") + reason + QLatin1Char('\n') + error);
+        m_services.dialogs->warning(this,
+            m_state.text(MainWindowText::SettingsDamagedNotRenamed) + QStringLiteral("\n\n") + reason
+                + QLatin1Char('\n') + error);
     else
         m_services.dialogs->warning(this,
-            m_state.text(2640) + QDir::toNativeSeparators(Settings::damagedFilePath(m_state))
-                + QStringLiteral("\n\n") + reason);
+            m_state.text(MainWindowText::SettingsDamagedKept)
+                + QDir::toNativeSeparators(Settings::damagedFilePath(m_state)) + QStringLiteral("\n\n")
+                + reason);
 }
 
 void TFCadrixeFirmWare::buildLayout()
@@ -294,38 +299,38 @@ void TFCadrixeFirmWare::buildLayout()
 
 void TFCadrixeFirmWare::Set_Lang()
 {
-    L_Begin->setText(m_state.text(0));
+    L_Begin->setText(m_state.text(MainWindowText::Begin));
     for (int i = 0; i < 8; ++i)
-        L_Step[i]->setText(m_state.text(1 + i));
-    Btn_Info->setToolTip(m_state.text(12));
-    Btn_Opz->setToolTip(m_state.text(13));
-    Btn_Close->setToolTip(m_state.text(14));
-    Btn_New->setText(m_state.text(15));
-    Btn_New->setToolTip(m_state.text(22));
-    Btn_Open->setText(m_state.text(16));
-    Btn_Open->setToolTip(m_state.text(23));
-    Btn_Prm_Gen->setText(m_state.text(20));
-    Btn_Prm_Gen->setToolTip(m_state.text(24));
-    Btn_LoRaWAN_Access->setText(m_state.text(21));
-    Btn_LoRaWAN_Access->setToolTip(m_state.text(25));
-    Btn_BACnet_SetAccess->setText(m_state.text(27));
-    Btn_BACnet_SetAccess->setToolTip(m_state.text(28));
-    Btn_Data_Map->setText(m_state.text(2530));
-    Btn_Data_Map->setToolTip(m_state.text(2531));
+        L_Step[i]->setText(m_state.text(MainWindowText::Step1 + i));
+    Btn_Info->setToolTip(m_state.text(MainWindowText::InformationHint));
+    Btn_Opz->setToolTip(m_state.text(MainWindowText::OptionsHint));
+    Btn_Close->setToolTip(m_state.text(MainWindowText::CloseHint));
+    Btn_New->setText(m_state.text(MainWindowText::NewConfiguration));
+    Btn_New->setToolTip(m_state.text(MainWindowText::NewConfigurationHint));
+    Btn_Open->setText(m_state.text(MainWindowText::OpenConfiguration));
+    Btn_Open->setToolTip(m_state.text(MainWindowText::OpenConfigurationHint));
+    Btn_Prm_Gen->setText(m_state.text(MainWindowText::SetCommunication));
+    Btn_Prm_Gen->setToolTip(m_state.text(MainWindowText::SetCommunicationHint));
+    Btn_LoRaWAN_Access->setText(m_state.text(MainWindowText::SetLoRaWANAccess));
+    Btn_LoRaWAN_Access->setToolTip(m_state.text(MainWindowText::SetLoRaWANAccessHint));
+    Btn_BACnet_SetAccess->setText(m_state.text(MainWindowText::SetBACnetAccess));
+    Btn_BACnet_SetAccess->setToolTip(m_state.text(MainWindowText::SetBACnetAccessHint));
+    Btn_Data_Map->setText(m_state.text(DataMapText::MainWindowButton));
+    Btn_Data_Map->setToolTip(m_state.text(DataMapText::MainWindowButtonHint));
     Btn_BACnet_EDE_File->setText(QStringLiteral("BACnet EDE File"));
-    Btn_CreateBin->setText(m_state.text(17));
-    Btn_CreateBin->setToolTip(m_state.text(26));
+    Btn_CreateBin->setText(m_state.text(MainWindowText::UpdateDevice));
+    Btn_CreateBin->setToolTip(m_state.text(MainWindowText::UpdateDeviceHint));
     setConfigurationFrame();
 }
 
 void TFCadrixeFirmWare::setConfigurationFrame()
 {
     if (m_state.isProjectOpen()) {
-        L_Name_Conf->setText(m_state.text(11));
+        L_Name_Conf->setText(m_state.text(MainWindowText::OpenedConfiguration));
         L_Name_Conf_L2->setText(m_state.Project_Name);
     } else {
-        L_Name_Conf->setText(m_state.text(9));
-        L_Name_Conf_L2->setText(m_state.text(10));
+        L_Name_Conf->setText(m_state.text(MainWindowText::NoConfiguration));
+        L_Name_Conf_L2->setText(m_state.text(MainWindowText::NoConfigurationHint));
     }
 }
 
@@ -355,7 +360,7 @@ void TFCadrixeFirmWare::Btn_Click(QObject* sender)
             applyTimerOptions();
         }
     } else if (!m_state.isProjectOpen()) {
-        m_services.dialogs->error(this, m_state.text(18));
+        m_services.dialogs->error(this, m_state.text(MainWindowText::ProjectNotValid));
     } else if (sender == Btn_Prm_Gen) {
         if (m_windows)
             m_windows->parGen()->exec();
@@ -446,7 +451,8 @@ void TFCadrixeFirmWare::Timer_UpdateTimer()
     m_versionChecked = true;
     if (newer) {
         LL_Update->setText(QStringLiteral("<a href=\"%1\" style=\"color:#ffd75e\">%2</a>")
-                               .arg(MakerSite::downloadPage(), m_state.text(19).toHtmlEscaped()));
+                               .arg(MakerSite::downloadPage(),
+                                   m_state.text(MainWindowText::NewVersionAvailable).toHtmlEscaped()));
         LL_Update->show();
     } else {
         LL_Update->hide();

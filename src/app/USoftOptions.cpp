@@ -6,6 +6,8 @@
 #include "platform/UrlOpener.h"
 #include "state/AppState.h"
 #include "state/VersionCheck.h"
+#include "texts/MainWindowTexts.h"
+#include "texts/OptionsTexts.h"
 #include "texts/QtTranslations.h"
 #include "widgets/HeaderStrip.h"
 
@@ -219,23 +221,24 @@ void TFSoftOptions::buildLayout()
 
 void TFSoftOptions::Set_Lang()
 {
-    setWindowTitle(m_state.text(300));
-    m_header->L_SW_Desc->setText(m_state.text(301));
-    PC_Options->setTabText(0, m_state.text(302));
-    PC_Options->setTabText(1, m_state.text(303));
-    PC_Options->setTabText(2, m_state.text(319));
+    setWindowTitle(m_state.text(OptionsText::WindowTitle));
+    m_header->L_SW_Desc->setText(m_state.text(OptionsText::Heading));
+    PC_Options->setTabText(0, m_state.text(OptionsText::LanguageTab));
+    PC_Options->setTabText(1, m_state.text(OptionsText::ConnectionTab));
+    PC_Options->setTabText(2, m_state.text(OptionsText::SoftwareTab));
     // Update_Lang_Page completes both labels whenever the page is shown.
-    L_Sel_Lang->setText(m_state.text(304));
-    L_Page_Lang->setText(m_state.text(305) + QStringLiteral("1") + m_state.text(306) + QStringLiteral("1"));
-    Btn_Prev->setText(m_state.text(307));
-    Btn_Next->setText(m_state.text(308));
-    CB_En_Con->setText(m_state.text(309));
-    CB_Update->setText(m_state.text(310));
-    Btn_Check_Update->setText(m_state.text(311));
-    Btn_OK->setText(m_state.text(312));
-    Btn_Cancel->setText(m_state.text(313));
-    CB_Soft_Set_Jump_Table->setText(m_state.text(320));
-    CB_DoubleClick_Auto_Size->setText(m_state.text(321));
+    L_Sel_Lang->setText(m_state.text(OptionsText::SelectedLanguage));
+    L_Page_Lang->setText(m_state.text(OptionsText::Page) + QStringLiteral("1")
+        + m_state.text(OptionsText::PageOf) + QStringLiteral("1"));
+    Btn_Prev->setText(m_state.text(OptionsText::Previous));
+    Btn_Next->setText(m_state.text(OptionsText::Next));
+    CB_En_Con->setText(m_state.text(OptionsText::EnableInternet));
+    CB_Update->setText(m_state.text(OptionsText::CheckUpdateAtStart));
+    Btn_Check_Update->setText(m_state.text(OptionsText::CheckUpdate));
+    Btn_OK->setText(m_state.text(OptionsText::Ok));
+    Btn_Cancel->setText(m_state.text(OptionsText::Cancel));
+    CB_Soft_Set_Jump_Table->setText(m_state.text(OptionsText::EnterJumps));
+    CB_DoubleClick_Auto_Size->setText(m_state.text(OptionsText::DoubleClickAutoSize));
 }
 
 void TFSoftOptions::showEvent(QShowEvent* event)
@@ -299,9 +302,9 @@ QString TFSoftOptions::slotLanguage(int slot) const
 
 void TFSoftOptions::Update_Lang_Page(int Num_Page)
 {
-    L_Sel_Lang->setText(m_state.text(304) + Language_In_Use);
-    L_Page_Lang->setText(
-        m_state.text(305) + QString::number(Num_Page) + m_state.text(306) + QString::number(pageCount()));
+    L_Sel_Lang->setText(m_state.text(OptionsText::SelectedLanguage) + Language_In_Use);
+    L_Page_Lang->setText(m_state.text(OptionsText::Page) + QString::number(Num_Page)
+        + m_state.text(OptionsText::PageOf) + QString::number(pageCount()));
     Btn_Prev->setVisible(Num_Page != 1);
     Btn_Next->setVisible(Num_Page != pageCount());
     const int shown = qMin(SlotCount, int(SL_Languages.size()) - SlotCount * (Num_Page - 1));
@@ -366,8 +369,8 @@ void TFSoftOptions::LangClick(int slot)
     if (slot < 1 || slot > SlotCount || index >= SL_Languages.size())
         return;
     const QString name = slotLanguage(slot);
-    const QString question
-        = m_state.text(316) + Language_In_Use + m_state.text(317) + name + m_state.text(318);
+    const QString question = m_state.text(OptionsText::ChangeLanguageFrom) + Language_In_Use
+        + m_state.text(OptionsText::ChangeLanguageTo) + name + m_state.text(OptionsText::ChangeLanguageEnd);
     if (!m_services.dialogs->questionYesNo(this, question))
         return;
     // The texts change now; the stored language only on OK. The new table
@@ -376,14 +379,14 @@ void TFSoftOptions::LangClick(int slot)
     QString chosen = name;
     const QString error = Select_Language(table, m_state.Language_Dir, chosen);
     if (!error.isEmpty() && chosen != name) {
-        m_services.dialogs->warning(this, m_state.text(2643) + error);
+        m_services.dialogs->warning(this, m_state.text(OptionsText::LanguageKept) + error);
         return;
     }
     // English stays a way back: an English file that cannot be read leaves
     // the built-in wording. A file gone since the list was made falls back
     // to English too, which is then the language in use.
     if (!error.isEmpty())
-        m_services.dialogs->warning(this, m_state.text(2642) + error);
+        m_services.dialogs->warning(this, m_state.text(MainWindowText::LanguageFallsBackToEnglish) + error);
     Language_In_Use = chosen;
     m_state.Lang_Table = std::move(table);
     useQtTranslations(chosen);
@@ -413,13 +416,13 @@ void TFSoftOptions::Btn_Check_UpdateClick()
     QApplication::restoreOverrideCursor();
     if (newer) {
         LL_Check_Update->setTextFormat(Qt::RichText);
-        LL_Check_Update->setText(
-            QStringLiteral("<a href=\"%1\">%2</a>")
-                .arg(MakerSite::downloadPage().toHtmlEscaped(), m_state.text(314).toHtmlEscaped()));
+        LL_Check_Update->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                                     .arg(MakerSite::downloadPage().toHtmlEscaped(),
+                                         m_state.text(OptionsText::NewVersionAvailable).toHtmlEscaped()));
         LL_Check_Update->setCursor(Qt::PointingHandCursor);
     } else {
         LL_Check_Update->setTextFormat(Qt::PlainText);
-        LL_Check_Update->setText(m_state.text(315));
+        LL_Check_Update->setText(m_state.text(OptionsText::NoUpdate));
         LL_Check_Update->unsetCursor();
     }
     LL_Check_Update->show();

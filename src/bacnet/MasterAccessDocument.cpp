@@ -1,6 +1,7 @@
 #include "bacnet/MasterAccessDocument.h"
 
 #include "bacnet/BACnetSlaveDocument.h"
+#include "bacnet/MasterAccessTexts.h"
 #include "core/XmlFile.h"
 #include "parameters/ParGenDocument.h"
 #include "texts/LangTable.h"
@@ -178,8 +179,8 @@ Document usedRows(const Document& tables, int bacnetType)
 QStringList Opening::capacityWarnings(const LangTable& texts) const
 {
     QStringList warnings;
-    for (auto [notLoaded, tableName] :
-        { std::pair { readNotLoaded, 1306 }, std::pair { writeNotLoaded, 1307 } }) {
+    for (auto [notLoaded, tableName] : { std::pair { readNotLoaded, MasterAccessText::ReadTab },
+             std::pair { writeNotLoaded, MasterAccessText::WriteTab } }) {
         if (notLoaded > 0)
             warnings.append(BACnetSlave::capacityWarning(texts, texts.text(tableName), TableRows, notLoaded));
     }

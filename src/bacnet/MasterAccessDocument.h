@@ -118,7 +118,8 @@ Document usedRows(const Document& tables, int bacnetType);
 // What the master editor opens with.
 struct Opening {
     QString error; // the parameter document or the rules cannot be read: the editor does not open
-    bool typeMissing = false; // the parameter document holds no master type: type 0, and text 1357 says so
+    bool typeMissing
+        = false; // the parameter document holds no master type: type 0, and MasterTypeNotSet says so
     int bacnetType = 0;
     Document tables; // TableRows rows each: the document's rows, then enabled empty rows
     int readNotLoaded = 0; // rows of the document beyond the tables, left out

@@ -1,4 +1,6 @@
 // English wording of the engineering-unit picker.
+#include "bacnet/UnitPickerTexts.h"
+
 #include "texts/DefaultTexts.h"
 
 namespace DefaultTexts {
@@ -6,15 +8,15 @@ namespace DefaultTexts {
 namespace {
 
 const Entry entries[] = {
-    { 1600, "Select the BACnet Engineering Unit" },
-    { 1601, "Select the BACnet Engineering Unit" },
-    { 1602, "OK" },
-    { 1603, "Cancel" },
-    { 1604, "Selected BACnet Engineering Unit" },
-    { 1605, "Select a New BACnet Engineering Unit" },
-    { 1606, "Select the Type" },
-    { 1607, "Select Unit" },
-    { 1608, "Select Engineering Unit" },
+    { UnitPickerText::WindowTitle, "Select the BACnet Engineering Unit" },
+    { UnitPickerText::Heading, "Select the BACnet Engineering Unit" },
+    { UnitPickerText::Ok, "OK" },
+    { UnitPickerText::Cancel, "Cancel" },
+    { UnitPickerText::SelectedUnit, "Selected BACnet Engineering Unit" },
+    { UnitPickerText::NewUnit, "Select a New BACnet Engineering Unit" },
+    { UnitPickerText::TypeLabel, "Select the Type" },
+    { UnitPickerText::UnitLabel, "Select Unit" },
+    { UnitPickerText::SelectButton, "Select Engineering Unit" },
 };
 
 const Registration registration(entries);

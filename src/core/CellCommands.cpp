@@ -186,7 +186,7 @@ CellPasteResult Grid_Paste_Cells(TableData& table, const QList<GridCell>& select
             continue;
         lastRow = w.row;
         if (Grid_Row_In_Use(table, w.row)) {
-            if (!confirmOverwrite(CellPasteOverwriteQuestion))
+            if (!confirmOverwrite(RowCommandText::CellPasteOverwriteQuestion))
                 return {};
             break;
         }

@@ -95,8 +95,10 @@ struct CellPasteResult {
     QList<GridCell> written;
 };
 
-// Text number of the question asked before rows in use are overwritten.
-constexpr int CellPasteOverwriteQuestion = 2505;
+namespace RowCommandText {
+// Asked before rows in use are overwritten.
+inline constexpr int CellPasteOverwriteQuestion = 2505;
+} // namespace RowCommandText
 
 // Pastes `text` onto the selected cells, `selection` (the current cell when
 // no other is selected), over `columns` (the visible columns in ascending
@@ -106,7 +108,7 @@ constexpr int CellPasteOverwriteQuestion = 2505;
 //   over `columns` and down; the selection must then be one block.
 // Nothing changes unless every cell fits and is accepted by rule(column);
 // the first cell that is not, from the top left, is named. When a target row
-// is in use, confirmOverwrite(CellPasteOverwriteQuestion) is asked once
+// is in use, confirmOverwrite(RowCommandText::CellPasteOverwriteQuestion) is asked once
 // first. Ragged rows are padded with empty cells, so the block pasted is a
 // rectangle.
 CellPasteResult Grid_Paste_Cells(TableData& table, const QList<GridCell>& selection,

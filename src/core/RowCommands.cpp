@@ -44,9 +44,9 @@ int pasteErrorText(PasteResult result)
 {
     switch (result) {
     case PasteResult::NoCopy:
-        return 1102;
+        return RowCommandText::PasteNothingCopied;
     case PasteResult::WrongColumnCount:
-        return 1101;
+        return RowCommandText::PasteWrongColumns;
     case PasteResult::Pasted:
     case PasteResult::Declined:
         break;
@@ -63,7 +63,7 @@ PasteResult Grid_Paste_Row(TableData& table, int row, bool copied, const QString
         return PasteResult::WrongColumnCount;
     if (row < 1 || row > table.rowCount())
         return PasteResult::Declined;
-    if (Grid_Row_In_Use(table, row) && !confirmOverwrite(PasteOverwriteQuestion))
+    if (Grid_Row_In_Use(table, row) && !confirmOverwrite(RowCommandText::PasteOverwriteQuestion))
         return PasteResult::Declined;
     table.setRow(row, Row_Clipboard);
     return PasteResult::Pasted;

@@ -32,14 +32,22 @@ enum class PasteResult {
     WrongColumnCount, // the copy comes from a table with other columns
 };
 
+// The texts Paste Row asks and refuses with, named here below the text table;
+// the rest of their list is named in texts/RowCommandTexts.h.
+namespace RowCommandText {
+// Asked before overwriting a row in use.
+inline constexpr int PasteOverwriteQuestion = 1100;
+// The copy comes from a table with other columns.
+inline constexpr int PasteWrongColumns = 1101;
+// No row of this table was copied.
+inline constexpr int PasteNothingCopied = 1102;
+} // namespace RowCommandText
+
 // Text number of the error to show for a refused paste; 0 when there is none.
 int pasteErrorText(PasteResult result);
 
-// Text number of the question asked before overwriting a row in use.
-constexpr int PasteOverwriteQuestion = 1100;
-
 // Pastes the clipboard into `row`. `copied` says whether the clipboard holds
-// a row of this table. confirmOverwrite(PasteOverwriteQuestion) is asked when
+// a row of this table. confirmOverwrite(RowCommandText::PasteOverwriteQuestion) is asked when
 // the row is in use and must return true for Yes.
 PasteResult Grid_Paste_Row(TableData& table, int row, bool copied, const QStringList& Row_Clipboard,
     const std::function<bool(int questionText)>& confirmOverwrite);

@@ -1,6 +1,7 @@
 #include "image/BankFolder.h"
 
 #include "core/XmlFile.h"
+#include "image/BankFolderTexts.h"
 #include "texts/LangTable.h"
 
 #include <QDir>
@@ -251,8 +252,8 @@ QString BinLock::take(const LangTable& texts, std::chrono::milliseconds wait)
 {
     if (!m_lock.tryLock(wait)) {
         if (m_lock.error() == QLockFile::LockFailedError)
-            return texts.text(2600);
-        return texts.text(2601)
+            return texts.text(BankFolderText::LockedByOther);
+        return texts.text(BankFolderText::LockFailed)
             + QDir::toNativeSeparators(QDir(m_projectPath).filePath(QStringLiteral("bin.lock")));
     }
     QString error;

@@ -51,8 +51,9 @@ public:
 
     // Takes the lock, waiting up to wait while another program holds it, then
     // clears what an interrupted replacement left. Returns the message that
-    // stops the caller (text 2600 while another program holds the lock, text
-    // 2601 when the lock file cannot be made), or an empty text.
+    // stops the caller (BankFolderText::LockedByOther while another program
+    // holds the lock, LockFailed when the lock file cannot be made), or an
+    // empty text.
     QString take(const LangTable& texts, std::chrono::milliseconds wait = Wait);
     // Why take() failed: QLockFile::LockFailedError while another program
     // holds the lock, NoError when the lock was taken.

@@ -1,4 +1,6 @@
 // English wording of the bank folder's lock.
+#include "image/BankFolderTexts.h"
+
 #include "texts/DefaultTexts.h"
 
 namespace DefaultTexts {
@@ -6,10 +8,10 @@ namespace DefaultTexts {
 namespace {
 
 const Entry entries[] = {
-    { 2600,
+    { BankFolderText::LockedByOther,
         "The bank files of this configuration are being written by another compilation. Try again when it "
         "has finished." },
-    { 2601, "The bank files of this configuration cannot be locked: " },
+    { BankFolderText::LockFailed, "The bank files of this configuration cannot be locked: " },
 };
 
 const Registration registration(entries);

@@ -1,5 +1,6 @@
 #include "lorawan/LoRaAccessCheck.h"
 
+#include "lorawan/LoRaAccessTexts.h"
 #include "parameters/ParGenDocument.h"
 
 using namespace LoRaAccess;
@@ -15,11 +16,9 @@ constexpr int LowestTime = 30;
 constexpr int HighestTime = 86400;
 constexpr int HighestPort = 223;
 
-constexpr int RowText = 1243; // "Error row "
-
 std::optional<Failure> fail(CheckedTable table, int row, int column, int text, const QString& appended = {})
 {
-    return Failure::inRow(RowText, row, text, appended).at(table, column);
+    return Failure::inRow(LoRaAccessText::ErrorRow, row, text, appended).at(table, column);
 }
 
 // What an empty row of a rules table holds: any Enable, unticked boxes, and
@@ -66,17 +65,17 @@ std::optional<Failure> LoRaAccess::check(const LoRaAccessRules& rules, int MaxPa
         if (!isEnabled(up, r))
             continue;
         if (!within(number(up, r, Up_StartByte), 0, HighestStartByte))
-            return fail(UplinkTable, r, Up_StartByte, 1244);
+            return fail(UplinkTable, r, Up_StartByte, LoRaAccessText::UplinkStartByteRange);
         if (!within(number(up, r, Up_NumByte), 0, maxBytes))
-            return fail(UplinkTable, r, Up_NumByte, 1245, maxBytesText);
+            return fail(UplinkTable, r, Up_NumByte, LoRaAccessText::UplinkNumByteRange, maxBytesText);
         if (up.cell(r, Up_OnTimer).trimmed() == QLatin1String("Y")
             && !within(number(up, r, Up_Time), LowestTime, HighestTime))
-            return fail(UplinkTable, r, Up_Time, 1246);
+            return fail(UplinkTable, r, Up_Time, LoRaAccessText::UplinkTimeRange);
         if (fPortShown && !within(number(up, r, Up_FPort), 1, HighestPort))
-            return fail(UplinkTable, r, Up_FPort, 1254);
+            return fail(UplinkTable, r, Up_FPort, LoRaAccessText::UplinkFPortRange);
     }
-    if (auto f = endFault(
-            UplinkTable, up, Up_StartByte, blankCells(uplinkColumns(), Up_FPort, fPortShown), 2420, 2620))
+    if (auto f = endFault(UplinkTable, up, Up_StartByte, blankCells(uplinkColumns(), Up_FPort, fPortShown),
+            LoRaAccessText::UplinkStartByteGap, LoRaAccessText::UplinkStartBytePartlyFilled))
         return f;
 
     const TableData& down = rules.downlink;
@@ -84,14 +83,15 @@ std::optional<Failure> LoRaAccess::check(const LoRaAccessRules& rules, int MaxPa
         if (!isEnabled(down, r))
             continue;
         if (!within(number(down, r, Down_StartByte), 0, HighestStartByte))
-            return fail(DownlinkTable, r, Down_StartByte, 1247);
+            return fail(DownlinkTable, r, Down_StartByte, LoRaAccessText::DownlinkStartByteRange);
         if (!within(number(down, r, Down_NumByte), 0, maxBytes))
-            return fail(DownlinkTable, r, Down_NumByte, 1248, maxBytesText);
+            return fail(DownlinkTable, r, Down_NumByte, LoRaAccessText::DownlinkNumByteRange, maxBytesText);
         if (fPortShown && !within(number(down, r, Down_FPort), 1, HighestPort))
-            return fail(DownlinkTable, r, Down_FPort, 1255);
+            return fail(DownlinkTable, r, Down_FPort, LoRaAccessText::DownlinkFPortRange);
     }
-    if (auto f = endFault(DownlinkTable, down, Down_StartByte,
-            blankCells(downlinkColumns(), Down_FPort, fPortShown), 2421, 2621))
+    if (auto f
+        = endFault(DownlinkTable, down, Down_StartByte, blankCells(downlinkColumns(), Down_FPort, fPortShown),
+            LoRaAccessText::DownlinkStartByteGap, LoRaAccessText::DownlinkStartBytePartlyFilled))
         return f;
     return std::nullopt;
 }

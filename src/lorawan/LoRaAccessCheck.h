@@ -15,11 +15,11 @@ namespace LoRaAccess {
 // rule with a Start Byte, no row without one that holds more than an empty
 // row (Enable, unticked boxes, a hidden port). A cell
 // that is not a decimal number counts as -1. The port cells are checked only
-// when the port column is shown (variable port). A failure is worded as text
-// 1243, the row, the check's text and, for the byte checks, the largest
-// number of bytes. It is placed at the failing cell: its table (UplinkTable or
-// DownlinkTable below), its row and its column; a row after the end of the table
-// fails at its Start Byte.
+// when the port column is shown (variable port). A failure is worded as
+// LoRaAccessText::ErrorRow, the row, the check's text and, for the byte
+// checks, the largest number of bytes. It is placed at the failing cell: its
+// table (UplinkTable or DownlinkTable below), its row and its column; a row
+// after the end of the table fails at its Start Byte.
 enum CheckedTable { UplinkTable = 1, DownlinkTable = 2 };
 std::optional<Failure> check(const LoRaAccessRules& rules, int MaxPayloadSize, bool fPortShown);
 

@@ -1,6 +1,7 @@
 #include "lorawan/LoRaAccessDocument.h"
 
 #include "core/XmlFile.h"
+#include "lorawan/LoRaAccessTexts.h"
 #include "texts/LangTable.h"
 
 #include <pugixml.hpp>
@@ -12,23 +13,24 @@ namespace LoRaAccess {
 namespace {
 
 constexpr RuleColumn Uplink[] = {
-    { "Enable", "Y", true, 1217, 1225 },
-    { "StartByte", "", false, 1218, 1226 },
-    { "NumByte", "", false, 1219, 1227 },
-    { "OnChange", "N", true, 1220, 1228 },
-    { "OnCMD", "N", true, 1221, 1229 },
-    { "OnTimer", "N", true, 1222, 1230 },
-    { "Time", "", false, 1223, 1231 },
-    { "FPort", "", false, 1250, 1251 },
-    { "Mnemonic", "", false, 1224, 1232 },
+    { "Enable", "Y", true, LoRaAccessText::UplinkEnableHeader, LoRaAccessText::UplinkEnableHint },
+    { "StartByte", "", false, LoRaAccessText::UplinkStartByteHeader, LoRaAccessText::UplinkStartByteHint },
+    { "NumByte", "", false, LoRaAccessText::UplinkNumByteHeader, LoRaAccessText::UplinkNumByteHint },
+    { "OnChange", "N", true, LoRaAccessText::UplinkOnChangeHeader, LoRaAccessText::UplinkOnChangeHint },
+    { "OnCMD", "N", true, LoRaAccessText::UplinkOnCmdHeader, LoRaAccessText::UplinkOnCmdHint },
+    { "OnTimer", "N", true, LoRaAccessText::UplinkOnTimerHeader, LoRaAccessText::UplinkOnTimerHint },
+    { "Time", "", false, LoRaAccessText::UplinkTimeHeader, LoRaAccessText::UplinkTimeHint },
+    { "FPort", "", false, LoRaAccessText::UplinkFPortHeader, LoRaAccessText::UplinkFPortHint },
+    { "Mnemonic", "", false, LoRaAccessText::UplinkMnemonicHeader, LoRaAccessText::UplinkMnemonicHint },
 };
 
 constexpr RuleColumn Downlink[] = {
-    { "Enable", "Y", true, 1234, 1238 },
-    { "StartByte", "", false, 1235, 1239 },
-    { "NumByte", "", false, 1236, 1240 },
-    { "FPort", "", false, 1252, 1253 },
-    { "Mnemonic", "", false, 1237, 1241 },
+    { "Enable", "Y", true, LoRaAccessText::DownlinkEnableHeader, LoRaAccessText::DownlinkEnableHint },
+    { "StartByte", "", false, LoRaAccessText::DownlinkStartByteHeader,
+        LoRaAccessText::DownlinkStartByteHint },
+    { "NumByte", "", false, LoRaAccessText::DownlinkNumByteHeader, LoRaAccessText::DownlinkNumByteHint },
+    { "FPort", "", false, LoRaAccessText::DownlinkFPortHeader, LoRaAccessText::DownlinkFPortHint },
+    { "Mnemonic", "", false, LoRaAccessText::DownlinkMnemonicHeader, LoRaAccessText::DownlinkMnemonicHint },
 };
 
 // Start Byte is column 2 in both tables.
@@ -161,7 +163,8 @@ QString save(const QString& path, const LoRaAccessRules& rules)
 
 QString Opening::notLoadedWarning(const LangTable& texts) const
 {
-    return notLoaded > 0 ? texts.text(1256) + QString::number(notLoaded) : QString();
+    return notLoaded > 0 ? texts.text(LoRaAccessText::RulesNotLoaded) + QString::number(notLoaded)
+                         : QString();
 }
 
 Opening openForEditing(const QString& parGenPath, const QString& rulesPath)

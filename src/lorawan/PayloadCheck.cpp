@@ -4,6 +4,7 @@
 #include "lorawan/LoRaAccessCheck.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "parameters/ParGenDocument.h"
+#include "texts/MainWindowTexts.h"
 
 LoRaLimits readLoRaLimits(const QString& parGenPath)
 {
@@ -50,7 +51,7 @@ PayloadCheckResult Check_Config_LoraWAN(const QString& parGenPath, const QString
         const pugi::xml_attribute numByte = row.attribute("NumByte");
         const int bytes = numByte ? ParGen::toInt(XmlFile::text(numByte), -1) : -1;
         if (bytes < 0 || bytes > maxBytes) {
-            result.failure = Failure::of(30);
+            result.failure = Failure::of(MainWindowText::NumByteOverPayload);
             return result;
         }
     }

@@ -1,6 +1,7 @@
 #include "parameters/ParGenCheck.h"
 
 #include "parameters/LoRaBands.h"
+#include "parameters/ParameterTexts.h"
 
 namespace {
 
@@ -45,67 +46,74 @@ std::optional<Failure> ParGen::check(const ParGenDocument& d)
     std::optional<Failure> f;
     if (d.Eth_Conn_Enable_DNS) {
         if ((f = octets(d.Eth_Conn_Primary_DNS1, d.Eth_Conn_Primary_DNS2, d.Eth_Conn_Primary_DNS3,
-                 d.Eth_Conn_Primary_DNS4, 2925)))
+                 d.Eth_Conn_Primary_DNS4, ParameterText::PrimaryDnsOctet1Range)))
             return f;
         if ((f = octets(d.Eth_Conn_Secondary_DNS1, d.Eth_Conn_Secondary_DNS2, d.Eth_Conn_Secondary_DNS3,
-                 d.Eth_Conn_Secondary_DNS4, 2929)))
+                 d.Eth_Conn_Secondary_DNS4, ParameterText::SecondaryDnsOctet1Range)))
             return f;
     }
 
     if (d.LoRa_RF_Band.trimmed().isEmpty())
-        return fail(493);
+        return fail(ParameterText::RfBandEmpty);
     if (d.LoRa_Network_Type.trimmed().isEmpty())
-        return fail(494);
+        return fail(ParameterText::NetworkTypeEmpty);
     if (d.LoRa_DataRate.trimmed().isEmpty())
-        return fail(495);
+        return fail(ParameterText::DataRateEmpty);
     if (d.LoRa_Transmission_Type.trimmed().isEmpty())
-        return fail(496);
+        return fail(ParameterText::TransmissionTypeEmpty);
     // The limit is computed afresh, not taken from what the field shows.
     const int maxPayload = LoRaBands::Find_Max_PayLoad(d.LoRa_RF_Band, d.LoRa_DataRate);
     if (!inRange(d.LoRa_Payload_Size, 1, maxPayload))
-        return Failure::withArgument(497, QString::number(maxPayload));
+        return Failure::withArgument(ParameterText::PayloadSizeRange, QString::number(maxPayload));
     if (d.LoRa_Activation_Method.trimmed().isEmpty())
-        return fail(499);
+        return fail(ParameterText::ActivationMethodEmpty);
     if (!inRange(d.LoRa_LNCHECK, 5, 60))
-        return fail(2935);
+        return fail(ParameterText::LnCheckRange);
 
     // The Ethernet set is stored whatever the BACnet type, so it is checked
     // even while its panel is hidden.
-    if ((f = octets(d.Ethernet_IP1, d.Ethernet_IP2, d.Ethernet_IP3, d.Ethernet_IP4, 465)))
+    if ((f = octets(d.Ethernet_IP1, d.Ethernet_IP2, d.Ethernet_IP3, d.Ethernet_IP4,
+             ParameterText::EthernetIpOctet1Range)))
         return f;
-    if ((f = octets(d.Ethernet_SM1, d.Ethernet_SM2, d.Ethernet_SM3, d.Ethernet_SM4, 469)))
+    if ((f = octets(d.Ethernet_SM1, d.Ethernet_SM2, d.Ethernet_SM3, d.Ethernet_SM4,
+             ParameterText::EthernetSubnetMaskOctet1Range)))
         return f;
     if (d.Ethernet_EN_GAT
-        && (f = octets(d.Ethernet_GAT1, d.Ethernet_GAT2, d.Ethernet_GAT3, d.Ethernet_GAT4, 473)))
+        && (f = octets(d.Ethernet_GAT1, d.Ethernet_GAT2, d.Ethernet_GAT3, d.Ethernet_GAT4,
+                ParameterText::EthernetGatewayOctet1Range)))
         return f;
 
     if (d.isBACnetIP()) {
-        if ((f = octets(d.BACnet_IP1, d.BACnet_IP2, d.BACnet_IP3, d.BACnet_IP4, 610)))
+        if ((f = octets(
+                 d.BACnet_IP1, d.BACnet_IP2, d.BACnet_IP3, d.BACnet_IP4, ParameterText::BACnetIpOctet1Range)))
             return f;
-        if ((f = octets(d.BACnet_SM1, d.BACnet_SM2, d.BACnet_SM3, d.BACnet_SM4, 614)))
+        if ((f = octets(d.BACnet_SM1, d.BACnet_SM2, d.BACnet_SM3, d.BACnet_SM4,
+                 ParameterText::BACnetSubnetMaskOctet1Range)))
             return f;
-        if (d.BACnet_EN_GAT && (f = octets(d.BACnet_GAT1, d.BACnet_GAT2, d.BACnet_GAT3, d.BACnet_GAT4, 618)))
+        if (d.BACnet_EN_GAT
+            && (f = octets(d.BACnet_GAT1, d.BACnet_GAT2, d.BACnet_GAT3, d.BACnet_GAT4,
+                    ParameterText::BACnetGatewayOctet1Range)))
             return f;
         const int port = ParGen::toInt(d.BACnet_PORT, -1);
         if (port < 0 || port > 65535 || port == 10000 || port == 10001)
-            return fail(622);
+            return fail(ParameterText::BACnetPortRange);
         if (!validDeviceName(d.BACnet_NAME_STA))
-            return fail(623);
+            return fail(ParameterText::BACnetIpDeviceNameError);
         if (!inRange(d.BACnet_DEV_IDE, 0, 4194303))
-            return fail(624);
+            return fail(ParameterText::BACnetDeviceIdentifierRange);
     } else {
         if (!validDeviceName(d.BACnet_Ser_NAME_STA))
-            return fail(625);
+            return fail(ParameterText::MstpDeviceNameError);
         if (!inRange(d.BACnet_Ser_ID, 0, 127))
-            return fail(626);
+            return fail(ParameterText::MstpMacAddressRange);
         if (!inRange(d.BACnet_Ser_Max_Master, 1, 127))
-            return fail(627);
+            return fail(ParameterText::MstpMaxMasterRange);
         if (!inRange(d.BACnet_Ser_Max_Info_Frames, 1, 100))
-            return fail(628);
+            return fail(ParameterText::MstpMaxInfoFrameRange);
         if (!inRange(d.BACnet_Ser_DEV_IDE, 0, 4194303))
-            return fail(629);
+            return fail(ParameterText::MstpDeviceInstanceRange);
         if (!inRange(d.BACnet_Ser_Network, 1, 65534))
-            return fail(630);
+            return fail(ParameterText::MstpNetworkRange);
     }
     return std::nullopt;
 }
@@ -118,6 +126,6 @@ std::optional<Failure> ParGen::checkStored(const ParGenLoad& load)
     const int maxPayload
         = LoRaBands::Find_Max_PayLoad(load.document.LoRa_RF_Band, load.document.LoRa_DataRate);
     if (stored && !inRange(*stored, 1, maxPayload))
-        return Failure::withArgument(497, QString::number(maxPayload));
+        return Failure::withArgument(ParameterText::PayloadSizeRange, QString::number(maxPayload));
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "projects/ProjectFolders.h"
 
+#include "projects/ProjectTexts.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,19 +24,19 @@ bool unusableFolderName(const QString& name)
 int createConfiguration(const QString& projectsDir, const QString& name)
 {
     if (name.isEmpty())
-        return 107;
+        return ProjectText::NameEmpty;
     if (unusableFolderName(name) || name.contains(QChar(0)))
-        return 105;
+        return ProjectText::NameNotValid;
     const QDir projects(projectsDir);
     const QString path = projects.filePath(name);
     const QFileInfo existing(path);
     if (existing.isDir())
-        return 106;
+        return ProjectText::FolderExists;
     // A file of that name leaves no room for the folder.
     if (existing.exists() || existing.isSymLink())
-        return 105;
+        return ProjectText::NameNotValid;
     if (!projects.mkdir(name))
-        return 105;
+        return ProjectText::NameNotValid;
     QDir(path).mkpath(QStringLiteral("bin"));
     return 0;
 }

@@ -6,9 +6,10 @@
 namespace ProjectFolders {
 
 // Creates the configuration folder `name` (and its "bin" folder) under
-// projectsDir. Returns 0 on success, else the number of the error text:
-// 107 empty name, 106 folder exists, 105 folder cannot be made (a file has
-// the name), the name starts with "." or the name would leave "PROJECTS".
+// projectsDir. Returns 0 on success, else the number of the error text
+// (ProjectTexts.h): NameEmpty, FolderExists, or NameNotValid when the folder
+// cannot be made (a file has the name), the name starts with "." or the name
+// would leave "PROJECTS".
 int createConfiguration(const QString& projectsDir, const QString& name);
 
 // Configuration folders in projectsDir, without hidden folders, "." and "..",

@@ -1,5 +1,6 @@
 // English wording shared by the editors.
 #include "texts/EditorTexts.h"
+
 #include "texts/DefaultTexts.h"
 
 namespace DefaultTexts {
@@ -7,7 +8,7 @@ namespace DefaultTexts {
 namespace {
 
 const Entry entries[] = {
-    { DiscardChangesQuestion,
+    { EditorText::DiscardChangesQuestion,
         "The changes made since this window opened will be lost. Close without saving?" },
 };
 

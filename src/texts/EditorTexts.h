@@ -1,7 +1,15 @@
 #pragma once
-
-// Texts the editors share beyond their tables.
+// The numbers of the texts the editors share beyond their tables, named once
+// for the list of their English wording (EditorTexts.cpp) and for the code
+// that shows them.
+namespace EditorText {
 
 // Asked before Esc, Cancel or the close box throw away what was changed
 // since the editor opened; Yes closes without saving.
-constexpr int DiscardChangesQuestion = 2656;
+inline constexpr int DiscardChangesQuestion = 2656;
+
+} // namespace EditorText
+
+// The four table editors still name it without the namespace; this goes once
+// they spell it in full.
+using EditorText::DiscardChangesQuestion;

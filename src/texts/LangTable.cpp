@@ -10,6 +10,10 @@ namespace {
 
 const QChar Pilcrow(0x00B6);
 
+// The one entry whose default is the empty text; every other number that no
+// list registers holds a single blank.
+constexpr int EmptyEntry = 2592;
+
 // Removes leading and trailing characters with code 32 or less.
 QStringView trimControl(QStringView s)
 {
@@ -94,12 +98,19 @@ void LangTable::Load_Default_Texts()
     const QString filler(QLatin1Char(' '));
     for (int i = 0; i < Count; ++i)
         m_texts.append(filler);
-    m_texts[2592] = QString();
+    m_texts[EmptyEntry] = QString();
 
     for (const DefaultTexts::List list : DefaultTexts::registered()) {
         for (const DefaultTexts::Entry& e : list) {
-            if (e.number >= 0 && e.number < Count)
+            // A number outside the table is a slip in a list: a debug build
+            // stops here, a release build says so and leaves the entry out
+            // (the registry test keeps the shipped lists free of it).
+            const bool inTable = e.number >= 0 && e.number < Count;
+            Q_ASSERT_X(inTable, "LangTable::Load_Default_Texts", "text number outside the table");
+            if (inTable)
                 m_texts[e.number] = QString::fromUtf8(e.utf8);
+            else
+                qWarning("Text %d lies outside the table of %d texts and is left out", e.number, Count);
         }
     }
 }

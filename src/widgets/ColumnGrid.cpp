@@ -3,6 +3,7 @@
 #include "core/SpreadsheetText.h"
 #include "platform/Dialogs.h"
 #include "state/AppState.h"
+#include "texts/RowCommandTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -58,24 +59,6 @@ public:
 private:
     CellRule m_rule;
 };
-
-// Context-menu entries and their shortcuts.
-constexpr int CopyText = 2500;
-constexpr int PasteText = 2501;
-constexpr int ClearText = 2502;
-constexpr int UndoText = 2503;
-constexpr int RedoText = 2504;
-constexpr int CutText = 2644;
-constexpr int SelectAllText = 2645;
-// Copy, cut or a block's paste onto cells that are not one block.
-constexpr int NotOneBlockText = 2646;
-// A paste refused: what went wrong, then the first bad cell.
-constexpr int PasteOutsideText = 2506;
-constexpr int PasteNotAcceptedText = 2507;
-constexpr int BadCellRowText = 2508;
-constexpr int BadCellColumnText = 2509;
-constexpr int BadCellValueText = 2510;
-constexpr int PastLastColumnText = 2511;
 
 } // namespace
 
@@ -1087,7 +1070,7 @@ bool ColumnGrid::copyCells()
     const auto block = selectedBlock();
     if (!block) {
         if (m_editDialogs)
-            m_editDialogs->error(this, m_state.text(NotOneBlockText));
+            m_editDialogs->error(this, m_state.text(RowCommandText::NotOneBlock));
         return false;
     }
     const QList<QStringList> texts = blockTexts(table(), *block, visibleColumns());
@@ -1139,17 +1122,19 @@ QString ColumnGrid::pasteRefusal(const CellPasteResult& result) const
 {
     using Outcome = CellPasteResult::Outcome;
     if (result.outcome == Outcome::NotOneBlock)
-        return m_state.text(NotOneBlockText);
+        return m_state.text(RowCommandText::NotOneBlock);
     if (result.outcome != Outcome::Outside && result.outcome != Outcome::NotAccepted)
         return {};
     const int row = result.cell.row - 1 + m_model->firstRowNumber();
     const QString column = result.cell.column == 0
-        ? m_state.text(PastLastColumnText)
+        ? m_state.text(RowCommandText::PastLastColumn)
         : m_model->headerData(result.cell.column - 1, Qt::Horizontal, Qt::DisplayRole).toString();
-    return m_state.text(result.outcome == Outcome::Outside ? PasteOutsideText : PasteNotAcceptedText)
-        + QStringLiteral("\n") + m_state.text(BadCellRowText) + QString::number(row) + QStringLiteral("\n")
-        + m_state.text(BadCellColumnText) + column + QStringLiteral("\n") + m_state.text(BadCellValueText)
-        + QStringLiteral("\"") + withVisibleControls(result.value) + QStringLiteral("\"");
+    return m_state.text(result.outcome == Outcome::Outside ? RowCommandText::PasteOutside
+                                                           : RowCommandText::PasteNotAccepted)
+        + QStringLiteral("\n") + m_state.text(RowCommandText::BadCellRow) + QString::number(row)
+        + QStringLiteral("\n") + m_state.text(RowCommandText::BadCellColumn) + column + QStringLiteral("\n")
+        + m_state.text(RowCommandText::BadCellValue) + QStringLiteral("\"")
+        + withVisibleControls(result.value) + QStringLiteral("\"");
 }
 
 void ColumnGrid::clearCells()
@@ -1203,12 +1188,12 @@ void ColumnGrid::Set_Lang()
     if (m_corner)
         m_corner->update();
     if (m_menu) {
-        m_cutAction->setText(m_state.text(CutText));
-        m_copyAction->setText(m_state.text(CopyText));
-        m_pasteAction->setText(m_state.text(PasteText));
-        m_clearAction->setText(m_state.text(ClearText));
-        m_undoAction->setText(m_state.text(UndoText));
-        m_redoAction->setText(m_state.text(RedoText));
-        m_selectAllAction->setText(m_state.text(SelectAllText));
+        m_cutAction->setText(m_state.text(RowCommandText::Cut));
+        m_copyAction->setText(m_state.text(RowCommandText::Copy));
+        m_pasteAction->setText(m_state.text(RowCommandText::Paste));
+        m_clearAction->setText(m_state.text(RowCommandText::Clear));
+        m_undoAction->setText(m_state.text(RowCommandText::Undo));
+        m_redoAction->setText(m_state.text(RowCommandText::Redo));
+        m_selectAllAction->setText(m_state.text(RowCommandText::SelectAll));
     }
 }

@@ -13,10 +13,13 @@
 //
 //     auto *grid = new ColumnGrid(state, this);
 //     grid->setObjectName(QStringLiteral("ACG_LoRa_Uplink"));
-//     grid->setRowNumberHeader(1216);   // header text of column 0
+//     grid->setRowNumberHeader(LoRaAccessText::UplinkNumberHeader);   // header text of column 0
 //     grid->setFirstRowNumber(0);       // row 1 shows "0"
-//     grid->setColumns({GridColumn::checkBox(1217, 1225), GridColumn::text(1218, 1226),
-//                       GridColumn::list(1516, 0, {"Analog Input", "Analog Value"})});
+//     using namespace LoRaAccessText;   // header and hint text numbers
+//     grid->setColumns({GridColumn::checkBox(UplinkEnableHeader, UplinkEnableHint),
+//                       GridColumn::text(UplinkStartByteHeader, UplinkStartByteHint),
+//                       GridColumn::list(ObjectEditorText::ReadDataTypeHeader, 0,
+//                                        {"Analog Input", "Analog Value"})});
 //     grid->setRowCount(256);           // one model reset, however many rows
 //     grid->updateTable([](TableData &t) { t.setCell(1, 2, "10"); });  // one repaint for any edit
 //     grid->setColumnHidden(8, true);
@@ -195,8 +198,9 @@ public:
     void deleteRow(int row);
     void insertRow(int row, bool markEnabled);
     void copyRow(int row);
-    // Shows text 1102 or 1101 as an error when refused and asks text 1100
-    // before overwriting a row in use. True when the row was pasted.
+    // Shows RowCommandText::PasteNothingCopied or PasteWrongColumns as an
+    // error when refused and asks PasteOverwriteQuestion before overwriting a
+    // row in use. True when the row was pasted.
     bool pasteRow(int row, bool copied, Dialogs& dialogs);
 
     // The editors' row-command buttons act on the current data row; with no

@@ -161,7 +161,8 @@ TEST_F(Editors, EscOrCancelAsksOnlyWhenSomethingChanged)
         c.cancel->click();
         EXPECT_FALSE(c.editor->isVisible());
         EXPECT_EQ(c.editor->result(), QDialog::Rejected);
-        EXPECT_EQ(app.dialogs.questions(), QStringList(2, app.state.text(DiscardChangesQuestion)));
+        EXPECT_EQ(
+            app.dialogs.questions(), QStringList(2, app.state.text(EditorText::DiscardChangesQuestion)));
 
         // A change taken back is no change.
         app.dialogs.clear();

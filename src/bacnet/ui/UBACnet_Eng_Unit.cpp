@@ -2,6 +2,7 @@
 
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EngineeringUnits.h"
+#include "bacnet/UnitPickerTexts.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
 #include "widgets/HeaderStrip.h"
@@ -137,15 +138,15 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppState& state, Services& services, QWidge
 
 void TFBACnet_Eng_Unit::Set_Lang()
 {
-    setWindowTitle(m_state.text(1600));
-    m_header->L_SW_Desc->setText(m_state.text(1601));
-    Btn_OK->setText(m_state.text(1602));
-    Btn_Cancel->setText(m_state.text(1603));
-    Label1->setText(m_state.text(1604));
-    Label2->setText(m_state.text(1605));
-    Label3->setText(m_state.text(1606));
-    Label4->setText(m_state.text(1607));
-    Btn_Select_Eng_Unit->setText(m_state.text(1608));
+    setWindowTitle(m_state.text(UnitPickerText::WindowTitle));
+    m_header->L_SW_Desc->setText(m_state.text(UnitPickerText::Heading));
+    Btn_OK->setText(m_state.text(UnitPickerText::Ok));
+    Btn_Cancel->setText(m_state.text(UnitPickerText::Cancel));
+    Label1->setText(m_state.text(UnitPickerText::SelectedUnit));
+    Label2->setText(m_state.text(UnitPickerText::NewUnit));
+    Label3->setText(m_state.text(UnitPickerText::TypeLabel));
+    Label4->setText(m_state.text(UnitPickerText::UnitLabel));
+    Btn_Select_Eng_Unit->setText(m_state.text(UnitPickerText::SelectButton));
 }
 
 QString TFBACnet_Eng_Unit::Desc_Unit(int code) { return EngineeringUnits::Desc_Unit(code); }

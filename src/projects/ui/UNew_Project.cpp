@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "projects/ProjectFolders.h"
+#include "projects/ProjectTexts.h"
 #include "state/AppState.h"
 #include "widgets/HeaderStrip.h"
 
@@ -65,14 +66,14 @@ TFNew_Project::TFNew_Project(AppState& state, Services& services, QWidget* paren
 
 void TFNew_Project::Set_Lang()
 {
-    setWindowTitle(m_state.text(100));
-    m_header->L_SW_Desc->setText(m_state.text(101));
-    Label1->setText(m_state.text(102));
-    E_New_Proj->setToolTip(m_state.text(108));
-    Btn_OK->setText(m_state.text(103));
-    Btn_OK->setToolTip(m_state.text(109));
-    Btn_Cancel->setText(m_state.text(104));
-    Btn_Cancel->setToolTip(m_state.text(110));
+    setWindowTitle(m_state.text(ProjectText::NewWindowTitle));
+    m_header->L_SW_Desc->setText(m_state.text(ProjectText::NewHeading));
+    Label1->setText(m_state.text(ProjectText::NewNameLabel));
+    E_New_Proj->setToolTip(m_state.text(ProjectText::NewNameHint));
+    Btn_OK->setText(m_state.text(ProjectText::NewOk));
+    Btn_OK->setToolTip(m_state.text(ProjectText::NewOkHint));
+    Btn_Cancel->setText(m_state.text(ProjectText::NewCancel));
+    Btn_Cancel->setToolTip(m_state.text(ProjectText::NewCancelHint));
 }
 
 void TFNew_Project::showEvent(QShowEvent* event)

@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "projects/ProjectFolders.h"
+#include "projects/ProjectTexts.h"
 #include "state/AppState.h"
 #include "widgets/HeaderStrip.h"
 
@@ -59,14 +60,14 @@ TFOpenConf::TFOpenConf(AppState& state, Services& services, QWidget* parent)
 
 void TFOpenConf::Set_Lang()
 {
-    setWindowTitle(m_state.text(200));
-    m_header->L_SW_Desc->setText(m_state.text(201));
-    Label1->setText(m_state.text(202));
-    ListBox1->setToolTip(m_state.text(205));
-    Btn_OK->setText(m_state.text(203));
-    Btn_OK->setToolTip(m_state.text(206));
-    Btn_Cancel->setText(m_state.text(204));
-    Btn_Cancel->setToolTip(m_state.text(207));
+    setWindowTitle(m_state.text(ProjectText::OpenWindowTitle));
+    m_header->L_SW_Desc->setText(m_state.text(ProjectText::OpenHeading));
+    Label1->setText(m_state.text(ProjectText::OpenListLabel));
+    ListBox1->setToolTip(m_state.text(ProjectText::OpenListHint));
+    Btn_OK->setText(m_state.text(ProjectText::OpenOk));
+    Btn_OK->setToolTip(m_state.text(ProjectText::OpenOkHint));
+    Btn_Cancel->setText(m_state.text(ProjectText::OpenCancel));
+    Btn_Cancel->setToolTip(m_state.text(ProjectText::OpenCancelHint));
 }
 
 void TFOpenConf::Load_Existing_Configuration()

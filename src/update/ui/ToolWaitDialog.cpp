@@ -1,6 +1,7 @@
 #include "update/ui/ToolWaitDialog.h"
 
 #include "state/AppState.h"
+#include "update/UpdateTexts.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -42,9 +43,9 @@ ToolWaitDialog::ToolWaitDialog(const AppState& state, QWidget* parent)
 
 void ToolWaitDialog::begin(const QString& toolName, qint64 limitMs)
 {
-    setWindowTitle(m_state.text(2450));
-    L_Tool->setText(m_state.text(2451) + toolName);
-    L_Hint->setText(m_state.text(2459));
+    setWindowTitle(m_state.text(UpdateText::ToolWaitTitle));
+    L_Tool->setText(m_state.text(UpdateText::WaitingForTool) + toolName);
+    L_Hint->setText(m_state.text(UpdateText::ToolShowsTransfer));
     m_limitSeconds = limitMs / 1000;
     PB_Elapsed->setRange(0, int(m_limitSeconds));
     m_shownSeconds = -1;
@@ -58,7 +59,7 @@ void ToolWaitDialog::setElapsed(qint64 elapsedMs)
     if (seconds == m_shownSeconds)
         return;
     m_shownSeconds = seconds;
-    L_Elapsed->setText(
-        m_state.text(2452) + QString::number(seconds) + m_state.text(2453) + QString::number(m_limitSeconds));
+    L_Elapsed->setText(m_state.text(UpdateText::SecondsElapsed) + QString::number(seconds)
+        + m_state.text(UpdateText::SecondsOf) + QString::number(m_limitSeconds));
     PB_Elapsed->setValue(int(qMin(seconds, m_limitSeconds)));
 }

@@ -9,6 +9,7 @@
 #include "state/Identity.h"
 #include "update/DevicePing.h"
 #include "update/UpdateScript.h"
+#include "update/UpdateTexts.h"
 #include "update/ui/ToolWaitDialog.h"
 #include "widgets/HeaderStrip.h"
 
@@ -30,13 +31,6 @@
 #include <utility>
 
 namespace {
-
-// Text numbers added to the window's own.
-constexpr int CheckingText = 2664;
-constexpr int ToolStillBusyText = 2665;
-constexpr int ToolEndedText = 2666;
-constexpr int WaitEndedText = 2667;
-constexpr int ToolRunningText = 2668;
 
 // How often a tool left running is looked at.
 constexpr int ToolWatchMs = 500;
@@ -210,22 +204,23 @@ TFBoot::~TFBoot()
 
 void TFBoot::Set_Lang()
 {
-    setWindowTitle(m_state.text(1002));
-    P_Title->L_SW_Desc->setText(m_state.text(1003));
-    L_IP_Address->setText(m_state.text(1006));
+    setWindowTitle(m_state.text(UpdateText::WindowTitle));
+    P_Title->L_SW_Desc->setText(m_state.text(UpdateText::Heading));
+    L_IP_Address->setText(m_state.text(UpdateText::AddressLabel));
     for (int i = 0; i < 4; ++i)
-        addressBox(i)->setToolTip(m_state.text(1021 + i));
-    L_Update_Option->setText(m_state.text(1014));
+        addressBox(i)->setToolTip(m_state.text(UpdateText::InsertFirstByte + i));
+    L_Update_Option->setText(m_state.text(UpdateText::OptionsLabel));
     CB_Update_Options->clear();
-    CB_Update_Options->addItems({ m_state.text(1015), m_state.text(1016), m_state.text(1017) });
+    CB_Update_Options->addItems({ m_state.text(UpdateText::FirmwareAndConfiguration),
+        m_state.text(UpdateText::Firmware), m_state.text(UpdateText::Configuration) });
     CB_Update_Options->setCurrentIndex(0);
-    CB_Update_Options->setToolTip(m_state.text(1032));
-    CB_Update_Option_Read_Back->setText(m_state.text(1018));
-    CB_Update_Option_Read_Back->setToolTip(m_state.text(1033));
-    Btn_Cancel->setText(m_state.text(1019));
-    Btn_Cancel->setToolTip(m_state.text(1034));
-    Btn_Update->setText(m_state.text(1020));
-    Btn_Update->setToolTip(m_state.text(1035));
+    CB_Update_Options->setToolTip(m_state.text(UpdateText::OptionsHint));
+    CB_Update_Option_Read_Back->setText(m_state.text(UpdateText::ReadBack));
+    CB_Update_Option_Read_Back->setToolTip(m_state.text(UpdateText::ReadBackHint));
+    Btn_Cancel->setText(m_state.text(UpdateText::Cancel));
+    Btn_Cancel->setToolTip(m_state.text(UpdateText::CancelHint));
+    Btn_Update->setText(m_state.text(UpdateText::StartUpdate));
+    Btn_Update->setToolTip(m_state.text(UpdateText::StartUpdateHint));
     showStatus();
 }
 
@@ -362,13 +357,14 @@ void TFBoot::showStatus()
         L_Status->clear();
         break;
     case Status::Checking:
-        L_Status->setText(QString(m_state.text(CheckingText)).replace(QLatin1String("%d"), m_checkedAddress));
+        L_Status->setText(
+            QString(m_state.text(UpdateText::CheckingDevice)).replace(QLatin1String("%d"), m_checkedAddress));
         break;
     case Status::ToolEnded:
         L_Status->setText(toolEndWording(m_statusExit));
         break;
     case Status::ToolStillRunning:
-        L_Status->setText(m_state.text(ToolRunningText));
+        L_Status->setText(m_state.text(UpdateText::ToolRunning));
         break;
     }
 }
@@ -376,8 +372,9 @@ void TFBoot::showStatus()
 QString TFBoot::toolEndWording(qint64 exitStatus) const
 {
     if (exitStatus == 0)
-        return m_state.text(ToolEndedText);
-    return m_state.text(2457) + QString::number(exitStatus) + m_state.text(2458);
+        return m_state.text(UpdateText::ToolEnded);
+    return m_state.text(UpdateText::ToolExitStatus) + QString::number(exitStatus)
+        + m_state.text(UpdateText::ToolExitStatusEnd);
 }
 
 bool TFBoot::Send_Ping()
@@ -422,7 +419,7 @@ void TFBoot::Btn_UpdateClick()
         return;
     // One update tool at a time: a second one would write the same device.
     if (toolStillRunning()) {
-        m_services.dialogs->warning(this, m_state.text(ToolStillBusyText));
+        m_services.dialogs->warning(this, m_state.text(UpdateText::ToolStillBusy));
         return;
     }
     m_updating = true;
@@ -437,7 +434,7 @@ void TFBoot::Run_Update()
     if (UpdateScript::transfersFirmware(CB_Update_Options->currentIndex())) {
         const QString firmware = UpdateScript::firmwarePath(m_state.Master_Dir);
         if (!QFileInfo(firmware).isFile()) {
-            m_services.dialogs->error(this, m_state.text(2456) + firmware);
+            m_services.dialogs->error(this, m_state.text(UpdateText::FirmwareFileMissing) + firmware);
             return;
         }
     }
@@ -448,9 +445,9 @@ void TFBoot::Run_Update()
         return; // the user has gone: no script, no tool, no message
     if (!answered) {
         if (ping_res == DevicePing::ReplyWithoutData)
-            m_services.dialogs->warning(this, m_state.text(1036));
+            m_services.dialogs->warning(this, m_state.text(UpdateText::DeviceNotFound));
         else
-            m_services.dialogs->error(this, m_state.text(1037));
+            m_services.dialogs->error(this, m_state.text(UpdateText::AddressError));
         return;
     }
     m_state.Device_IP = typedAddress();
@@ -468,7 +465,9 @@ void TFBoot::Run_Update()
     const QString toolFile = QDir::toNativeSeparators(tool);
     switch (run.outcome) {
     case ProgramRun::Outcome::NotStarted:
-        m_services.dialogs->error(this, m_state.text(QFileInfo::exists(tool) ? 2455 : 2454) + toolFile);
+        m_services.dialogs->error(this,
+            m_state.text(QFileInfo::exists(tool) ? UpdateText::ToolNotStarted : UpdateText::ToolNotFound)
+                + toolFile);
         break;
     case ProgramRun::Outcome::Ended:
         setStatus(Status::ToolEnded, run.exitStatus);
@@ -485,7 +484,7 @@ void TFBoot::Run_Update()
         T_Tool_Watch->start();
         setStatus(Status::ToolStillRunning);
         m_services.dialogs->information(this,
-            QString(m_state.text(WaitEndedText))
+            QString(m_state.text(UpdateText::WaitEnded))
                 .replace(QLatin1String("%d"), QString::number(m_services.programWaitLimitMs / 1000)));
         break;
     }
