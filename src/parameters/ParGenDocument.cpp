@@ -240,6 +240,21 @@ QString elementText(const ParGenDocument& doc, const char* name)
     return {};
 }
 
+void setElementText(ParGenDocument& doc, const char* name, const QString& text)
+{
+    for (const Field& f : Fields) {
+        if (!is(f.name, name))
+            continue;
+        if (f.flag)
+            doc.*f.flag = text == QLatin1String("1");
+        else if (f.index)
+            doc.*f.index = toInt(text, -1);
+        else
+            doc.*f.text = text;
+        return;
+    }
+}
+
 } // namespace ParGen
 
 std::optional<QString> ParGenLoad::stored(const QString& name) const

@@ -128,6 +128,10 @@ ParGenDocument fromElements(const QHash<QString, QString>& stored);
 
 // The stored text of every element, in document order, as they are written.
 QString elementText(const ParGenDocument& doc, const char* name);
+// The reverse: the element's value from its text as elementText gives it
+// ("1" ticks a flag, an item index is a number, -1 when it is none). The text
+// is taken as it is, with no list matched; an unknown name changes nothing.
+void setElementText(ParGenDocument& doc, const char* name, const QString& text);
 
 } // namespace ParGen
 

@@ -133,6 +133,36 @@ TEST(ParGenDocument, SavedDocumentReadsBackUnchanged)
     EXPECT_EQ(load.stored("Eth_Conn_Device_Name"), original.Eth_Conn_Device_Name);
 }
 
+TEST(ParGenDocument, EachElementIsSetFromTheTextItIsWrittenAs)
+{
+    // Element by element from the defaults, every value differing from its default.
+    const ParGenDocument changed = everythingChanged();
+    ParGenDocument copy;
+    for (const ParGen::Element& e : ParGen::elements())
+        ParGen::setElementText(copy, e.name, ParGen::elementText(changed, e.name));
+    EXPECT_EQ(copy, changed);
+
+    // The text as it is: only "1" ticks a flag, an index is a number or none, no list is matched.
+    const struct {
+        const char* name;
+        const char* text;
+        const char* reads;
+    } cases[] = {
+        { "Eth_Conn_DHCP_Cable", "Y", "0" },
+        { "BACnet_Type", "-1", "-1" },
+        { "BACnet_Ser_Parity", "EVEN", "-1" },
+        { "LoRa_RF_Band", "nowhere", "nowhere" },
+    };
+    for (const auto& c : cases) {
+        ParGenDocument d = changed;
+        ParGen::setElementText(d, c.name, QString::fromLatin1(c.text));
+        EXPECT_EQ(ParGen::elementText(d, c.name), QString::fromLatin1(c.reads)) << c.name;
+    }
+    ParGenDocument unknown = changed;
+    ParGen::setElementText(unknown, "LoRa_Nothing", QStringLiteral("1"));
+    EXPECT_EQ(unknown, changed);
+}
+
 TEST(ParGenDocument, FileHasRootThenVersionCommentAndAllElementsInOrder)
 {
     Folder folder;

@@ -1,10 +1,12 @@
-// Which element of the parameter document each control of the editor shows,
-// and which element it writes back. The document below holds in every
-// element a value that differs from the element's default and from every
-// other element's value, so a control read from or written to the wrong
-// element shows or saves a value that gives it away.
+// The editor's table of which element of the parameter document each control
+// shows and writes back: it holds every element once, and the editor fills
+// and reads the controls by it. The document below holds in every element a
+// value that differs from the element's default and from every other
+// element's value, so a control read from or written to another element than
+// its own shows or saves a value that gives it away.
 
 #include "parameters/ParGenDocument.h"
+#include "parameters/ui/CollapsiblePanel.h"
 #include "parameters/ui/UParGen.h"
 #include "support/TestApp.h"
 
@@ -19,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,79 +72,87 @@ struct ParGenEditorWiring : ::testing::Test {
         w = app.windows->parGen();
     }
 
-    // Every element with its control, in document order.
+    // Every element with the editor's control for it, in the editor's order.
     std::vector<Element> allDifferentDocument() const
     {
-        return {
-            { "Eth_Conn_Device_Name", "Pump House West", w->E_EthConn_Device_Name },
-            { "Eth_Conn_DHCP_Cable", "1", w->CB_EthConn_En_DHCP_Cable },
-            { "Eth_Conn_DHCP_WiFi", "1", w->CB_EthConn_En_DHCP_WiFi },
-            { "Eth_Conn_Enable_DNS", "1", w->CB_EthConn_Enable_DNS },
-            { "Eth_Conn_Primary_DNS1", "11", w->E_EthConn_Pri_DNS_IP[0] },
-            { "Eth_Conn_Primary_DNS2", "12", w->E_EthConn_Pri_DNS_IP[1] },
-            { "Eth_Conn_Primary_DNS3", "13", w->E_EthConn_Pri_DNS_IP[2] },
-            { "Eth_Conn_Primary_DNS4", "14", w->E_EthConn_Pri_DNS_IP[3] },
-            { "Eth_Conn_Secondary_DNS1", "15", w->E_EthConn_Sec_DNS_IP[0] },
-            { "Eth_Conn_Secondary_DNS2", "16", w->E_EthConn_Sec_DNS_IP[1] },
-            { "Eth_Conn_Secondary_DNS3", "17", w->E_EthConn_Sec_DNS_IP[2] },
-            { "Eth_Conn_Secondary_DNS4", "18", w->E_EthConn_Sec_DNS_IP[3] },
-            { "LoRa_RF_Band", "AU915", w->CB_LoRa_RF_Band },
-            { "LoRa_Network_Type", "Public", w->CB_LoRa_Network_Type },
-            { "LoRa_Adaptive_DataRate", "1", w->CB_LoRa_Adaptive_DataRate },
-            { "LoRa_DataRate", "3  - LoRa: SF9/125kHz 1760 [bit/s]", w->CB_LoRa_DataRate },
-            { "LoRa_Transmission_Type", "Confirmed", w->CB_LoRa_Transmission_Type },
+        const std::pair<const char*, const char*> stored[] = {
+            { "Eth_Conn_Device_Name", "Pump House West" },
+            { "Eth_Conn_DHCP_Cable", "1" },
+            { "Eth_Conn_DHCP_WiFi", "1" },
+            { "Eth_Conn_Enable_DNS", "1" },
+            { "Eth_Conn_Primary_DNS1", "11" },
+            { "Eth_Conn_Primary_DNS2", "12" },
+            { "Eth_Conn_Primary_DNS3", "13" },
+            { "Eth_Conn_Primary_DNS4", "14" },
+            { "Eth_Conn_Secondary_DNS1", "15" },
+            { "Eth_Conn_Secondary_DNS2", "16" },
+            { "Eth_Conn_Secondary_DNS3", "17" },
+            { "Eth_Conn_Secondary_DNS4", "18" },
+            { "LoRa_RF_Band", "AU915" },
+            { "LoRa_Network_Type", "Public" },
+            { "LoRa_Adaptive_DataRate", "1" },
+            { "LoRa_DataRate", "3  - LoRa: SF9/125kHz 1760 [bit/s]" },
+            { "LoRa_Transmission_Type", "Confirmed" },
             // The largest payload of that band and data rate: the editor always shows that one.
-            { "LoRa_Payload_Size", "115", w->E_LoRa_Payload_Size },
-            { "LoRa_Activation_Method", "Over-the-Air Activation [OTAA]", w->CB_LoRa_Activation_Method },
-            { "LoRa_Device_Address", "26011B3C", w->E_LoRa_Device_Address },
-            { "LoRa_JoinEUI", "70B3D57ED0001234", w->E_LoRa_JoinEUI },
-            { "LoRa_Network_Session_Key", "0A1B2C3D4E5F60718293A4B5C6D7E8F9", w->E_LoRa_Network_Session_Key },
-            { "LoRa_Application_Session_Key", "F9E8D7C6B5A4938271605F4E3D2C1B0A",
-                w->E_LoRa_Application_Session_Key },
-            { "LoRa_Application_Key", "00112233445566778899AABBCCDDEEFF", w->E_LoRa_Application_Key },
-            { "LoRa_FPort", "Variable", w->CB_LoRa_FPort },
-            { "LoRa_Frequency_SubBand", "4", w->CB_LoRa_FrequencySubBand },
-            { "LoRa_LNCHECK", "19", w->E_LoRa_LNCHECK },
-            { "Ethernet_IP1", "21", w->E_Ethernet_IP[0] },
-            { "Ethernet_IP2", "22", w->E_Ethernet_IP[1] },
-            { "Ethernet_IP3", "23", w->E_Ethernet_IP[2] },
-            { "Ethernet_IP4", "24", w->E_Ethernet_IP[3] },
-            { "Ethernet_SM1", "25", w->E_Ethernet_SM[0] },
-            { "Ethernet_SM2", "26", w->E_Ethernet_SM[1] },
-            { "Ethernet_SM3", "27", w->E_Ethernet_SM[2] },
-            { "Ethernet_SM4", "28", w->E_Ethernet_SM[3] },
-            { "Ethernet_GAT1", "29", w->E_Ethernet_GAT[0] },
-            { "Ethernet_GAT2", "30", w->E_Ethernet_GAT[1] },
-            { "Ethernet_GAT3", "31", w->E_Ethernet_GAT[2] },
-            { "Ethernet_GAT4", "32", w->E_Ethernet_GAT[3] },
-            { "Ethernet_EN_GAT", "1", w->CB_Ethernet_En_GAT },
-            { "BACnet_Type", "1", w->CB_BACnet_Slave_Type, true },
-            { "BACnet_IP1", "41", w->E_BACnet_IP_Slave_IP[0] },
-            { "BACnet_IP2", "42", w->E_BACnet_IP_Slave_IP[1] },
-            { "BACnet_IP3", "43", w->E_BACnet_IP_Slave_IP[2] },
-            { "BACnet_IP4", "44", w->E_BACnet_IP_Slave_IP[3] },
-            { "BACnet_SM1", "45", w->E_BACnet_IP_Slave_SM[0] },
-            { "BACnet_SM2", "46", w->E_BACnet_IP_Slave_SM[1] },
-            { "BACnet_SM3", "47", w->E_BACnet_IP_Slave_SM[2] },
-            { "BACnet_SM4", "48", w->E_BACnet_IP_Slave_SM[3] },
-            { "BACnet_GAT1", "49", w->E_BACnet_IP_Slave_GAT[0] },
-            { "BACnet_GAT2", "50", w->E_BACnet_IP_Slave_GAT[1] },
-            { "BACnet_GAT3", "51", w->E_BACnet_IP_Slave_GAT[2] },
-            { "BACnet_GAT4", "52", w->E_BACnet_IP_Slave_GAT[3] },
-            { "BACnet_EN_GAT", "1", w->CB_BACnet_IP_Slave_GAT },
-            { "BACnet_PORT", "47809", w->E_BACnet_IP_Slave_Port },
-            { "BACnet_NAME_STA", "northgate", w->E_BACnet_IP_Slave_Device_Name },
-            { "BACnet_DEV_IDE", "4001", w->E_BACnet_IP_Slave_Device_Identifier },
-            { "BACnet_Ser_Baudrate", "5", w->CB_BACnet_MSTP_Slave_Baudrate, true },
-            { "BACnet_Ser_Parity", "2", w->CB_BACnet_MSTP_Slave_Parity, true },
-            { "BACnet_Ser_ID", "53", w->E_BACnet_MSTP_Slave_MAC_Address },
-            { "BACnet_Ser_NAME_STA", "southgate", w->E_BACnet_MSTP_Slave_Device_Name },
-            { "BACnet_Ser_Max_Master", "54", w->E_BACnet_MSTP_Slave_Max_Master },
-            { "BACnet_Ser_Max_Info_Frames", "55", w->E_BACnet_MSTP_Slave_Max_Info_Frame },
-            { "BACnet_Ser_DEV_IDE", "4002", w->E_BACnet_MSTP_Slave_Device_Instance },
-            { "BACnet_Ser_Network", "4003", w->E_BACnet_MSTP_Slave_Network },
-            { "BACnet_Desc_Chars_Limit", "1", w->CB_BACnet_Slave_Desc_32_Chars },
+            { "LoRa_Payload_Size", "115" },
+            { "LoRa_Activation_Method", "Over-the-Air Activation [OTAA]" },
+            { "LoRa_Device_Address", "26011B3C" },
+            { "LoRa_JoinEUI", "70B3D57ED0001234" },
+            { "LoRa_Network_Session_Key", "0A1B2C3D4E5F60718293A4B5C6D7E8F9" },
+            { "LoRa_Application_Session_Key", "F9E8D7C6B5A4938271605F4E3D2C1B0A" },
+            { "LoRa_Application_Key", "00112233445566778899AABBCCDDEEFF" },
+            { "LoRa_FPort", "Variable" },
+            { "LoRa_Frequency_SubBand", "4" },
+            { "LoRa_LNCHECK", "19" },
+            { "Ethernet_IP1", "21" },
+            { "Ethernet_IP2", "22" },
+            { "Ethernet_IP3", "23" },
+            { "Ethernet_IP4", "24" },
+            { "Ethernet_SM1", "25" },
+            { "Ethernet_SM2", "26" },
+            { "Ethernet_SM3", "27" },
+            { "Ethernet_SM4", "28" },
+            { "Ethernet_GAT1", "29" },
+            { "Ethernet_GAT2", "30" },
+            { "Ethernet_GAT3", "31" },
+            { "Ethernet_GAT4", "32" },
+            { "Ethernet_EN_GAT", "1" },
+            { "BACnet_Type", "1" },
+            { "BACnet_IP1", "41" },
+            { "BACnet_IP2", "42" },
+            { "BACnet_IP3", "43" },
+            { "BACnet_IP4", "44" },
+            { "BACnet_SM1", "45" },
+            { "BACnet_SM2", "46" },
+            { "BACnet_SM3", "47" },
+            { "BACnet_SM4", "48" },
+            { "BACnet_GAT1", "49" },
+            { "BACnet_GAT2", "50" },
+            { "BACnet_GAT3", "51" },
+            { "BACnet_GAT4", "52" },
+            { "BACnet_EN_GAT", "1" },
+            { "BACnet_PORT", "47809" },
+            { "BACnet_NAME_STA", "northgate" },
+            { "BACnet_DEV_IDE", "4001" },
+            { "BACnet_Ser_Baudrate", "5" },
+            { "BACnet_Ser_Parity", "2" },
+            { "BACnet_Ser_ID", "53" },
+            { "BACnet_Ser_NAME_STA", "southgate" },
+            { "BACnet_Ser_Max_Master", "54" },
+            { "BACnet_Ser_Max_Info_Frames", "55" },
+            { "BACnet_Ser_DEV_IDE", "4002" },
+            { "BACnet_Ser_Network", "4003" },
+            { "BACnet_Desc_Chars_Limit", "1" },
         };
+        std::vector<Element> out;
+        for (const TFParGen::Binding& b : w->bindings()) {
+            const auto value = std::ranges::find_if(
+                stored, [&b](const auto& s) { return std::strcmp(s.first, b.element) == 0; });
+            out.push_back({ b.element,
+                value == std::end(stored) ? QStringLiteral("(no value)") : QString::fromUtf8(value->second),
+                b.control, b.encoding == ParGen::Encoding::ItemIndex });
+        }
+        return out;
     }
 };
 
@@ -165,6 +178,32 @@ TEST_F(ParGenEditorWiring, EveryControlShowsAndSavesItsOwnElement)
         }
     }
     ASSERT_EQ(tableNames, names);
+
+    // Each element has a control of its own, of the kind its values need, in
+    // the panel of its group; an address octet is the box of the same number.
+    const std::pair<const char*, CollapsiblePanel*> panels[] = {
+        { "Eth_Conn_", w->CP_Ethernet_Connection },
+        { "LoRa_", w->CP_LoRa },
+        { "BACnet_", w->CP_BACnet_Slave },
+        { "Ethernet_", w->CP_Ethernet },
+    };
+    std::set<QWidget*> controls;
+    for (const TFParGen::Binding& b : w->bindings()) {
+        const auto panel = std::ranges::find_if(panels,
+            [&b](const auto& p) { return QLatin1String(b.element).startsWith(QLatin1String(p.first)); });
+        ASSERT_NE(panel, std::end(panels)) << b.element;
+        EXPECT_TRUE(panel->second->isAncestorOf(b.control)) << b.element;
+        EXPECT_TRUE(controls.insert(b.control).second) << b.element;
+        const bool list
+            = b.encoding == ParGen::Encoding::ItemText || b.encoding == ParGen::Encoding::ItemIndex;
+        EXPECT_EQ(qobject_cast<QCheckBox*>(b.control) != nullptr, b.encoding == ParGen::Encoding::Flag)
+            << b.element;
+        EXPECT_EQ(qobject_cast<QComboBox*>(b.control) != nullptr, list) << b.element;
+        const QChar last = QLatin1String(b.element).back();
+        if (last.isDigit()) {
+            EXPECT_TRUE(b.control->objectName().endsWith(last)) << b.element;
+        }
+    }
 
     // The document as it is, then with each tick cleared in turn, so that
     // two ticks wired to each other's element differ in one of the runs.

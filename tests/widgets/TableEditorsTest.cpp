@@ -113,6 +113,39 @@ TEST_F(Editors, AfterEveryRowButtonTheKeysGoToTheTable)
     shown->hide();
 }
 
+TEST_F(Editors, TabGoesFromTheTableThroughTheButtonsInTheirRow)
+{
+    const struct {
+        QDialog* editor;
+        ColumnGrid* grid; // the table of the page shown at the opening
+        std::vector<QPushButton*> buttons; // left to right
+    } cases[] = {
+        { rules, rules->ACG_LoRa_Uplink,
+            { rules->Btn_DelRow, rules->Btn_InsRow, rules->Btn_CopyRow, rules->Btn_PasteRow, rules->Btn_OK,
+                rules->Btn_Cancel } },
+        { objects, objects->ACG_BACnet_in_Read,
+            { objects->Btn_DelRow, objects->Btn_InsRow, objects->Btn_CopyRow, objects->Btn_PasteRow,
+                objects->Btn_OK, objects->Btn_Cancel } },
+        { master, master->ACG1,
+            { master->Btn_InsRow, master->Btn_DelRow, master->Btn_Import_CSV, master->Btn_OK,
+                master->Btn_Cancel } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editor->objectName().toStdString());
+        open(c.editor, formShowOf(c.editor));
+        for (size_t i = 0; i + 1 < c.buttons.size(); ++i) {
+            c.buttons[i]->setFocus();
+            QTest::keyClick(c.buttons[i], Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), c.buttons[i + 1]) << i;
+        }
+        // Back from the first button: the table of the page shown.
+        c.buttons.front()->setFocus();
+        QTest::keyClick(c.buttons.front(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), c.grid->view());
+        c.editor->hide();
+    }
+}
+
 TEST_F(Editors, EscOrCancelAsksOnlyWhenSomethingChanged)
 {
     QString deviceName;

@@ -8,18 +8,16 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
-#include "texts/EditorTexts.h"
 #include "widgets/ColumnGrid.h"
+#include "widgets/DialogButton.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace MasterAccess;
 
@@ -189,36 +187,15 @@ QList<GridColumn> writeColumns()
     };
 }
 
-QPushButton* makeButton(const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setMinimumWidth(96);
-    return b;
-}
-
 } // namespace
 
 TFBACnetAccess::TFBACnetAccess(AppState& state, Services& services, QWidget* parent)
-    : QDialog(parent)
-    , m_state(state)
-    , m_services(services)
+    : TwoTableEditor(
+        state, services, { "TFBACnetAccess", "PageControl1", "TS_Read", "TS_Write" }, true, parent)
 {
-    setObjectName(QStringLiteral("TFBACnetAccess"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-        | Qt::WindowCloseButtonHint);
-
-    m_header = new HeaderStrip(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TS_Read = new QWidget;
-    TS_Read->setObjectName(QStringLiteral("TS_Read"));
-    TS_Write = new QWidget;
-    TS_Write->setObjectName(QStringLiteral("TS_Write"));
-    PageControl1->addTab(TS_Read, QString());
-    PageControl1->addTab(TS_Write, QString());
-
+    PageControl1 = pageControl();
+    TS_Read = page(0);
+    TS_Write = page(1);
     ACG1 = new ColumnGrid(state, TS_Read);
     ACG1->setObjectName(QStringLiteral("ACG1"));
     ACG1->setRowNumberHeader(1308);
@@ -228,12 +205,9 @@ TFBACnetAccess::TFBACnetAccess(AppState& state, Services& services, QWidget* par
     ACG2->setObjectName(QStringLiteral("ACG2"));
     ACG2->setRowNumberHeader(1320);
     ACG2->setColumns(writeColumns());
-    for (auto [page, grid] : { std::pair { TS_Read, ACG1 }, std::pair { TS_Write, ACG2 } }) {
+    for (ColumnGrid* grid : { ACG1, ACG2 }) {
         grid->setRowCount(TableRows);
         grid->setEditCommands(*services.dialogs);
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(4, 4, 4, 4);
-        layout->addWidget(grid);
     }
 
     Btn_InsRow = makeButton("Btn_InsRow", this);
@@ -241,43 +215,15 @@ TFBACnetAccess::TFBACnetAccess(AppState& state, Services& services, QWidget* par
     Btn_Import_CSV = makeButton("Btn_Import_CSV", this);
     Btn_OK = makeButton("Btn_OK", this);
     Btn_Cancel = makeButton("Btn_Cancel", this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addWidget(Btn_InsRow);
-    buttons->addWidget(Btn_DelRow);
-    buttons->addSpacing(16);
-    buttons->addWidget(Btn_Import_CSV);
-    buttons->addStretch(1);
-    buttons->addWidget(Btn_OK);
-    buttons->addWidget(Btn_Cancel);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 8, 12, 12);
-    body->setSpacing(8);
-    body->addWidget(PageControl1, 1);
-    body->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addLayout(body, 1);
-
-    connect(Btn_OK, &QPushButton::clicked, this, &TFBACnetAccess::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layOut({ 4, QMargins(12, 8, 12, 12), 8 }, ACG1, ACG2, { Btn_InsRow, Btn_DelRow }, Btn_OK, Btn_Cancel,
+        Btn_Import_CSV);
     connect(Btn_DelRow, &QPushButton::clicked, this, &TFBACnetAccess::Btn_DelRowClick);
     connect(Btn_InsRow, &QPushButton::clicked, this, &TFBACnetAccess::Btn_InsRowClick);
     connect(Btn_Import_CSV, &QPushButton::clicked, this, &TFBACnetAccess::Btn_Import_CSVClick);
-    setTabOrder(PageControl1, ACG1);
-    setTabOrder(ACG1, ACG2);
-    setTabOrder(ACG2, Btn_InsRow);
-    setTabOrder(Btn_InsRow, Btn_DelRow);
-    setTabOrder(Btn_DelRow, Btn_Import_CSV);
-    setTabOrder(Btn_Import_CSV, Btn_OK);
-    setTabOrder(Btn_OK, Btn_Cancel);
 
     Set_Lang();
     resize(1440, 660);
-    m_opened = tables();
+    markOpened();
 }
 
 void TFBACnetAccess::Set_Lang()
@@ -293,13 +239,6 @@ void TFBACnetAccess::Set_Lang()
     PageControl1->setTabText(1, m_state.text(1307));
     ACG1->Set_Lang();
     ACG2->Set_Lang();
-}
-
-int TFBACnetAccess::exec()
-{
-    if (!FormShow())
-        return QDialog::Rejected;
-    return QDialog::exec();
 }
 
 bool TFBACnetAccess::FormShow()
@@ -330,7 +269,7 @@ bool TFBACnetAccess::FormShow()
         m_services.dialogs->warning(this, warning);
     ACG1->setCurrentCell(1, R_Enable);
     ACG2->setCurrentCell(1, W_Enable);
-    m_opened = tables();
+    markOpened();
     return true;
 }
 
@@ -354,61 +293,20 @@ QString TFBACnetAccess::ACG1GridHint(int row, int column) const
     return size >= 0 ? QString::number(size) : QString();
 }
 
-bool TFBACnetAccess::Controllo_dati()
+bool TFBACnetAccess::Controllo_dati() { return showFailure(MasterAccess::check(tables(), App_BACnet_Type)); }
+
+QString TFBACnetAccess::saveTables()
 {
-    const auto failure = MasterAccess::check(tables(), App_BACnet_Type);
-    if (!failure)
-        return true;
-    if (failure->table != 0) {
-        // The failing cell is shown before the message, so the user sees what it is about.
-        const bool write = failure->table == WriteTable;
-        PageControl1->setCurrentWidget(write ? TS_Write : TS_Read);
-        ColumnGrid* grid = write ? ACG2 : ACG1;
-        grid->setCurrentCell(failure->row, failure->column);
-        grid->setFocus();
-    }
-    m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
-    return false;
+    return MasterAccess::save(m_state.bacnetMasterPath(), usedRows(tables(), App_BACnet_Type));
 }
 
-void TFBACnetAccess::reject()
-{
-    // Only a window on screen holds work to lose.
-    if (isVisible() && tables() != m_opened
-        && !m_services.dialogs->questionYesNo(this, m_state.text(DiscardChangesQuestion)))
-        return;
-    QDialog::reject();
-}
-
-void TFBACnetAccess::Btn_OKClick()
-{
-    if (!Controllo_dati())
-        return;
-    const QString error = MasterAccess::save(m_state.bacnetMasterPath(), usedRows(tables(), App_BACnet_Type));
-    if (!error.isEmpty()) {
-        m_services.dialogs->error(this, error);
-        return;
-    }
-    accept();
-}
+void TFBACnetAccess::Btn_OKClick() { saveAndClose(); }
 
 Document TFBACnetAccess::tables() const { return { ACG1->table(), ACG2->table() }; }
 
-ColumnGrid* TFBACnetAccess::currentGrid() const { return PageControl1->currentIndex() == 1 ? ACG2 : ACG1; }
+void TFBACnetAccess::Btn_DelRowClick() { deleteShownRow(m_state.text(1336)); }
 
-void TFBACnetAccess::backToTable() { currentGrid()->setFocus(); }
-
-void TFBACnetAccess::Btn_DelRowClick()
-{
-    currentGrid()->deleteCurrentRow(*m_services.dialogs, m_state.text(1336));
-    backToTable();
-}
-
-void TFBACnetAccess::Btn_InsRowClick()
-{
-    currentGrid()->insertAtCurrentRow(true);
-    backToTable();
-}
+void TFBACnetAccess::Btn_InsRowClick() { insertShownRow(true); }
 
 void TFBACnetAccess::Btn_Import_CSVClick()
 {

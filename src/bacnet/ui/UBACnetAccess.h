@@ -1,14 +1,10 @@
 #pragma once
 #include "bacnet/MasterAccessDocument.h"
-#include "widgets/LangWindow.h"
+#include "widgets/TwoTableEditor.h"
 
-#include <QDialog>
 #include <QString>
 
-struct AppState;
-struct Services;
 class ColumnGrid;
-class HeaderStrip;
 class QPushButton;
 class QTabWidget;
 class TFImportEDEFile;
@@ -16,7 +12,7 @@ class TFImportEDEFile;
 // BACnet master access editor: the values the device reads from other BACnet
 // devices (read table) and writes to them (write table). This model's main
 // window never opens it.
-class TFBACnetAccess : public QDialog, public LangWindow {
+class TFBACnetAccess : public TwoTableEditor {
     Q_OBJECT
 public:
     TFBACnetAccess(AppState& state, Services& services, QWidget* parent = nullptr);
@@ -25,22 +21,14 @@ public:
     // The EDE import dialog this editor opens.
     void setImportDialog(TFImportEDEFile* dialog) { m_import = dialog; }
 
-    // Loads the tables and then runs the dialog; Rejected without showing it
-    // when a document cannot be read.
-    int exec() override;
-
     // Rebuilds both tables from the project's documents. False (after an
     // error box) when a document is not readable.
-    bool FormShow();
-    // Checks the tables; shows the first fault, with its table's page shown
-    // and the failing cell selected, and returns false.
-    bool Controllo_dati();
+    bool FormShow() override;
+    bool Controllo_dati() override;
     void Btn_OKClick();
     void Btn_Import_CSVClick();
     void Btn_DelRowClick();
     void Btn_InsRowClick();
-    // Esc, Cancel and the close box: with changes since the opening, asks first.
-    void reject() override;
 
     // Folder the EDE file dialog starts in: that of the last chosen file.
     const QString& importFolder() const { return m_importFolder; }
@@ -48,7 +36,6 @@ public:
     // BACnet type of the client side: 0 BACnet/IP, 1 MS/TP, others no address.
     int App_BACnet_Type = 0;
 
-    HeaderStrip* m_header;
     QTabWidget* PageControl1;
     QWidget* TS_Read;
     QWidget* TS_Write;
@@ -60,18 +47,15 @@ public:
     QPushButton* Btn_InsRow;
     QPushButton* Btn_Import_CSV;
 
+protected:
+    QString saveTables() override;
+
 private:
-    ColumnGrid* currentGrid() const;
     // What both tables hold.
     MasterAccess::Document tables() const;
     void showAddressColumn();
     QString ACG1GridHint(int row, int column) const;
-    // After a row button: the keys go to the table again.
-    void backToTable();
 
-    AppState& m_state;
-    Services& m_services;
     TFImportEDEFile* m_import = nullptr;
     QString m_importFolder;
-    MasterAccess::Document m_opened; // the tables as the opening loaded them
 };

@@ -5,12 +5,11 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
-#include "texts/EditorTexts.h"
 #include "widgets/ColumnGrid.h"
+#include "widgets/DialogButton.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -18,7 +17,6 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -31,15 +29,6 @@ enum Column {
     Swap = BACnetSlave::SwapColumn,
     Mnemonic = BACnetSlave::MnemonicColumn,
 };
-
-QPushButton* button(QWidget* parent, const char* name)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setMinimumWidth(96);
-    return b;
-}
 
 QStringList numbers(int count)
 {
@@ -56,62 +45,24 @@ void setHint(QWidget* w, const QString& text) { w->setToolTip(text.trimmed().isE
 } // namespace
 
 TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState& state, Services& services, QWidget* parent)
-    : QDialog(parent)
-    , m_state(state)
-    , m_services(services)
+    : TwoTableEditor(state, services,
+        { "TFBACnetSlaveSetAccess", "PageControl", "TS_BACnet_in_Read", "TS_BACnet_in_Write" }, true, parent)
 {
-    setObjectName(QStringLiteral("TFBACnetSlaveSetAccess"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-        | Qt::WindowMaximizeButtonHint);
-
-    m_header = new HeaderStrip(this);
-
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    TS_BACnet_in_Read = new QWidget;
-    TS_BACnet_in_Read->setObjectName(QStringLiteral("TS_BACnet_in_Read"));
-    TS_BACnet_in_Write = new QWidget;
-    TS_BACnet_in_Write->setObjectName(QStringLiteral("TS_BACnet_in_Write"));
+    PageControl = pageControl();
+    TS_BACnet_in_Read = page(0);
+    TS_BACnet_in_Write = page(1);
     ACG_BACnet_in_Read = makeTable(BACnetTable::Read, "ACG_BACnet_in_Read", 1516);
     ACG_BACnet_in_Write = makeTable(BACnetTable::Write, "ACG_BACnet_in_Write", 1524);
-    for (auto [page, grid] : { std::pair { TS_BACnet_in_Read, ACG_BACnet_in_Read },
-             std::pair { TS_BACnet_in_Write, ACG_BACnet_in_Write } }) {
-        auto* l = new QVBoxLayout(page);
-        l->setContentsMargins(4, 4, 4, 4);
-        l->addWidget(grid);
-    }
-    PageControl->addTab(TS_BACnet_in_Read, QString());
-    PageControl->addTab(TS_BACnet_in_Write, QString());
 
-    Btn_DelRow = button(this, "Btn_DelRow");
-    Btn_InsRow = button(this, "Btn_InsRow");
-    Btn_CopyRow = button(this, "Btn_CopyRow");
-    Btn_PasteRow = button(this, "Btn_PasteRow");
-    Btn_OK = button(this, "Btn_OK");
-    Btn_Cancel = button(this, "Btn_Cancel");
+    Btn_DelRow = makeButton("Btn_DelRow", this);
+    Btn_InsRow = makeButton("Btn_InsRow", this);
+    Btn_CopyRow = makeButton("Btn_CopyRow", this);
+    Btn_PasteRow = makeButton("Btn_PasteRow", this);
+    Btn_OK = makeButton("Btn_OK", this);
+    Btn_Cancel = makeButton("Btn_Cancel", this);
+    layOut({ 4, QMargins(12, 10, 12, 12), 10 }, ACG_BACnet_in_Read, ACG_BACnet_in_Write,
+        { Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow }, Btn_OK, Btn_Cancel);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Btn_DelRow);
-    buttons->addWidget(Btn_InsRow);
-    buttons->addWidget(Btn_CopyRow);
-    buttons->addWidget(Btn_PasteRow);
-    buttons->addStretch(1);
-    buttons->addWidget(Btn_OK);
-    buttons->addWidget(Btn_Cancel);
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 10, 12, 12);
-    body->setSpacing(10);
-    body->addWidget(PageControl, 1);
-    body->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addLayout(body, 1);
-
-    connect(Btn_OK, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::bitbtn1Click);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Btn_DelRow, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::Btn_DelRow_Click);
     connect(Btn_InsRow, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::Btn_InsRowClick);
     connect(Btn_CopyRow, &QPushButton::clicked, this, &TFBACnetSlaveSetAccess::Btn_CopyRowClick);
@@ -124,19 +75,9 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState& state, Services& servic
         &TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange);
     connect(ACG_BACnet_in_Write, &ColumnGrid::cellsPasted, this, &TFBACnetSlaveSetAccess::writeCellsPasted);
 
-    setTabOrder(PageControl, ACG_BACnet_in_Read);
-    setTabOrder(ACG_BACnet_in_Read, ACG_BACnet_in_Write);
-    setTabOrder(ACG_BACnet_in_Write, Btn_DelRow);
-    setTabOrder(Btn_DelRow, Btn_InsRow);
-    setTabOrder(Btn_InsRow, Btn_CopyRow);
-    setTabOrder(Btn_CopyRow, Btn_PasteRow);
-    setTabOrder(Btn_PasteRow, Btn_OK);
-    setTabOrder(Btn_OK, Btn_Cancel);
-
     Set_Lang();
     resize(960, 640);
-    m_openedRead = ACG_BACnet_in_Read->table();
-    m_openedWrite = ACG_BACnet_in_Write->table();
+    markOpened();
 }
 
 ColumnGrid* TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char* name, int firstText)
@@ -194,13 +135,6 @@ void TFBACnetSlaveSetAccess::Set_Lang()
     ACG_BACnet_in_Write->Set_Lang();
 }
 
-int TFBACnetSlaveSetAccess::exec()
-{
-    if (!FormShow())
-        return QDialog::Rejected;
-    return QDialog::exec();
-}
-
 void TFBACnetSlaveSetAccess::fillTable(ColumnGrid* grid, const QList<BACnetObjectRow>& rows)
 {
     const int capacity = BACnetSlave::capacity(Desc_Lenght);
@@ -232,8 +166,7 @@ bool TFBACnetSlaveSetAccess::FormShow()
     // More rows than the tables hold: keep what fits and say how many did not.
     for (const QString& warning : opening.capacityWarnings(m_state.Lang_Table))
         m_services.dialogs->warning(this, warning);
-    m_openedRead = ACG_BACnet_in_Read->table();
-    m_openedWrite = ACG_BACnet_in_Write->table();
+    markOpened();
     return opening.opens();
 }
 
@@ -257,82 +190,23 @@ BACnetSlaveDocument TFBACnetSlaveSetAccess::tablesDocument() const
 
 bool TFBACnetSlaveSetAccess::Controllo_dati()
 {
-    const auto failure = BACnetSlave::check(tablesDocument(), Desc_Lenght);
-    if (!failure)
-        return true;
-    if (failure->table != 0) {
-        // The failing cell is shown before the message, so the user sees what it is about.
-        const bool write = failure->table == BACnetSlave::failureTable(BACnetTable::Write);
-        PageControl->setCurrentWidget(write ? TS_BACnet_in_Write : TS_BACnet_in_Read);
-        ColumnGrid* grid = write ? ACG_BACnet_in_Write : ACG_BACnet_in_Read;
-        grid->setCurrentCell(failure->row, failure->column);
-        grid->setFocus();
-    }
-    m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
-    return false;
+    return showFailure(BACnetSlave::check(tablesDocument(), Desc_Lenght));
 }
 
-bool TFBACnetSlaveSetAccess::changedSinceOpening() const
+QString TFBACnetSlaveSetAccess::saveTables()
 {
-    return ACG_BACnet_in_Read->table() != m_openedRead || ACG_BACnet_in_Write->table() != m_openedWrite;
+    return BACnetSlave::save(m_state.bacnetSlavePath(), tablesDocument());
 }
 
-void TFBACnetSlaveSetAccess::reject()
-{
-    // Only a window on screen holds work to lose.
-    if (isVisible() && changedSinceOpening()
-        && !m_services.dialogs->questionYesNo(this, m_state.text(DiscardChangesQuestion)))
-        return;
-    QDialog::reject();
-}
+void TFBACnetSlaveSetAccess::bitbtn1Click() { saveAndClose(); }
 
-void TFBACnetSlaveSetAccess::bitbtn1Click()
-{
-    if (!Controllo_dati())
-        return;
-    if (const QString error = BACnetSlave::save(m_state.bacnetSlavePath(), tablesDocument());
-        !error.isEmpty()) {
-        m_services.dialogs->error(this, error);
-        return;
-    }
-    accept();
-}
+void TFBACnetSlaveSetAccess::Btn_DelRow_Click() { deleteShownRow(m_state.text(1560)); }
 
-ColumnGrid* TFBACnetSlaveSetAccess::shownTable() const
-{
-    return PageControl->currentWidget() == TS_BACnet_in_Write ? ACG_BACnet_in_Write : ACG_BACnet_in_Read;
-}
+void TFBACnetSlaveSetAccess::Btn_InsRowClick() { insertShownRow(false); }
 
-void TFBACnetSlaveSetAccess::backToTable() { shownTable()->setFocus(); }
+void TFBACnetSlaveSetAccess::Btn_CopyRowClick() { copyShownRow(Do_Copy_Read, Do_Copy_Write); }
 
-void TFBACnetSlaveSetAccess::Btn_DelRow_Click()
-{
-    shownTable()->deleteCurrentRow(*m_services.dialogs, m_state.text(1560));
-    backToTable();
-}
-
-void TFBACnetSlaveSetAccess::Btn_InsRowClick()
-{
-    shownTable()->insertAtCurrentRow(false);
-    backToTable();
-}
-
-void TFBACnetSlaveSetAccess::Btn_CopyRowClick()
-{
-    backToTable();
-    ColumnGrid* grid = shownTable();
-    if (!grid->copyCurrentRow())
-        return;
-    Do_Copy_Read = grid == ACG_BACnet_in_Read;
-    Do_Copy_Write = grid == ACG_BACnet_in_Write;
-}
-
-void TFBACnetSlaveSetAccess::Btn_PasteRowClick()
-{
-    ColumnGrid* grid = shownTable();
-    grid->pasteAtCurrentRow(grid == ACG_BACnet_in_Read ? Do_Copy_Read : Do_Copy_Write, *m_services.dialogs);
-    backToTable();
-}
+void TFBACnetSlaveSetAccess::Btn_PasteRowClick() { pasteShownRow(Do_Copy_Read, Do_Copy_Write); }
 
 void TFBACnetSlaveSetAccess::openUnitPicker(ColumnGrid* grid, int row, int column)
 {
@@ -397,5 +271,5 @@ bool TFBACnetSlaveSetAccess::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return TwoTableEditor::eventFilter(watched, event);
 }

@@ -1,24 +1,18 @@
 #pragma once
 #include "bacnet/BACnetSlaveDocument.h"
 #include "core/CellCommands.h"
-#include "core/TableData.h"
-#include "widgets/LangWindow.h"
-
-#include <QDialog>
+#include "widgets/TwoTableEditor.h"
 
 class ColumnGrid;
-class HeaderStrip;
 class QPushButton;
 class QTabWidget;
 class TFBACnet_Eng_Unit;
-struct AppState;
-struct Services;
 
 // BACnet object editor: the read table and the write table of
 // "BACnet_Slave_SetAccess.xml", each row one BACnet object bound to bytes of
 // the device's data area. Rebuilt from disk at every opening; OK checks and
 // rewrites the whole document, Cancel writes nothing.
-class TFBACnetSlaveSetAccess : public QDialog, public LangWindow {
+class TFBACnetSlaveSetAccess : public TwoTableEditor {
     Q_OBJECT
 public:
     TFBACnetSlaveSetAccess(AppState& state, Services& services, QWidget* parent = nullptr);
@@ -27,16 +21,10 @@ public:
     // The picker a double click on an "Eng. Unit" cell opens.
     void setUnitPicker(TFBACnet_Eng_Unit* picker) { m_unitPicker = picker; }
 
-    // Loads the documents into the tables first; a document that is not
-    // well-formed is reported and the editor does not open.
-    int exec() override;
-
     // Empties both tables and loads them from the open configuration. False
     // when the object document is not well-formed (reported already).
-    bool FormShow();
-    // Checks both tables; shows the first fault, with its table's page shown
-    // and the failing cell selected, and returns false.
-    bool Controllo_dati();
+    bool FormShow() override;
+    bool Controllo_dati() override;
     // OK: check, write the document, close.
     void bitbtn1Click();
     void Btn_DelRow_Click();
@@ -46,13 +34,9 @@ public:
     void ACG_BACnet_in_ReadDblClickCell(int row, int column);
     void ACG_BACnet_in_WriteDblClickCell(int row, int column);
     void ACG_BACnet_in_WriteComboChange(int row, int column, const QString& text);
-    // Esc, Cancel and the close box: with changes since the opening, asks first.
-    void reject() override;
 
     // The rows of both tables up to the last with a "Data Type" in each.
     BACnetSlaveDocument tablesDocument() const;
-    // The grid of the page shown.
-    ColumnGrid* shownTable() const;
 
     bool Desc_Lenght = false;
     bool Do_Copy_Read = false;
@@ -74,6 +58,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QString saveTables() override;
 
 private:
     ColumnGrid* makeTable(BACnetTable table, const char* name, int firstText);
@@ -81,14 +66,6 @@ private:
     void fillTable(ColumnGrid* grid, const QList<BACnetObjectRow>& rows);
     // A pasted Data Type fills Length as one picked from the list does.
     void writeCellsPasted(const QList<GridCell>& cells);
-    bool changedSinceOpening() const;
-    // After a row button: the keys go to the table again.
-    void backToTable();
 
-    AppState& m_state;
-    Services& m_services;
-    HeaderStrip* m_header;
     TFBACnet_Eng_Unit* m_unitPicker = nullptr;
-    TableData m_openedRead; // the tables as the opening loaded them
-    TableData m_openedWrite;
 };

@@ -5,6 +5,7 @@
 #include "bacnet/UnitPickerTexts.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
+#include "widgets/DialogButton.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QComboBox>
@@ -19,14 +20,6 @@
 #include <climits>
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* label(QWidget* parent, const char* name)
 {
@@ -71,9 +64,9 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppState& state, Services& services, QWidge
     // Wide enough for the longest unit name, so no name is cut.
     CB_Select_Unit->setMinimumContentsLength(36);
     Label4->setBuddy(CB_Select_Unit);
-    Btn_Select_Eng_Unit = button(this, "Btn_Select_Eng_Unit");
-    Btn_OK = button(this, "Btn_OK");
-    Btn_Cancel = button(this, "Btn_Cancel");
+    Btn_Select_Eng_Unit = makeButton("Btn_Select_Eng_Unit", this, 0);
+    Btn_OK = makeButton("Btn_OK", this, 0);
+    Btn_Cancel = makeButton("Btn_Cancel", this, 0);
 
     auto* current = new QVBoxLayout;
     current->setSpacing(4);

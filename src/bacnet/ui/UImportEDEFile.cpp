@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "state/AppState.h"
 #include "widgets/ColumnGrid.h"
+#include "widgets/DialogButton.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QDir>
@@ -25,15 +26,6 @@ GridColumn readOnlyColumn(GridColumn c, int width)
     c.readOnly = true;
     c.width = width;
     return c;
-}
-
-QPushButton* makeButton(const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setMinimumWidth(96);
-    return b;
 }
 
 } // namespace

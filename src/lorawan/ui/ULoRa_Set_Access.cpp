@@ -5,16 +5,14 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
-#include "texts/EditorTexts.h"
 #include "widgets/ColumnGrid.h"
+#include "widgets/DialogButton.h"
 #include "widgets/HeaderStrip.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace LoRaAccess;
 
@@ -47,9 +45,6 @@ ColumnGrid* makeGrid(AppState& state, QWidget* page, const char* name, std::span
     grid->setFirstRowNumber(0); // rules are numbered from 0, as the device counts them
     grid->setColumns(gridColumns(columns, portColumn, widths));
     grid->setTable(emptyTable(columns, capacity(true)));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(grid);
     return grid;
 }
 
@@ -64,29 +59,20 @@ QStringList hintTexts(const AppState& state, std::span<const RuleColumn> columns
 } // namespace
 
 TFLoRa_Set_Access::TFLoRa_Set_Access(AppState& state, Services& services, QWidget* parent)
-    : QDialog(parent)
-    , m_state(state)
-    , m_services(services)
+    : TwoTableEditor(state, services,
+        { "TFLoRa_Set_Access", "PC_LoRa", "TS_LoRa_Uplink", "TS_LoRa_Downlink" }, false, parent)
 {
     FormCreate();
 }
 
 void TFLoRa_Set_Access::FormCreate()
 {
-    setObjectName(QStringLiteral("TFLoRa_Set_Access"));
-
-    Header = new HeaderStrip(this);
+    Header = m_header;
     L_SW_Code = Header->L_SW_Code;
     L_SW_Desc = Header->L_SW_Desc;
-
-    PC_LoRa = new QTabWidget(this);
-    PC_LoRa->setObjectName(QStringLiteral("PC_LoRa"));
-    TS_LoRa_Uplink = new QWidget(PC_LoRa);
-    TS_LoRa_Uplink->setObjectName(QStringLiteral("TS_LoRa_Uplink"));
-    TS_LoRa_Downlink = new QWidget(PC_LoRa);
-    TS_LoRa_Downlink->setObjectName(QStringLiteral("TS_LoRa_Downlink"));
-    PC_LoRa->addTab(TS_LoRa_Uplink, QString());
-    PC_LoRa->addTab(TS_LoRa_Downlink, QString());
+    PC_LoRa = pageControl();
+    TS_LoRa_Uplink = page(0);
+    TS_LoRa_Downlink = page(1);
 
     // Check boxes and numbers need little room; the description takes the rest.
     const int upWidths[] = { 62, 84, 84, 86, 72, 78, 72, 64 };
@@ -103,12 +89,9 @@ void TFLoRa_Set_Access::FormCreate()
     }
 
     auto button = [this](const char* name, QStyle::StandardPixmap icon) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
+        QPushButton* b = makeButton(name, this, 110);
         b->setIcon(style()->standardIcon(icon));
         b->setMinimumHeight(32);
-        b->setMinimumWidth(110);
-        b->setAutoDefault(false);
         return b;
     };
     Btn_DelRow = button("Btn_DelRow", QStyle::SP_TrashIcon);
@@ -117,48 +100,17 @@ void TFLoRa_Set_Access::FormCreate()
     Btn_PasteRow = button("Btn_PasteRow", QStyle::SP_DialogApplyButton);
     Btn_OK = button("Btn_OK", QStyle::SP_DialogOkButton);
     Btn_Cancel = button("Btn_Cancel", QStyle::SP_DialogCancelButton);
+    layOut({ 6, QMargins(10, 10, 10, 10), 8 }, ACG_LoRa_Uplink, ACG_LoRa_Downlink,
+        { Btn_DelRow, Btn_InsRow, Btn_CopyRow, Btn_PasteRow }, Btn_OK, Btn_Cancel);
     connect(Btn_DelRow, &QPushButton::clicked, this, &TFLoRa_Set_Access::Btn_DelRowClick);
     connect(Btn_InsRow, &QPushButton::clicked, this, &TFLoRa_Set_Access::Btn_InsRowClick);
     connect(Btn_CopyRow, &QPushButton::clicked, this, &TFLoRa_Set_Access::Btn_CopyRowClick);
     connect(Btn_PasteRow, &QPushButton::clicked, this, &TFLoRa_Set_Access::Btn_PasteRowClick);
-    connect(Btn_OK, &QPushButton::clicked, this, &TFLoRa_Set_Access::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(10, 4, 10, 10);
-    buttons->setSpacing(8);
-    buttons->addWidget(Btn_DelRow);
-    buttons->addWidget(Btn_InsRow);
-    buttons->addWidget(Btn_CopyRow);
-    buttons->addWidget(Btn_PasteRow);
-    buttons->addStretch(1);
-    buttons->addWidget(Btn_OK);
-    buttons->addWidget(Btn_Cancel);
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(10, 10, 10, 4);
-    body->addWidget(PC_LoRa);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Header);
-    layout->addLayout(body, 1);
-    layout->addLayout(buttons);
-
-    setTabOrder(PC_LoRa, ACG_LoRa_Uplink);
-    setTabOrder(ACG_LoRa_Uplink, ACG_LoRa_Downlink);
-    setTabOrder(ACG_LoRa_Downlink, Btn_DelRow);
-    setTabOrder(Btn_DelRow, Btn_InsRow);
-    setTabOrder(Btn_InsRow, Btn_CopyRow);
-    setTabOrder(Btn_CopyRow, Btn_PasteRow);
-    setTabOrder(Btn_PasteRow, Btn_OK);
-    setTabOrder(Btn_OK, Btn_Cancel);
 
     resize(940, 620);
     PC_LoRa->setCurrentWidget(TS_LoRa_Downlink);
     Set_Lang();
-    m_opened = rules();
+    markOpened();
 }
 
 void TFLoRa_Set_Access::Set_Lang()
@@ -183,13 +135,6 @@ void TFLoRa_Set_Access::Set_Lang()
     Hint_DownLink = hintTexts(m_state, downlinkColumns());
     ACG_LoRa_Uplink->Set_Lang();
     ACG_LoRa_Downlink->Set_Lang();
-}
-
-int TFLoRa_Set_Access::exec()
-{
-    if (!FormShow())
-        return QDialog::Rejected;
-    return QDialog::exec();
 }
 
 bool TFLoRa_Set_Access::FormShow()
@@ -226,7 +171,7 @@ bool TFLoRa_Set_Access::FormShow()
 
     Do_Copy_Uplink = false;
     Do_Copy_Downlink = false;
-    m_opened = rules();
+    markOpened();
     return true;
 }
 
@@ -238,77 +183,20 @@ LoRaAccessRules TFLoRa_Set_Access::rules() const
 bool TFLoRa_Set_Access::Controllo_dati()
 {
     const bool portShown = !ACG_LoRa_Uplink->isColumnHidden(Up_FPort);
-    const auto failure = LoRaAccess::check(rules(), MaxPayloadSize, portShown);
-    if (!failure)
-        return true;
-    if (failure->table != 0) {
-        // The failing cell is shown before the message, so the user sees what it is about.
-        const bool down = failure->table == DownlinkTable;
-        PC_LoRa->setCurrentWidget(down ? TS_LoRa_Downlink : TS_LoRa_Uplink);
-        ColumnGrid* grid = down ? ACG_LoRa_Downlink : ACG_LoRa_Uplink;
-        grid->setCurrentCell(failure->row, failure->column);
-        grid->setFocus();
-    }
-    m_services.dialogs->error(this, failure->message(m_state.Lang_Table));
-    return false;
+    return showFailure(LoRaAccess::check(rules(), MaxPayloadSize, portShown));
 }
 
-void TFLoRa_Set_Access::reject()
-{
-    // Only a window on screen holds work to lose.
-    if (isVisible() && rules() != m_opened
-        && !m_services.dialogs->questionYesNo(this, m_state.text(DiscardChangesQuestion)))
-        return;
-    QDialog::reject();
-}
+QString TFLoRa_Set_Access::saveTables() { return LoRaAccess::save(m_state.loRaWANAccessPath(), rules()); }
 
-void TFLoRa_Set_Access::Btn_OKClick()
-{
-    if (!Controllo_dati())
-        return;
-    if (const QString error = LoRaAccess::save(m_state.loRaWANAccessPath(), rules()); !error.isEmpty()) {
-        // The old document is still there; the user keeps the edits and may try again.
-        m_services.dialogs->error(this, error);
-        return;
-    }
-    accept();
-}
+void TFLoRa_Set_Access::Btn_OKClick() { saveAndClose(); }
 
-ColumnGrid* TFLoRa_Set_Access::shownGrid() const
-{
-    return PC_LoRa->currentWidget() == TS_LoRa_Downlink ? ACG_LoRa_Downlink : ACG_LoRa_Uplink;
-}
+void TFLoRa_Set_Access::Btn_DelRowClick() { deleteShownRow(m_state.text(1249)); }
 
-void TFLoRa_Set_Access::backToTable() { shownGrid()->setFocus(); }
+void TFLoRa_Set_Access::Btn_InsRowClick() { insertShownRow(true); }
 
-void TFLoRa_Set_Access::Btn_DelRowClick()
-{
-    shownGrid()->deleteCurrentRow(*m_services.dialogs, m_state.text(1249));
-    backToTable();
-}
+void TFLoRa_Set_Access::Btn_CopyRowClick() { copyShownRow(Do_Copy_Uplink, Do_Copy_Downlink); }
 
-void TFLoRa_Set_Access::Btn_InsRowClick()
-{
-    shownGrid()->insertAtCurrentRow(true);
-    backToTable();
-}
-
-void TFLoRa_Set_Access::Btn_CopyRowClick()
-{
-    backToTable();
-    ColumnGrid* grid = shownGrid();
-    if (!grid->copyCurrentRow())
-        return;
-    Do_Copy_Uplink = grid == ACG_LoRa_Uplink;
-    Do_Copy_Downlink = grid == ACG_LoRa_Downlink;
-}
-
-void TFLoRa_Set_Access::Btn_PasteRowClick()
-{
-    ColumnGrid* grid = shownGrid();
-    grid->pasteAtCurrentRow(grid == ACG_LoRa_Uplink ? Do_Copy_Uplink : Do_Copy_Downlink, *m_services.dialogs);
-    backToTable();
-}
+void TFLoRa_Set_Access::Btn_PasteRowClick() { pasteShownRow(Do_Copy_Uplink, Do_Copy_Downlink); }
 
 void TFLoRa_Set_Access::ClickCell(ColumnGrid* grid, int row, int column)
 {

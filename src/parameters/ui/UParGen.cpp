@@ -26,6 +26,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -275,6 +276,8 @@ TFParGen::TFParGen(AppState& state, Services& services, QWidget* parent)
 
     connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    bindControls();
 
     // Creation: the client area, the panels in order, the layout, the texts.
     // The width is fixed; only the height follows the user.
@@ -594,70 +597,122 @@ bool TFParGen::FormShow()
     return true;
 }
 
+void TFParGen::bindControls()
+{
+    const std::pair<const char*, QWidget*> controls[] = {
+        { "Eth_Conn_Device_Name", E_EthConn_Device_Name },
+        { "Eth_Conn_DHCP_Cable", CB_EthConn_En_DHCP_Cable },
+        { "Eth_Conn_DHCP_WiFi", CB_EthConn_En_DHCP_WiFi },
+        { "Eth_Conn_Enable_DNS", CB_EthConn_Enable_DNS },
+        { "Eth_Conn_Primary_DNS1", E_EthConn_Pri_DNS_IP[0] },
+        { "Eth_Conn_Primary_DNS2", E_EthConn_Pri_DNS_IP[1] },
+        { "Eth_Conn_Primary_DNS3", E_EthConn_Pri_DNS_IP[2] },
+        { "Eth_Conn_Primary_DNS4", E_EthConn_Pri_DNS_IP[3] },
+        { "Eth_Conn_Secondary_DNS1", E_EthConn_Sec_DNS_IP[0] },
+        { "Eth_Conn_Secondary_DNS2", E_EthConn_Sec_DNS_IP[1] },
+        { "Eth_Conn_Secondary_DNS3", E_EthConn_Sec_DNS_IP[2] },
+        { "Eth_Conn_Secondary_DNS4", E_EthConn_Sec_DNS_IP[3] },
+        { "LoRa_RF_Band", CB_LoRa_RF_Band },
+        { "LoRa_Network_Type", CB_LoRa_Network_Type },
+        { "LoRa_Adaptive_DataRate", CB_LoRa_Adaptive_DataRate },
+        { "LoRa_DataRate", CB_LoRa_DataRate },
+        { "LoRa_Transmission_Type", CB_LoRa_Transmission_Type },
+        { "LoRa_Payload_Size", E_LoRa_Payload_Size },
+        { "LoRa_Activation_Method", CB_LoRa_Activation_Method },
+        { "LoRa_Device_Address", E_LoRa_Device_Address },
+        { "LoRa_JoinEUI", E_LoRa_JoinEUI },
+        { "LoRa_Network_Session_Key", E_LoRa_Network_Session_Key },
+        { "LoRa_Application_Session_Key", E_LoRa_Application_Session_Key },
+        { "LoRa_Application_Key", E_LoRa_Application_Key },
+        { "LoRa_FPort", CB_LoRa_FPort },
+        { "LoRa_Frequency_SubBand", CB_LoRa_FrequencySubBand },
+        { "LoRa_LNCHECK", E_LoRa_LNCHECK },
+        { "Ethernet_IP1", E_Ethernet_IP[0] },
+        { "Ethernet_IP2", E_Ethernet_IP[1] },
+        { "Ethernet_IP3", E_Ethernet_IP[2] },
+        { "Ethernet_IP4", E_Ethernet_IP[3] },
+        { "Ethernet_SM1", E_Ethernet_SM[0] },
+        { "Ethernet_SM2", E_Ethernet_SM[1] },
+        { "Ethernet_SM3", E_Ethernet_SM[2] },
+        { "Ethernet_SM4", E_Ethernet_SM[3] },
+        { "Ethernet_GAT1", E_Ethernet_GAT[0] },
+        { "Ethernet_GAT2", E_Ethernet_GAT[1] },
+        { "Ethernet_GAT3", E_Ethernet_GAT[2] },
+        { "Ethernet_GAT4", E_Ethernet_GAT[3] },
+        { "Ethernet_EN_GAT", CB_Ethernet_En_GAT },
+        { "BACnet_Type", CB_BACnet_Slave_Type },
+        { "BACnet_IP1", E_BACnet_IP_Slave_IP[0] },
+        { "BACnet_IP2", E_BACnet_IP_Slave_IP[1] },
+        { "BACnet_IP3", E_BACnet_IP_Slave_IP[2] },
+        { "BACnet_IP4", E_BACnet_IP_Slave_IP[3] },
+        { "BACnet_SM1", E_BACnet_IP_Slave_SM[0] },
+        { "BACnet_SM2", E_BACnet_IP_Slave_SM[1] },
+        { "BACnet_SM3", E_BACnet_IP_Slave_SM[2] },
+        { "BACnet_SM4", E_BACnet_IP_Slave_SM[3] },
+        { "BACnet_GAT1", E_BACnet_IP_Slave_GAT[0] },
+        { "BACnet_GAT2", E_BACnet_IP_Slave_GAT[1] },
+        { "BACnet_GAT3", E_BACnet_IP_Slave_GAT[2] },
+        { "BACnet_GAT4", E_BACnet_IP_Slave_GAT[3] },
+        { "BACnet_EN_GAT", CB_BACnet_IP_Slave_GAT },
+        { "BACnet_PORT", E_BACnet_IP_Slave_Port },
+        { "BACnet_NAME_STA", E_BACnet_IP_Slave_Device_Name },
+        { "BACnet_DEV_IDE", E_BACnet_IP_Slave_Device_Identifier },
+        { "BACnet_Ser_Baudrate", CB_BACnet_MSTP_Slave_Baudrate },
+        { "BACnet_Ser_Parity", CB_BACnet_MSTP_Slave_Parity },
+        { "BACnet_Ser_ID", E_BACnet_MSTP_Slave_MAC_Address },
+        { "BACnet_Ser_NAME_STA", E_BACnet_MSTP_Slave_Device_Name },
+        { "BACnet_Ser_Max_Master", E_BACnet_MSTP_Slave_Max_Master },
+        { "BACnet_Ser_Max_Info_Frames", E_BACnet_MSTP_Slave_Max_Info_Frame },
+        { "BACnet_Ser_DEV_IDE", E_BACnet_MSTP_Slave_Device_Instance },
+        { "BACnet_Ser_Network", E_BACnet_MSTP_Slave_Network },
+        { "BACnet_Desc_Chars_Limit", CB_BACnet_Slave_Desc_32_Chars },
+    };
+    const std::span<const ParGen::Element> elements = ParGen::elements();
+    for (const auto& [element, control] : controls) {
+        const auto found = std::ranges::find_if(
+            elements, [element](const ParGen::Element& e) { return std::strcmp(e.name, element) == 0; });
+        // A name that is no element's binds nothing; the wiring test holds this table against the document's.
+        if (found != elements.end())
+            m_bindings.push_back({ element, found->encoding, control });
+    }
+}
+
+void TFParGen::showStored(const Binding& b, const QString& text)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(b.control)) {
+        setFieldText(field, text);
+    } else if (auto* box = qobject_cast<QCheckBox*>(b.control)) {
+        box->setChecked(text == QLatin1String("1"));
+    } else if (auto* list = qobject_cast<QComboBox*>(b.control)) {
+        if (b.encoding == ParGen::Encoding::ItemIndex)
+            list->setCurrentIndex(ParGen::toInt(text, -1));
+        else
+            selectText(list, text);
+    }
+}
+
+QString TFParGen::storedText(const Binding& b) const
+{
+    if (const auto* field = qobject_cast<const QLineEdit*>(b.control))
+        return field->text();
+    if (const auto* box = qobject_cast<const QCheckBox*>(b.control))
+        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    const auto* list = qobject_cast<const QComboBox*>(b.control);
+    return b.encoding == ParGen::Encoding::ItemIndex ? QString::number(list->currentIndex())
+                                                     : list->currentText();
+}
+
 void TFParGen::fill(const ParGenDocument& d)
 {
     m_filling = true;
-    setFieldText(E_EthConn_Device_Name, d.Eth_Conn_Device_Name);
-    CB_EthConn_En_DHCP_Cable->setChecked(d.Eth_Conn_DHCP_Cable);
-    CB_EthConn_Enable_DNS->setChecked(d.Eth_Conn_Enable_DNS);
-    const QString primary[] = { d.Eth_Conn_Primary_DNS1, d.Eth_Conn_Primary_DNS2, d.Eth_Conn_Primary_DNS3,
-        d.Eth_Conn_Primary_DNS4 };
-    const QString secondary[] = { d.Eth_Conn_Secondary_DNS1, d.Eth_Conn_Secondary_DNS2,
-        d.Eth_Conn_Secondary_DNS3, d.Eth_Conn_Secondary_DNS4 };
-    for (int i = 0; i < 4; ++i) {
-        setFieldText(E_EthConn_Pri_DNS_IP[i], primary[i]);
-        setFieldText(E_EthConn_Sec_DNS_IP[i], secondary[i]);
+    for (const Binding& b : m_bindings) {
+        showStored(b, ParGen::elementText(d, b.element));
+        // The data-rate list belongs to the band, which the document names first.
+        if (b.control == CB_LoRa_RF_Band)
+            Change_LoRa_DataRate();
     }
-
-    // The data-rate list belongs to the band, so the band comes first.
-    selectText(CB_LoRa_RF_Band, d.LoRa_RF_Band);
-    Change_LoRa_DataRate();
-    selectText(CB_LoRa_DataRate, d.LoRa_DataRate);
     if (CB_LoRa_DataRate->currentIndex() < 0 && CB_LoRa_DataRate->count() > 0)
         CB_LoRa_DataRate->setCurrentIndex(0);
-    selectText(CB_LoRa_Network_Type, d.LoRa_Network_Type);
-    CB_LoRa_Adaptive_DataRate->setChecked(d.LoRa_Adaptive_DataRate);
-    selectText(CB_LoRa_Transmission_Type, d.LoRa_Transmission_Type);
-    selectText(CB_LoRa_Activation_Method, d.LoRa_Activation_Method);
-    setFieldText(E_LoRa_Device_Address, d.LoRa_Device_Address);
-    setFieldText(E_LoRa_JoinEUI, d.LoRa_JoinEUI);
-    setFieldText(E_LoRa_Network_Session_Key, d.LoRa_Network_Session_Key);
-    setFieldText(E_LoRa_Application_Session_Key, d.LoRa_Application_Session_Key);
-    setFieldText(E_LoRa_Application_Key, d.LoRa_Application_Key);
-    selectText(CB_LoRa_FPort, d.LoRa_FPort);
-    selectText(CB_LoRa_FrequencySubBand, d.LoRa_Frequency_SubBand);
-    setFieldText(E_LoRa_LNCHECK, d.LoRa_LNCHECK);
-
-    const QString ethernet[3][4] = { { d.Ethernet_IP1, d.Ethernet_IP2, d.Ethernet_IP3, d.Ethernet_IP4 },
-        { d.Ethernet_SM1, d.Ethernet_SM2, d.Ethernet_SM3, d.Ethernet_SM4 },
-        { d.Ethernet_GAT1, d.Ethernet_GAT2, d.Ethernet_GAT3, d.Ethernet_GAT4 } };
-    const QString bacnet[3][4] = { { d.BACnet_IP1, d.BACnet_IP2, d.BACnet_IP3, d.BACnet_IP4 },
-        { d.BACnet_SM1, d.BACnet_SM2, d.BACnet_SM3, d.BACnet_SM4 },
-        { d.BACnet_GAT1, d.BACnet_GAT2, d.BACnet_GAT3, d.BACnet_GAT4 } };
-    for (int i = 0; i < 4; ++i) {
-        setFieldText(E_Ethernet_IP[i], ethernet[0][i]);
-        setFieldText(E_Ethernet_SM[i], ethernet[1][i]);
-        setFieldText(E_Ethernet_GAT[i], ethernet[2][i]);
-        setFieldText(E_BACnet_IP_Slave_IP[i], bacnet[0][i]);
-        setFieldText(E_BACnet_IP_Slave_SM[i], bacnet[1][i]);
-        setFieldText(E_BACnet_IP_Slave_GAT[i], bacnet[2][i]);
-    }
-    CB_Ethernet_En_GAT->setChecked(d.Ethernet_EN_GAT);
-    CB_BACnet_Slave_Type->setCurrentIndex(d.BACnet_Type);
-    CB_BACnet_IP_Slave_GAT->setChecked(d.BACnet_EN_GAT);
-    setFieldText(E_BACnet_IP_Slave_Port, d.BACnet_PORT);
-    setFieldText(E_BACnet_IP_Slave_Device_Name, d.BACnet_NAME_STA);
-    setFieldText(E_BACnet_IP_Slave_Device_Identifier, d.BACnet_DEV_IDE);
-    CB_BACnet_MSTP_Slave_Baudrate->setCurrentIndex(d.BACnet_Ser_Baudrate);
-    CB_BACnet_MSTP_Slave_Parity->setCurrentIndex(d.BACnet_Ser_Parity);
-    setFieldText(E_BACnet_MSTP_Slave_MAC_Address, d.BACnet_Ser_ID);
-    setFieldText(E_BACnet_MSTP_Slave_Device_Name, d.BACnet_Ser_NAME_STA);
-    setFieldText(E_BACnet_MSTP_Slave_Max_Master, d.BACnet_Ser_Max_Master);
-    setFieldText(E_BACnet_MSTP_Slave_Max_Info_Frame, d.BACnet_Ser_Max_Info_Frames);
-    setFieldText(E_BACnet_MSTP_Slave_Device_Instance, d.BACnet_Ser_DEV_IDE);
-    setFieldText(E_BACnet_MSTP_Slave_Network, d.BACnet_Ser_Network);
-    CB_BACnet_Slave_Desc_32_Chars->setChecked(d.BACnet_Desc_Chars_Limit);
-
     // Whatever the document holds, this model has no Wi-Fi DHCP.
     CB_EthConn_En_DHCP_WiFi->setChecked(false);
     m_filling = false;
@@ -670,72 +725,8 @@ void TFParGen::fill(const ParGenDocument& d)
 ParGenDocument TFParGen::values() const
 {
     ParGenDocument d;
-    d.Eth_Conn_Device_Name = E_EthConn_Device_Name->text();
-    d.Eth_Conn_DHCP_Cable = CB_EthConn_En_DHCP_Cable->isChecked();
-    d.Eth_Conn_DHCP_WiFi = CB_EthConn_En_DHCP_WiFi->isChecked();
-    d.Eth_Conn_Enable_DNS = CB_EthConn_Enable_DNS->isChecked();
-    d.Eth_Conn_Primary_DNS1 = E_EthConn_Pri_DNS_IP[0]->text();
-    d.Eth_Conn_Primary_DNS2 = E_EthConn_Pri_DNS_IP[1]->text();
-    d.Eth_Conn_Primary_DNS3 = E_EthConn_Pri_DNS_IP[2]->text();
-    d.Eth_Conn_Primary_DNS4 = E_EthConn_Pri_DNS_IP[3]->text();
-    d.Eth_Conn_Secondary_DNS1 = E_EthConn_Sec_DNS_IP[0]->text();
-    d.Eth_Conn_Secondary_DNS2 = E_EthConn_Sec_DNS_IP[1]->text();
-    d.Eth_Conn_Secondary_DNS3 = E_EthConn_Sec_DNS_IP[2]->text();
-    d.Eth_Conn_Secondary_DNS4 = E_EthConn_Sec_DNS_IP[3]->text();
-    d.LoRa_RF_Band = CB_LoRa_RF_Band->currentText();
-    d.LoRa_Network_Type = CB_LoRa_Network_Type->currentText();
-    d.LoRa_Adaptive_DataRate = CB_LoRa_Adaptive_DataRate->isChecked();
-    d.LoRa_DataRate = CB_LoRa_DataRate->currentText();
-    d.LoRa_Transmission_Type = CB_LoRa_Transmission_Type->currentText();
-    d.LoRa_Payload_Size = E_LoRa_Payload_Size->text();
-    d.LoRa_Activation_Method = CB_LoRa_Activation_Method->currentText();
-    d.LoRa_Device_Address = E_LoRa_Device_Address->text();
-    d.LoRa_JoinEUI = E_LoRa_JoinEUI->text();
-    d.LoRa_Network_Session_Key = E_LoRa_Network_Session_Key->text();
-    d.LoRa_Application_Session_Key = E_LoRa_Application_Session_Key->text();
-    d.LoRa_Application_Key = E_LoRa_Application_Key->text();
-    d.LoRa_FPort = CB_LoRa_FPort->currentText();
-    d.LoRa_Frequency_SubBand = CB_LoRa_FrequencySubBand->currentText();
-    d.LoRa_LNCHECK = E_LoRa_LNCHECK->text();
-    d.Ethernet_IP1 = E_Ethernet_IP[0]->text();
-    d.Ethernet_IP2 = E_Ethernet_IP[1]->text();
-    d.Ethernet_IP3 = E_Ethernet_IP[2]->text();
-    d.Ethernet_IP4 = E_Ethernet_IP[3]->text();
-    d.Ethernet_SM1 = E_Ethernet_SM[0]->text();
-    d.Ethernet_SM2 = E_Ethernet_SM[1]->text();
-    d.Ethernet_SM3 = E_Ethernet_SM[2]->text();
-    d.Ethernet_SM4 = E_Ethernet_SM[3]->text();
-    d.Ethernet_GAT1 = E_Ethernet_GAT[0]->text();
-    d.Ethernet_GAT2 = E_Ethernet_GAT[1]->text();
-    d.Ethernet_GAT3 = E_Ethernet_GAT[2]->text();
-    d.Ethernet_GAT4 = E_Ethernet_GAT[3]->text();
-    d.Ethernet_EN_GAT = CB_Ethernet_En_GAT->isChecked();
-    d.BACnet_Type = CB_BACnet_Slave_Type->currentIndex();
-    d.BACnet_IP1 = E_BACnet_IP_Slave_IP[0]->text();
-    d.BACnet_IP2 = E_BACnet_IP_Slave_IP[1]->text();
-    d.BACnet_IP3 = E_BACnet_IP_Slave_IP[2]->text();
-    d.BACnet_IP4 = E_BACnet_IP_Slave_IP[3]->text();
-    d.BACnet_SM1 = E_BACnet_IP_Slave_SM[0]->text();
-    d.BACnet_SM2 = E_BACnet_IP_Slave_SM[1]->text();
-    d.BACnet_SM3 = E_BACnet_IP_Slave_SM[2]->text();
-    d.BACnet_SM4 = E_BACnet_IP_Slave_SM[3]->text();
-    d.BACnet_GAT1 = E_BACnet_IP_Slave_GAT[0]->text();
-    d.BACnet_GAT2 = E_BACnet_IP_Slave_GAT[1]->text();
-    d.BACnet_GAT3 = E_BACnet_IP_Slave_GAT[2]->text();
-    d.BACnet_GAT4 = E_BACnet_IP_Slave_GAT[3]->text();
-    d.BACnet_EN_GAT = CB_BACnet_IP_Slave_GAT->isChecked();
-    d.BACnet_PORT = E_BACnet_IP_Slave_Port->text();
-    d.BACnet_NAME_STA = E_BACnet_IP_Slave_Device_Name->text();
-    d.BACnet_DEV_IDE = E_BACnet_IP_Slave_Device_Identifier->text();
-    d.BACnet_Ser_Baudrate = CB_BACnet_MSTP_Slave_Baudrate->currentIndex();
-    d.BACnet_Ser_Parity = CB_BACnet_MSTP_Slave_Parity->currentIndex();
-    d.BACnet_Ser_ID = E_BACnet_MSTP_Slave_MAC_Address->text();
-    d.BACnet_Ser_NAME_STA = E_BACnet_MSTP_Slave_Device_Name->text();
-    d.BACnet_Ser_Max_Master = E_BACnet_MSTP_Slave_Max_Master->text();
-    d.BACnet_Ser_Max_Info_Frames = E_BACnet_MSTP_Slave_Max_Info_Frame->text();
-    d.BACnet_Ser_DEV_IDE = E_BACnet_MSTP_Slave_Device_Instance->text();
-    d.BACnet_Ser_Network = E_BACnet_MSTP_Slave_Network->text();
-    d.BACnet_Desc_Chars_Limit = CB_BACnet_Slave_Desc_32_Chars->isChecked();
+    for (const Binding& b : m_bindings)
+        ParGen::setElementText(d, b.element, storedText(b));
     return d;
 }
 

@@ -53,6 +53,17 @@ public:
     // The values as the fields hold them, as they would be written.
     ParGenDocument values() const;
 
+    // One element of the document and the control that shows it and writes
+    // it back.
+    struct Binding {
+        const char* element;
+        ParGen::Encoding encoding;
+        QWidget* control;
+    };
+    // Every element with its control, in document order: what fill shows and
+    // values reads.
+    const std::vector<Binding>& bindings() const { return m_bindings; }
+
     QScrollArea* CPG;
     CollapsiblePanel* CP_Ethernet_Connection;
     CollapsiblePanel* CP_LoRa;
@@ -136,7 +147,11 @@ private:
     bool KeyPress(QLineEdit* field);
     // A wheel turn over a list scrolls the panel group instead of changing the list.
     void FormMouseWheel(QWheelEvent* event);
+    void bindControls();
     void fill(const ParGenDocument& doc);
+    // A control shows, and gives back, its element's text as elementText words it.
+    void showStored(const Binding& binding, const QString& text);
+    QString storedText(const Binding& binding) const;
     void setFieldText(QLineEdit* field, const QString& text);
     // The field a check refuses, by the check's text number; null when none.
     QWidget* failingField(int checkText) const;
@@ -163,5 +178,6 @@ private:
     QList<QLineEdit*> m_octets;
     QList<QLineEdit*> m_hexFields;
     QHash<QLineEdit*, FieldValidator*> m_validators;
+    std::vector<Binding> m_bindings;
     ParGenDocument m_opened; // the values as the opening showed them
 };
