@@ -1,5 +1,7 @@
 #include "bacnet/ui/UBACnetAccess.h"
 
+#include "bacnet/ObjectTypes.h"
+
 #include "bacnet/EdeImport.h"
 #include "bacnet/MasterAccessCheck.h"
 #include "bacnet/MasterAccessDocument.h"
@@ -39,41 +41,31 @@ QStringList destinationLengths()
         QStringLiteral("M6"), QStringLiteral("M7"), QStringLiteral("M8") };
 }
 
+// The object types of the master tables in list order; the write table
+// offers those a master writes.
+QStringList masterTypes(bool writeTable)
+{
+    using enum ObjectTypes::Id;
+    QStringList names;
+    for (const ObjectTypes::Id id : { Accumulator, MultiStateInput, MultiStateOutput, MultiStateValue,
+             AnalogInput, AnalogOut, AnalogValue, BinaryInput, BinaryOut, BinaryValue, IntegerValue,
+             LargeAnalogValue, PositiveIntegerValue, LifeSafetyPoint, LifeSafetyZone }) {
+        const ObjectTypes::Type& type = ObjectTypes::of(id);
+        if (!writeTable || type.inMasterWrite)
+            names.append(QString::fromLatin1(type.masterName));
+    }
+    return names;
+}
+
 const QStringList& readObjectTypes()
 {
-    static const QStringList list = {
-        QStringLiteral("Accumulator"),
-        QStringLiteral("Multi-State Input"),
-        QStringLiteral("Multi-State Output"),
-        QStringLiteral("Multi-State Value"),
-        QStringLiteral("Analog Input"),
-        QStringLiteral("Analog Output"),
-        QStringLiteral("Analog Value"),
-        QStringLiteral("Binary Input"),
-        QStringLiteral("Binary Output"),
-        QStringLiteral("Binary Value"),
-        QStringLiteral("Integer Value"),
-        QStringLiteral("Large Analog Value"),
-        QStringLiteral("Positive Integer Value"),
-        QStringLiteral("Life Safety Point"),
-        QStringLiteral("Life Safety Zone"),
-    };
+    static const QStringList list = masterTypes(false);
     return list;
 }
 
 const QStringList& writeObjectTypes()
 {
-    static const QStringList list = {
-        QStringLiteral("Multi-State Output"),
-        QStringLiteral("Multi-State Value"),
-        QStringLiteral("Analog Output"),
-        QStringLiteral("Analog Value"),
-        QStringLiteral("Binary Output"),
-        QStringLiteral("Binary Value"),
-        QStringLiteral("Integer Value"),
-        QStringLiteral("Large Analog Value"),
-        QStringLiteral("Positive Integer Value"),
-    };
+    static const QStringList list = masterTypes(true);
     return list;
 }
 

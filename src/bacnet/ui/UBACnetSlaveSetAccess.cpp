@@ -20,16 +20,6 @@
 
 namespace {
 
-enum Column {
-    DataType = BACnetSlave::DataTypeColumn,
-    EngUnit = BACnetSlave::EngUnitColumn,
-    Position = BACnetSlave::PositionColumn,
-    StartBit = BACnetSlave::BitColumn,
-    Length = BACnetSlave::LengthColumn,
-    Swap = BACnetSlave::SwapColumn,
-    Mnemonic = BACnetSlave::MnemonicColumn,
-};
-
 QStringList numbers(int count)
 {
     QStringList out;
@@ -85,26 +75,29 @@ ColumnGrid* TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char* nam
     auto* grid = new ColumnGrid(m_state, this);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setRowNumberHeader(firstText);
-    GridColumn type = GridColumn::list(firstText + DataType, 0, BACnetSlave::objectTypes(table));
+    GridColumn type
+        = GridColumn::list(firstText + BACnetSlave::DataTypeColumn, 0, BACnetSlave::objectTypes(table));
     type.width = 190;
-    GridColumn unit = GridColumn::text(firstText + EngUnit);
+    GridColumn unit = GridColumn::text(firstText + BACnetSlave::EngUnitColumn);
     unit.width = 90;
-    GridColumn position = GridColumn::list(firstText + Position, 0, numbers(BACnetSlave::AreaSize));
+    GridColumn position
+        = GridColumn::list(firstText + BACnetSlave::PositionColumn, 0, numbers(BACnetSlave::AreaSize));
     position.width = 90;
-    GridColumn bit = GridColumn::list(firstText + StartBit, 0, numbers(8));
+    GridColumn bit = GridColumn::list(firstText + BACnetSlave::BitColumn, 0, numbers(8));
     bit.width = 80;
-    GridColumn length = GridColumn::text(firstText + Length);
+    GridColumn length = GridColumn::text(firstText + BACnetSlave::LengthColumn);
     length.width = 80;
     // Not used by this model: carried between document and table only.
-    GridColumn swap = GridColumn::checkBox(firstText + Swap);
+    GridColumn swap = GridColumn::checkBox(firstText + BACnetSlave::SwapColumn);
     swap.hidden = true;
-    grid->setColumns({ type, unit, position, bit, length, swap, GridColumn::text(firstText + Mnemonic) });
+    grid->setColumns({ type, unit, position, bit, length, swap,
+        GridColumn::text(firstText + BACnetSlave::MnemonicColumn) });
     grid->setEditCommands(*m_services.dialogs);
     // The cell holds only the code; its hint names the unit.
     grid->setCellHintProvider([grid](int row, int column) {
-        if (column != EngUnit || grid->cell(row, EngUnit).isEmpty())
+        if (column != BACnetSlave::EngUnitColumn || grid->cell(row, BACnetSlave::EngUnitColumn).isEmpty())
             return QString();
-        const qint64 code = BACnetSlave::toNumber(grid->cell(row, EngUnit), -1);
+        const qint64 code = BACnetSlave::toNumber(grid->cell(row, BACnetSlave::EngUnitColumn), -1);
         return EngineeringUnits::Desc_Unit(code < 0 || code > EngineeringUnits::LastCode ? -1 : int(code));
     });
     // A double click on an Eng. Unit cell opens the picker instead of the
@@ -142,7 +135,7 @@ void TFBACnetSlaveSetAccess::fillTable(ColumnGrid* grid, const QList<BACnetObjec
     for (int i = 0; i < rows.size() && i < capacity; ++i)
         table.setRow(i + 1, rows.at(i).cells());
     grid->setTable(table);
-    grid->setCurrentCell(1, DataType);
+    grid->setCurrentCell(1, BACnetSlave::DataTypeColumn);
 }
 
 bool TFBACnetSlaveSetAccess::FormShow()
@@ -150,8 +143,8 @@ bool TFBACnetSlaveSetAccess::FormShow()
     PageControl->setCurrentWidget(TS_BACnet_in_Read);
     NByte_IN = BACnetSlave::AreaSize;
     NByte_OUT = BACnetSlave::AreaSize;
-    ACG_BACnet_in_Read->setColumnItems(Position, numbers(NByte_IN));
-    ACG_BACnet_in_Write->setColumnItems(Position, numbers(NByte_OUT));
+    ACG_BACnet_in_Read->setColumnItems(BACnetSlave::PositionColumn, numbers(NByte_IN));
+    ACG_BACnet_in_Write->setColumnItems(BACnetSlave::PositionColumn, numbers(NByte_OUT));
 
     const BACnetSlave::Opening opening
         = BACnetSlave::openForEditing(m_state.parGenPath(), m_state.bacnetSlavePath());
@@ -210,11 +203,11 @@ void TFBACnetSlaveSetAccess::Btn_PasteRowClick() { pasteShownRow(Do_Copy_Read, D
 
 void TFBACnetSlaveSetAccess::openUnitPicker(ColumnGrid* grid, int row, int column)
 {
-    if (column != EngUnit || row < 1 || !m_unitPicker)
+    if (column != BACnetSlave::EngUnitColumn || row < 1 || !m_unitPicker)
         return;
-    m_unitPicker->presetCode(grid->cell(row, EngUnit));
+    m_unitPicker->presetCode(grid->cell(row, BACnetSlave::EngUnitColumn));
     if (m_unitPicker->exec() == QDialog::Accepted)
-        grid->setCell(row, EngUnit, m_unitPicker->E_Selected_EU->text());
+        grid->setCell(row, BACnetSlave::EngUnitColumn, m_unitPicker->E_Selected_EU->text());
 }
 
 void TFBACnetSlaveSetAccess::ACG_BACnet_in_ReadDblClickCell(int row, int column)
@@ -229,11 +222,11 @@ void TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteDblClickCell(int row, int column
 
 void TFBACnetSlaveSetAccess::ACG_BACnet_in_WriteComboChange(int row, int column, const QString& text)
 {
-    if (column != DataType)
+    if (column != BACnetSlave::DataTypeColumn)
         return;
     const QString length = BACnetSlave::writeLengthFor(text);
     if (!length.isEmpty())
-        ACG_BACnet_in_Write->setCell(row, Length, length);
+        ACG_BACnet_in_Write->setCell(row, BACnetSlave::LengthColumn, length);
 }
 
 void TFBACnetSlaveSetAccess::writeCellsPasted(const QList<GridCell>& cells)
@@ -241,16 +234,17 @@ void TFBACnetSlaveSetAccess::writeCellsPasted(const QList<GridCell>& cells)
     // A Length pasted with its type is the user's and stays.
     QSet<int> lengthPasted;
     for (const GridCell& cell : cells) {
-        if (cell.column == Length)
+        if (cell.column == BACnetSlave::LengthColumn)
             lengthPasted.insert(cell.row);
     }
     ACG_BACnet_in_Write->updateTable([&](TableData& table) {
         for (const GridCell& cell : cells) {
-            if (cell.column != DataType || lengthPasted.contains(cell.row))
+            if (cell.column != BACnetSlave::DataTypeColumn || lengthPasted.contains(cell.row))
                 continue;
-            const QString length = BACnetSlave::writeLengthFor(table.cell(cell.row, DataType));
+            const QString length
+                = BACnetSlave::writeLengthFor(table.cell(cell.row, BACnetSlave::DataTypeColumn));
             if (!length.isEmpty())
-                table.setCell(cell.row, Length, length);
+                table.setCell(cell.row, BACnetSlave::LengthColumn, length);
         }
     });
 }
@@ -263,11 +257,12 @@ bool TFBACnetSlaveSetAccess::eventFilter(QObject* watched, QEvent* event)
                 continue;
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QModelIndex index = grid->view()->indexAt(mouse->position().toPoint());
-            if (mouse->button() != Qt::LeftButton || !index.isValid() || index.column() + 1 != EngUnit)
+            if (mouse->button() != Qt::LeftButton || !index.isValid()
+                || index.column() + 1 != BACnetSlave::EngUnitColumn)
                 break;
             // The picker takes the place of the cell's own text editor.
-            grid->setCurrentCell(index.row() + 1, EngUnit);
-            openUnitPicker(grid, index.row() + 1, EngUnit);
+            grid->setCurrentCell(index.row() + 1, BACnetSlave::EngUnitColumn);
+            openUnitPicker(grid, index.row() + 1, BACnetSlave::EngUnitColumn);
             return true;
         }
     }
