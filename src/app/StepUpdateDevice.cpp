@@ -19,7 +19,6 @@ void TFCadrixeFirmWare::Update_Device()
         return;
     TFBoot* boot = m_windows->boot();
     boot->BACnetType = Get_Type_BACnet();
-    boot->Form_Type = 1;
     boot->exec();
 }
 

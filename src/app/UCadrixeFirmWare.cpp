@@ -39,6 +39,10 @@
 
 namespace {
 
+// The version check: first a minute after start-up, then two hours after the previous one.
+constexpr int FirstVersionCheckMs = 60000;
+constexpr int VersionCheckIntervalMs = 7200000;
+
 QPushButton* stepButton(QWidget* parent, const char* name)
 {
     auto* b = new QPushButton(parent);
@@ -86,7 +90,7 @@ void TFCadrixeFirmWare::FormCreate(const QString& programDir)
     // 6. The version-check timer, running only when the options allow it.
     Timer_Update = new QTimer(this);
     Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
-    Timer_Update->setInterval(60000);
+    Timer_Update->setInterval(FirstVersionCheckMs);
     connect(Timer_Update, &QTimer::timeout, this, &TFCadrixeFirmWare::Timer_UpdateTimer);
     applyTimerOptions();
     // 7. Title and identity of the program.
@@ -425,7 +429,8 @@ void TFCadrixeFirmWare::applyTimerOptions()
         // A pending check keeps its time: confirming the options again must
         // not push it further away.
         if (!Timer_Update->isActive())
-            m_nextCheckAtMs = m_services.clock->monotonicMs() + (m_versionChecked ? 7200000 : 60000);
+            m_nextCheckAtMs = m_services.clock->monotonicMs()
+                + (m_versionChecked ? VersionCheckIntervalMs : FirstVersionCheckMs);
         startTimerForNextCheck();
     } else {
         Timer_Update->stop();
@@ -457,6 +462,6 @@ void TFCadrixeFirmWare::Timer_UpdateTimer()
     } else {
         LL_Update->hide();
     }
-    m_nextCheckAtMs = m_services.clock->monotonicMs() + 7200000;
+    m_nextCheckAtMs = m_services.clock->monotonicMs() + VersionCheckIntervalMs;
     startTimerForNextCheck();
 }

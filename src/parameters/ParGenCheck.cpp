@@ -1,4 +1,5 @@
 #include "parameters/ParGenCheck.h"
+#include "state/DeviceFacts.h"
 
 #include "parameters/LoRaBands.h"
 #include "parameters/ParameterTexts.h"
@@ -95,7 +96,8 @@ std::optional<Failure> ParGen::check(const ParGenDocument& d)
                     ParameterText::BACnetGatewayOctet1Range)))
             return f;
         const int port = ParGen::toInt(d.BACnet_PORT, -1);
-        if (port < 0 || port > 65535 || port == 10000 || port == 10001)
+        if (port < 0 || port > 65535 || port == DeviceFacts::ApplicationPort
+            || port == DeviceFacts::SecondPort)
             return fail(ParameterText::BACnetPortRange);
         if (!validDeviceName(d.BACnet_NAME_STA))
             return fail(ParameterText::BACnetIpDeviceNameError);

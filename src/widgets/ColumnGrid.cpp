@@ -400,7 +400,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        emit m_grid->keyPressed(m_grid->currentRow(), m_grid->currentColumn(), event->key());
         if (m_grid->editCommandKey(event) || m_grid->Grid_Enter_Key(event->key())) {
             event->accept();
             return;

@@ -257,8 +257,6 @@ public:
 signals:
     void cellClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
-    // Every key press the table receives, before its own handling.
-    void keyPressed(int row, int column, int key);
     void cellEdited(int row, int column);
     // A list item was chosen in a drop-down cell; the cell already holds it.
     void comboChanged(int row, int column, const QString& text);

@@ -85,7 +85,6 @@ TEST_F(FlowFixture, UpdateHandsTheToolTheScriptAndTheFiles)
 
     const bool opened = pressUpdateDevice([&](TFBoot* boot) {
         EXPECT_EQ(boot->BACnetType, 1);
-        EXPECT_EQ(boot->Form_Type, 1);
         EXPECT_EQ(boot->typedAddress(), "127.0.0.1");
         app.icmp.script = { FakeIcmpEcho::reply(89), FakeIcmpEcho::reply(89) };
         boot->Btn_Update->click();

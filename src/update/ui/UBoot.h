@@ -43,7 +43,6 @@ public:
     // runs. Once it has ended it is collected here and a new update may start.
     bool toolStillRunning();
 
-    int Form_Type = 1; // 1: update over Ethernet, the only kind this model uses
     int BACnetType = 0;
     int ping_res = 0;
 
