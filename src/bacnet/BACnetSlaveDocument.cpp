@@ -1,6 +1,7 @@
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/ObjectTypes.h"
 
+#include "core/FileWrite.h"
 #include "core/Numbers.h"
 #include "core/TableData.h"
 #include "core/XmlFile.h"
@@ -236,7 +237,7 @@ QByteArray BACnetSlave::toBytes(const BACnetSlaveDocument& doc)
 QString BACnetSlave::save(const QString& path, const BACnetSlaveDocument& doc)
 {
     QString error;
-    XmlFile::writeFileAtomically(path, toBytes(doc), &error);
+    FileWrite::replaceWhole(path, toBytes(doc), &error);
     return error;
 }
 

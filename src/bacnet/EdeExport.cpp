@@ -5,6 +5,7 @@
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/EngineeringUnits.h"
 #include "core/CellCommands.h"
+#include "core/FileWrite.h"
 #include "core/Numbers.h"
 #include "core/XmlFile.h"
 #include "parameters/ParGenDocument.h"
@@ -257,11 +258,11 @@ bool Save_EDE_File(
         return false;
     const QStringList paths = EDE_Output_Files(fileName, layout);
     if (layout == EdeLayout::Device) {
-        return XmlFile::writeFilesAtomically(
+        return FileWrite::replaceTogether(
             { { paths.at(0), EDE_File_Bytes(state.Project_Name, EDE_Timestamp(clock.now()), objects) } },
             error);
     }
-    return XmlFile::writeFilesAtomically(
+    return FileWrite::replaceTogether(
         { { paths.at(0), EDE23_File_Bytes(state.Project_Name, EDE23_Timestamp(clock.now()), objects) },
             { paths.at(1), EDE23_Units_Bytes(objects) }, { paths.at(2), EDE23_ObjTypes_Bytes(objects) } },
         error);

@@ -2,6 +2,7 @@
 
 #include "bacnet/BACnetSlaveDocument.h"
 #include "bacnet/MasterAccessTexts.h"
+#include "core/FileWrite.h"
 #include "core/XmlFile.h"
 #include "parameters/ParGenDocument.h"
 #include "texts/LangTable.h"
@@ -154,7 +155,7 @@ QByteArray toBytes(const Document& doc)
 QString save(const QString& path, const Document& doc)
 {
     QString error;
-    XmlFile::writeFileAtomically(path, toBytes(doc), &error);
+    FileWrite::replaceWhole(path, toBytes(doc), &error);
     return error;
 }
 

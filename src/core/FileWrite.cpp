@@ -1,6 +1,6 @@
 // Writing a file whole, then replacing the old one, with the error of every
 // step checked and worded by the system.
-#include "core/XmlFile.h"
+#include "core/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@
 #include <unistd.h>
 #endif
 
-namespace XmlFile {
+namespace FileWrite {
 
 namespace {
 
@@ -88,12 +88,12 @@ bool failed(const QString& path, const QString& reason, QString* error)
 
 } // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool replaceWhole(const QString& path, const QByteArray& bytes, QString* error)
 {
-    return writeFilesAtomically({ { path, bytes } }, error);
+    return replaceTogether({ { path, bytes } }, error);
 }
 
-bool writeFilesAtomically(const QList<FileBytes>& files, QString* error)
+bool replaceTogether(const QList<FileBytes>& files, QString* error)
 {
     // Every file is written whole before any is replaced. Uncommitted save
     // files are discarded when they go out of scope.
@@ -124,7 +124,7 @@ bool writeFilesAtomically(const QList<FileBytes>& files, QString* error)
         for (size_t j = 0; j < i; ++j) {
             const QString& path = files.at(qsizetype(j)).path;
             if (before[j])
-                writeFileAtomically(path, *before[j]);
+                replaceWhole(path, *before[j]);
             else
                 QFile::remove(path);
         }
@@ -133,4 +133,4 @@ bool writeFilesAtomically(const QList<FileBytes>& files, QString* error)
     return true;
 }
 
-} // namespace XmlFile
+} // namespace FileWrite

@@ -1,5 +1,7 @@
 #include "core/XmlFile.h"
 
+#include "core/FileWrite.h"
+
 #include "core/ReadFile.h"
 
 #include <sstream>
@@ -43,7 +45,7 @@ QByteArray toBytes(const pugi::xml_document& doc)
 
 bool save(const QString& path, const pugi::xml_document& doc, QString* error)
 {
-    return writeFileAtomically(path, toBytes(doc), error);
+    return FileWrite::replaceWhole(path, toBytes(doc), error);
 }
 
 } // namespace XmlFile

@@ -28,24 +28,6 @@ QByteArray toBytes(const pugi::xml_document& doc);
 // file stays as it was and error holds the reason.
 bool save(const QString& path, const pugi::xml_document& doc, QString* error = nullptr);
 
-// Writes bytes whole-then-replace (core/FileWrite.cpp). Every step is
-// checked: the write, the flush, the sync to disk and the rename. On failure
-// the old file stays as it was and error names the file and the system's
-// reason ("No space left on device").
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-
-struct FileBytes {
-    QString path;
-    QByteArray bytes;
-};
-
-// Writes files that belong together as one: every file is written whole
-// before the first one is replaced, so a file that cannot be written leaves
-// all of them as they were. Should a replacement still fail, the files
-// replaced before it get their old content back (or go again if they are
-// new). On failure error holds the reason.
-bool writeFilesAtomically(const QList<FileBytes>& files, QString* error = nullptr);
-
 // Text of an element or attribute as a QString (UTF-8 in pugixml).
 inline QString text(const pugi::xml_node& n) { return QString::fromUtf8(n.child_value()); }
 inline QString text(const pugi::xml_attribute& a) { return QString::fromUtf8(a.value()); }

@@ -1,5 +1,6 @@
 #include "image/BankFolder.h"
 
+#include "core/FileWrite.h"
 #include "core/XmlFile.h"
 #include "image/BankFolderTexts.h"
 #include "texts/LangTable.h"
@@ -198,9 +199,8 @@ bool replacePair(const QString& projectPath, const QByteArray& bank1, const QByt
     if (code)
         return failed(error, QStringLiteral("Cannot create %1: %2"), folders.fresh, code);
     const QDir fresh(shown(folders.fresh));
-    const bool written
-        = XmlFile::writeFileAtomically(fresh.filePath(QStringLiteral("bank1.bin")), bank1, error)
-        && XmlFile::writeFileAtomically(fresh.filePath(QStringLiteral("bank2.bin")), bank2, error)
+    const bool written = FileWrite::replaceWhole(fresh.filePath(QStringLiteral("bank1.bin")), bank1, error)
+        && FileWrite::replaceWhole(fresh.filePath(QStringLiteral("bank2.bin")), bank2, error)
         && (!binExists || copyRegularFiles(folders.bin, folders.fresh, true, error));
     if (!written) {
         removeFolder(folders.fresh, nullptr);

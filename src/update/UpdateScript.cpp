@@ -1,6 +1,7 @@
 #include "update/UpdateScript.h"
 #include "state/DeviceFacts.h"
 
+#include "core/FileWrite.h"
 #include "core/Numbers.h"
 #include "core/XmlFile.h"
 #include "state/Identity.h"
@@ -128,7 +129,7 @@ QString toolPath(const QString& programDir)
 
 bool write(const QString& programDir, const Input& in, QString* error)
 {
-    return XmlFile::writeFileAtomically(scriptPath(programDir), build(in), error);
+    return FileWrite::replaceWhole(scriptPath(programDir), build(in), error);
 }
 
 bool splitDeviceAddress(const QString& address, QStringList* parts)

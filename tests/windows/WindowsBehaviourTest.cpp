@@ -2,6 +2,7 @@
 // files and folders that cannot be renamed over, and the update tool as an
 // .exe beside the program. Built and run only in the Windows build.
 #include "bacnet/EdeImport.h"
+#include "core/FileWrite.h"
 #include "core/XmlFile.h"
 #include "image/BankLayout.h"
 #include "image/ProjectCompile.h"
@@ -102,7 +103,7 @@ TEST(WindowsFiles, ExistingFilesAndTheBankFolderAreReplaced)
     const QString file = dir.filePath("notes.txt");
     writeAll(file, "old content that is longer than the new one");
     QString error;
-    ASSERT_TRUE(XmlFile::writeFileAtomically(file, "new", &error)) << error.toStdString();
+    ASSERT_TRUE(FileWrite::replaceWhole(file, "new", &error)) << error.toStdString();
     EXPECT_EQ(readAll(file), "new");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "notes.txt" });
 

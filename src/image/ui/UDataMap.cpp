@@ -2,6 +2,7 @@
 
 #include "bacnet/ObjectTypes.h"
 
+#include "core/FileWrite.h"
 #include "core/XmlFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -704,7 +705,7 @@ void TFDataMap::Save_Picture()
     if (!Map->picture().save(&buffer, "PNG"))
         error = QStringLiteral("PNG");
     else
-        XmlFile::writeFileAtomically(path, png, &error);
+        FileWrite::replaceWhole(path, png, &error);
     if (!error.isEmpty())
         m_services.dialogs->error(this, m_state.text(SaveFailedText) + error);
 }
