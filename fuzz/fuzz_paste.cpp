@@ -70,7 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<int> columns = { 1, 2, 3, 4, 5 };
     TableData table = emptyTable();
     const auto yes = [](int) { return true; };
-    const CellPasteResult pasted = Grid_Paste_Cells(table, { 1, 1 }, columns, text, ruleOf, yes);
+    // Onto a selected block as well: one value fills it, a block starts at its corner.
+    TableData onBlock = emptyTable();
+    const QList<GridCell> block = { { 1, 1 }, { 1, 2 }, { 2, 1 }, { 2, 2 } };
+    if (Grid_Paste_Cells(onBlock, block, columns, text, ruleOf, yes).outcome
+            != CellPasteResult::Outcome::Pasted
+        && onBlock != emptyTable())
+        fail("a refused paste onto a block changed the table");
+
+    const CellPasteResult pasted = Grid_Paste_Cells(table, { GridCell { 1, 1 } }, columns, text, ruleOf, yes);
     if (pasted.outcome != CellPasteResult::Outcome::Pasted) {
         if (table != emptyTable())
             fail("a refused paste changed the table");
@@ -86,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     TableData copy = emptyTable();
-    const QString copied = Grid_Copy_Cells(table, allRows, columns);
-    if (Grid_Paste_Cells(copy, { 1, 1 }, columns, copied, ruleOf, yes).outcome
+    const QString copied = toSpreadsheetText(Grid_Copy_Cells(table, allRows, columns));
+    if (Grid_Paste_Cells(copy, { GridCell { 1, 1 } }, columns, copied, ruleOf, yes).outcome
             != CellPasteResult::Outcome::Pasted
         || copy != table)
         fail("the copy of the pasted cells does not paste back");
