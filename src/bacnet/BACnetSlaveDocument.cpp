@@ -1,4 +1,5 @@
 #include "bacnet/BACnetSlaveDocument.h"
+#include "bacnet/ObjectEditorTexts.h"
 #include "bacnet/ObjectTypes.h"
 
 #include "core/FileWrite.h"
@@ -83,8 +84,9 @@ qint64 toNumber(const QString& text, qint64 fallback)
 QString capacityWarning(
     const LangTable& texts, const QString& tableName, qsizetype capacity, qsizetype notLoaded)
 {
-    return texts.text(2426) + tableName + texts.text(2427) + QString::number(capacity) + texts.text(2428)
-        + QString::number(notLoaded);
+    return texts.text(ObjectEditorText::CapacityWarning) + tableName
+        + texts.text(ObjectEditorText::CapacityWarningCanShow) + QString::number(capacity)
+        + texts.text(ObjectEditorText::CapacityWarningNotLoaded) + QString::number(notLoaded);
 }
 
 QList<BACnetObjectRow> usedRows(const QList<BACnetObjectRow>& rows)
@@ -253,8 +255,10 @@ struct TableTexts {
     int lastByte;
 };
 
-constexpr TableTexts readTexts = { 1533, 1534, 1545, 1546 };
-constexpr TableTexts writeTexts = { 1547, 1548, 1557, 1558 };
+constexpr TableTexts readTexts = { ObjectEditorText::ReadEngUnitRange, ObjectEditorText::ReadPositionRange,
+    ObjectEditorText::ReadBitRange, ObjectEditorText::ReadTooManyBytes };
+constexpr TableTexts writeTexts = { ObjectEditorText::WriteEngUnitRange, ObjectEditorText::WritePositionRange,
+    ObjectEditorText::WriteBitRange, ObjectEditorText::WriteTooManyBytes };
 
 // The type as the row stores it, compared exactly, where its table offers it.
 const ObjectTypes::Type* offeredType(BACnetTable table, const QString& stored)
@@ -278,14 +282,13 @@ int lengthRuleText(BACnetTable table, const QString& type, qint64 length)
     return (text != 0 && (length < t->minLength || length > t->maxLength)) ? text : 0;
 }
 
-constexpr int RowText = 1532; // "Error row "
-
 // The first failing check of one row.
 std::optional<Failure> checkRow(BACnetTable table, int rowNumber, const BACnetObjectRow& r)
 {
     const TableTexts& texts = table == BACnetTable::Read ? readTexts : writeTexts;
     const auto fail = [table, rowNumber](int column, int text, const QString& appended = {}) {
-        return Failure::inRow(RowText, rowNumber, text, appended).at(failureTable(table), column);
+        return Failure::inRow(ObjectEditorText::ErrorRow, rowNumber, text, appended)
+            .at(failureTable(table), column);
     };
 
     const qint64 unit = toNumber(r.Eng_Unit, -1);
@@ -326,7 +329,8 @@ std::optional<Failure> check(const BACnetSlaveDocument& doc, bool descLength)
             if (rows.at(i).endsTable())
                 break;
             if (++total == limit + 1) {
-                pastLimit = Failure::of(1559, QString::number(limit)).at(failureTable(t), DataTypeColumn);
+                pastLimit = Failure::of(ObjectEditorText::TooManyRequests, QString::number(limit))
+                                .at(failureTable(t), DataTypeColumn);
                 pastLimit->row = int(i + 1);
             }
             if (auto failure = checkRow(t, int(i + 1), rows.at(i)))
@@ -337,9 +341,14 @@ std::optional<Failure> check(const BACnetSlaveDocument& doc, bool descLength)
             [&rows](int row) { return rows.at(row - 1).isBlank(); });
         const bool read = t == BACnetTable::Read;
         if (fault.kind == TableEndFault::Kind::Gap)
-            return Failure::inRow(RowText, fault.row, read ? 2422 : 2423).at(failureTable(t), DataTypeColumn);
+            return Failure::inRow(ObjectEditorText::ErrorRow, fault.row,
+                read ? ObjectEditorText::ReadDataTypeGap : ObjectEditorText::WriteDataTypeGap)
+                .at(failureTable(t), DataTypeColumn);
         if (fault.kind == TableEndFault::Kind::PartlyFilled)
-            return Failure::inRow(RowText, fault.row, read ? 2622 : 2623).at(failureTable(t), DataTypeColumn);
+            return Failure::inRow(ObjectEditorText::ErrorRow, fault.row,
+                read ? ObjectEditorText::ReadDataTypePartlyFilled
+                     : ObjectEditorText::WriteDataTypePartlyFilled)
+                .at(failureTable(t), DataTypeColumn);
     }
     return pastLimit;
 }
@@ -348,8 +357,8 @@ QStringList Opening::capacityWarnings(const LangTable& texts) const
 {
     QStringList warnings;
     const BACnetSlaveDocument& doc = objects.document;
-    for (auto [rows, tableName] :
-        { std::pair { doc.read.size(), 1508 }, std::pair { doc.write.size(), 1509 } }) {
+    for (auto [rows, tableName] : { std::pair { doc.read.size(), ObjectEditorText::ReadTab },
+             std::pair { doc.write.size(), ObjectEditorText::WriteTab } }) {
         if (rows > capacity())
             warnings.append(capacityWarning(texts, texts.text(tableName), capacity(), rows - capacity()));
     }

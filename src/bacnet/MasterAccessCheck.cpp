@@ -1,4 +1,5 @@
 #include "bacnet/MasterAccessCheck.h"
+#include "bacnet/MasterAccessTexts.h"
 #include "bacnet/ObjectTypes.h"
 
 #include "core/Numbers.h"
@@ -12,9 +13,6 @@
 namespace MasterAccess {
 
 namespace {
-
-const int ReadPrefix = 1337; // "Error in Read, row "
-const int WritePrefix = 1346; // "Error in Write, row "
 
 QString upperTrimmed(const QString& s) { return s.trimmed().toUpper(); }
 
@@ -111,10 +109,34 @@ struct DestinationTexts {
     int addressColumn;
 };
 
-const DestinationTexts ReadDestination { 1370, 1371, 1372, 1373, 1374, 1386, 1382, 1384, 1388, R_DNet, R_DLen,
-    R_DAdd };
-const DestinationTexts WriteDestination { 1375, 1376, 1377, 1378, 1379, 1387, 1383, 1385, 1389, W_DNet,
-    W_DLen, W_DAdd };
+const DestinationTexts ReadDestination {
+    .network = MasterAccessText::ReadDestinationNetworkRange,
+    .lengthNumber = MasterAccessText::ReadDestinationLengthError,
+    .address1 = MasterAccessText::ReadDestinationAddressByteRange,
+    .address2 = MasterAccessText::ReadDestinationAddressWordRange,
+    .address6 = MasterAccessText::ReadDestinationAddressForm,
+    .lengthText = MasterAccessText::ReadDestinationLengthNotListed,
+    .byteRange = MasterAccessText::ReadDestinationAddressBytesRange,
+    .tooMany = MasterAccessText::ReadDestinationAddressTooLong,
+    .tooFew = MasterAccessText::ReadDestinationAddressTooShort,
+    .networkColumn = R_DNet,
+    .lengthColumn = R_DLen,
+    .addressColumn = R_DAdd,
+};
+const DestinationTexts WriteDestination {
+    .network = MasterAccessText::WriteDestinationNetworkRange,
+    .lengthNumber = MasterAccessText::WriteDestinationLengthError,
+    .address1 = MasterAccessText::WriteDestinationAddressByteRange,
+    .address2 = MasterAccessText::WriteDestinationAddressWordRange,
+    .address6 = MasterAccessText::WriteDestinationAddressForm,
+    .lengthText = MasterAccessText::WriteDestinationLengthNotListed,
+    .byteRange = MasterAccessText::WriteDestinationAddressBytesRange,
+    .tooMany = MasterAccessText::WriteDestinationAddressTooLong,
+    .tooFew = MasterAccessText::WriteDestinationAddressTooShort,
+    .networkColumn = W_DNet,
+    .lengthColumn = W_DLen,
+    .addressColumn = W_DAdd,
+};
 
 bool isIPv4WithPort(const QString& text)
 {
@@ -176,29 +198,31 @@ std::optional<Failure> checkReadRow(const TableData& table, int rowNumber, int b
 {
     const auto cell = [&](int column) -> const QString& { return table.cell(rowNumber, column); };
     const auto fail = [rowNumber](int column, int text, const QString& appended = QString()) {
-        return std::optional(Failure::inRow(ReadPrefix, rowNumber, text, appended).at(ReadTable, column));
+        return std::optional(
+            Failure::inRow(MasterAccessText::ReadErrorRow, rowNumber, text, appended).at(ReadTable, column));
     };
-    if (const int t = checkAddress(cell(R_Address), bacnetType, 1338, 1339))
+    if (const int t = checkAddress(cell(R_Address), bacnetType, MasterAccessText::ReadIpAddressError,
+            MasterAccessText::ReadSlaveIdRange))
         return fail(R_Address, t);
     const int code = objectTypeCode(cell(R_ObjectType));
     if (code == 0)
-        return fail(R_ObjectType, 1340);
+        return fail(R_ObjectType, MasterAccessText::ReadObjectTypeError);
     if (!inRange(cell(R_Instance), 0, 4294967295LL))
-        return fail(R_Instance, 1341);
+        return fail(R_Instance, MasterAccessText::ReadInstanceRange);
     if (!readProperty(cell(R_Property), code).valid)
-        return fail(R_Property, 1342);
+        return fail(R_Property, MasterAccessText::ReadPropertyError);
     if (!inRange(cell(R_NByte), 0, 255))
-        return fail(R_NByte, 1343);
+        return fail(R_NByte, MasterAccessText::ReadNByteRange);
     if (upperTrimmed(cell(R_EnDest)) == QLatin1String("Y")) {
         if (const Fault f = checkDestination(cell(R_DNet), cell(R_DLen), cell(R_DAdd), ReadDestination))
             return fail(f.column, f.text);
     }
     if (!inRange(cell(R_PollTime), 0, 100000000))
-        return fail(R_PollTime, 1344);
+        return fail(R_PollTime, MasterAccessText::ReadPollTimeRange);
     if (!inRange(cell(R_MaxErr), 0, 65535))
-        return fail(R_MaxErr, 1345);
+        return fail(R_MaxErr, MasterAccessText::ReadMaxErrRange);
     if (cell(R_FloatToInt) == QLatin1String("Y") && !isDecimalNumber(cell(R_Factor)))
-        return fail(R_Factor, 1398);
+        return fail(R_Factor, MasterAccessText::ReadFactorError);
     return std::nullopt;
 }
 
@@ -206,41 +230,43 @@ std::optional<Failure> checkWriteRow(const TableData& table, int rowNumber, int 
 {
     const auto cell = [&](int column) -> const QString& { return table.cell(rowNumber, column); };
     const auto fail = [rowNumber](int column, int text, const QString& appended = QString()) {
-        return std::optional(Failure::inRow(WritePrefix, rowNumber, text, appended).at(WriteTable, column));
+        return std::optional(Failure::inRow(MasterAccessText::WriteErrorRow, rowNumber, text, appended)
+                                 .at(WriteTable, column));
     };
-    if (const int t = checkAddress(cell(W_Address), bacnetType, 1347, 1348))
+    if (const int t = checkAddress(cell(W_Address), bacnetType, MasterAccessText::WriteIpAddressError,
+            MasterAccessText::WriteSlaveIdRange))
         return fail(W_Address, t);
     const int code = objectTypeCode(cell(W_ObjectType));
     if (!writableObjectType(code))
-        return fail(W_ObjectType, 1349);
+        return fail(W_ObjectType, MasterAccessText::WriteObjectTypeError);
     if (!inRange(cell(W_Instance), 0, 4294967295LL))
-        return fail(W_Instance, 1350);
+        return fail(W_Instance, MasterAccessText::WriteInstanceRange);
     const QString& property = cell(W_Property);
     if (!isPresentValue(property) && !isProprietaryProperty(property))
-        return fail(W_Property, 1351);
+        return fail(W_Property, MasterAccessText::WritePropertyError);
     const QString& dataType = cell(W_DataType);
     if (isPresentValue(property) && !isProprietaryType(code)) {
         const QString expected = expectedDataType(code);
         if (expected.isEmpty())
-            return fail(W_DataType, 1352);
+            return fail(W_DataType, MasterAccessText::WriteDataTypeError);
         if (upperTrimmed(dataType) != expected.toUpper())
-            return fail(W_DataType, 1358, expected);
+            return fail(W_DataType, MasterAccessText::WriteDataTypeExpected, expected);
     }
     if (!inRange(cell(W_Priority), 0, 16))
-        return fail(W_Priority, 1353);
+        return fail(W_Priority, MasterAccessText::WritePriorityRange);
     const int maxNByte = maxNByteOfDataType(dataType);
     if (!inRange(cell(W_NByte), 0, maxNByte))
-        return fail(W_NByte, 1354, QString::number(maxNByte));
+        return fail(W_NByte, MasterAccessText::WriteNByteRange, QString::number(maxNByte));
     if (upperTrimmed(cell(W_EnDest)) == QLatin1String("Y")) {
         if (const Fault f = checkDestination(cell(W_DNet), cell(W_DLen), cell(W_DAdd), WriteDestination))
             return fail(f.column, f.text);
     }
     if (cell(W_Timer) == QLatin1String("Y") && !inRange(cell(W_PollTime), 0, 100000000))
-        return fail(W_PollTime, 1355);
+        return fail(W_PollTime, MasterAccessText::WritePollTimeRange);
     if (!inRange(cell(W_MaxErr), 0, 65535))
-        return fail(W_MaxErr, 1356);
+        return fail(W_MaxErr, MasterAccessText::WriteMaxErrRange);
     if (cell(W_IntToFloat) == QLatin1String("Y") && !isDecimalNumber(cell(W_Factor)))
-        return fail(W_Factor, 1399);
+        return fail(W_Factor, MasterAccessText::WriteFactorError);
     return std::nullopt;
 }
 
@@ -367,7 +393,9 @@ std::optional<Failure> check(const Document& tables, int bacnetType)
     // The key is the address or, without an address column, the object type.
     const bool addressKey = hasAddressColumn(bacnetType);
     if (auto f = endFault(ReadTable, read, key, blankCells(readStoredColumns(), ReadColumnCount, bacnetType),
-            ReadPrefix, 2424, addressKey ? 2624 : 2626))
+            MasterAccessText::ReadErrorRow, MasterAccessText::ReadKeyGap,
+            addressKey ? MasterAccessText::ReadAddressPartlyFilled
+                       : MasterAccessText::ReadObjectTypePartlyFilled))
         return f;
     const int writeEnd = tableEnd(write, key);
     for (int r = 1; r <= writeEnd; ++r) {
@@ -378,7 +406,9 @@ std::optional<Failure> check(const Document& tables, int bacnetType)
     }
     if (auto f
         = endFault(WriteTable, write, key, blankCells(writeStoredColumns(), WriteColumnCount, bacnetType),
-            WritePrefix, 2425, addressKey ? 2625 : 2627))
+            MasterAccessText::WriteErrorRow, MasterAccessText::WriteKeyGap,
+            addressKey ? MasterAccessText::WriteAddressPartlyFilled
+                       : MasterAccessText::WriteObjectTypePartlyFilled))
         return f;
     return std::nullopt;
 }

@@ -15,11 +15,16 @@ inline constexpr int CopyRow = 1506;
 inline constexpr int PasteRow = 1507;
 inline constexpr int ReadTab = 1508;
 inline constexpr int WriteTab = 1509;
+// No list gives these two wording, so OK and Cancel show no hint unless a
+// language file gives one.
+inline constexpr int OkHint = 1510;
+inline constexpr int CancelHint = 1511;
 inline constexpr int DeleteRowHint = 1512;
 inline constexpr int InsertRowHint = 1513;
 inline constexpr int CopyRowHint = 1514;
 inline constexpr int PasteRowHint = 1515;
-// The column headers of each table, in column order from the row number on.
+// The column headers of each table, in column order from the row number on:
+// the editor adds the document's column to ReadNumberHeader or WriteNumberHeader.
 inline constexpr int ReadNumberHeader = 1516;
 inline constexpr int ReadDataTypeHeader = 1517;
 inline constexpr int ReadEngUnitHeader = 1518;

@@ -1,6 +1,7 @@
 #include "bacnet/ObjectTypes.h"
 
 #include "bacnet/BACnetSlaveDocument.h"
+#include "bacnet/ObjectEditorTexts.h"
 
 #include <algorithm>
 
@@ -18,26 +19,26 @@ constexpr bool No = false;
 
 // clang-format off
 constexpr Type Types[] = {
-    // id                       stored                    master name               BACnet master R   W   in  mW  size bit  length rule           default present value   family
-    { Id::AnalogInput,          "Analog Input",           "Analog Input",           0,     4,     R,  No, In, No,  4,  No,  1, 4, 1535, 0,    4, "Real",         F::Analog },
-    { Id::AnalogOut,            "Analog Out",             "Analog Output",          1,     5,     No, W,  No, MW,  4,  No,  1, 4, 0,    1549, 4, "Real",         F::Analog },
-    { Id::AnalogValue,          "Analog Value",           "Analog Value",           2,     12,    R,  W,  No, MW, -1,  No,  1, 4, 1538, 1550, 4, "Real",         F::Analog },
-    { Id::BinaryInput,          "Binary Input",           "Binary Input",           3,     6,     R,  No, In, No,  1,  Bit, 0, 0, 0,    0,    1, "Enumerated",   F::Binary },
-    { Id::BinaryOut,            "Binary Out",             "Binary Output",          4,     7,     No, W,  No, MW,  1,  Bit, 0, 0, 0,    0,    1, "Enumerated",   F::Binary },
-    { Id::BinaryValue,          "Binary Value",           "Binary Value",           5,     13,    R,  W,  No, MW, -1,  Bit, 0, 0, 0,    0,    1, "Enumerated",   F::Binary },
-    { Id::PositiveIntegerValue, "Positive Integer Value", "Positive Integer Value", 48,    10,    R,  W,  No, MW,  4,  No,  1, 4, 1536, 1551, 4, "Unsigned Int", F::IntegerOrCounter },
-    { Id::LargeAnalogValue,     "Large Analog Value",     "Large Analog Value",     46,    9,     R,  W,  No, MW,  8,  No,  1, 8, 1537, 1552, 8, "Double",       F::Analog },
-    { Id::IntegerValue,         "Integer Value",          "Integer Value",          45,    8,     R,  W,  No, MW,  4,  No,  1, 4, 0,    1553, 4, "Signed Int",   F::IntegerOrCounter },
-    { Id::MultiStateInput,      "Multi State Input",      "Multi-State Input",      13,    2,     R,  No, In, No,  4,  No,  1, 4, 1539, 0,    4, "Unsigned Int", F::MultiState },
-    { Id::MultiStateOutput,     "Multi State Output",     "Multi-State Output",     14,    3,     No, W,  No, MW,  4,  No,  1, 4, 0,    1554, 4, "Unsigned Int", F::MultiState },
-    { Id::MultiStateValue,      "Multi State Value",      "Multi-State Value",      19,    11,    R,  W,  No, MW, -1,  No,  1, 4, 1540, 1555, 4, "Unsigned Int", F::MultiState },
-    { Id::LifeSafetyPoint,      "Life Safety Point",      "Life Safety Point",      21,    14,    R,  No, No, No, -1,  No,  1, 2, 1541, 0,    2, "Enumerated",   F::SafetyOrAccess },
-    { Id::LifeSafetyZone,       "Life Safety Zone",       "Life Safety Zone",       22,    15,    R,  No, No, No, -1,  No,  1, 2, 1542, 0,    2, "Enumerated",   F::SafetyOrAccess },
-    { Id::AccessDoor,           "Access Door",            nullptr,                  30,    0,     R,  W,  No, No, -1,  No,  1, 1, 1543, 1556, 1, nullptr,        F::SafetyOrAccess },
-    { Id::Accumulator,          "Accumulator",            "Accumulator",            23,    1,     R,  No, In, No,  4,  No,  1, 4, 1544, 0,    4, "Unsigned Int", F::IntegerOrCounter },
-    { Id::CharacterstringValue, "Characterstring Value",  nullptr,                  40,    0,     No, No, No, No, -1,  No,  0, 0, 0,    0,    0, nullptr,        F::TextDateOrOctets },
-    { Id::DatetimeValue,        "Datetime Value",         nullptr,                  44,    0,     No, No, No, No, -1,  No,  0, 0, 0,    0,    0, nullptr,        F::TextDateOrOctets },
-    { Id::OctetString,          "Octet String",           nullptr,                  -1,    0,     No, No, No, No, -1,  No,  0, 0, 0,    0,    0, nullptr,        F::TextDateOrOctets },
+    // id                       stored                    master name               BACnet master R   W   in  mW  size bit  length rule and its texts                                                                         default present value   family
+    { Id::AnalogInput,          "Analog Input",           "Analog Input",           0,     4,     R,  No, In, No,  4,  No,  1, 4, ObjectEditorText::ReadAnalogInputLength,     0,                                             4, "Real",         F::Analog },
+    { Id::AnalogOut,            "Analog Out",             "Analog Output",          1,     5,     No, W,  No, MW,  4,  No,  1, 4, 0,                                           ObjectEditorText::WriteAnalogOutLength,        4, "Real",         F::Analog },
+    { Id::AnalogValue,          "Analog Value",           "Analog Value",           2,     12,    R,  W,  No, MW, -1,  No,  1, 4, ObjectEditorText::ReadAnalogValueLength,     ObjectEditorText::WriteAnalogValueLength,      4, "Real",         F::Analog },
+    { Id::BinaryInput,          "Binary Input",           "Binary Input",           3,     6,     R,  No, In, No,  1,  Bit, 0, 0, 0,                                           0,                                             1, "Enumerated",   F::Binary },
+    { Id::BinaryOut,            "Binary Out",             "Binary Output",          4,     7,     No, W,  No, MW,  1,  Bit, 0, 0, 0,                                           0,                                             1, "Enumerated",   F::Binary },
+    { Id::BinaryValue,          "Binary Value",           "Binary Value",           5,     13,    R,  W,  No, MW, -1,  Bit, 0, 0, 0,                                           0,                                             1, "Enumerated",   F::Binary },
+    { Id::PositiveIntegerValue, "Positive Integer Value", "Positive Integer Value", 48,    10,    R,  W,  No, MW,  4,  No,  1, 4, ObjectEditorText::ReadPositiveIntegerLength, ObjectEditorText::WritePositiveIntegerLength,  4, "Unsigned Int", F::IntegerOrCounter },
+    { Id::LargeAnalogValue,     "Large Analog Value",     "Large Analog Value",     46,    9,     R,  W,  No, MW,  8,  No,  1, 8, ObjectEditorText::ReadLargeAnalogLength,     ObjectEditorText::WriteLargeAnalogLength,      8, "Double",       F::Analog },
+    { Id::IntegerValue,         "Integer Value",          "Integer Value",          45,    8,     R,  W,  No, MW,  4,  No,  1, 4, 0,                                           ObjectEditorText::WriteIntegerLength,          4, "Signed Int",   F::IntegerOrCounter },
+    { Id::MultiStateInput,      "Multi State Input",      "Multi-State Input",      13,    2,     R,  No, In, No,  4,  No,  1, 4, ObjectEditorText::ReadMultiStateInputLength, 0,                                             4, "Unsigned Int", F::MultiState },
+    { Id::MultiStateOutput,     "Multi State Output",     "Multi-State Output",     14,    3,     No, W,  No, MW,  4,  No,  1, 4, 0,                                           ObjectEditorText::WriteMultiStateOutputLength, 4, "Unsigned Int", F::MultiState },
+    { Id::MultiStateValue,      "Multi State Value",      "Multi-State Value",      19,    11,    R,  W,  No, MW, -1,  No,  1, 4, ObjectEditorText::ReadMultiStateValueLength, ObjectEditorText::WriteMultiStateValueLength,  4, "Unsigned Int", F::MultiState },
+    { Id::LifeSafetyPoint,      "Life Safety Point",      "Life Safety Point",      21,    14,    R,  No, No, No, -1,  No,  1, 2, ObjectEditorText::ReadLifeSafetyPointLength, 0,                                             2, "Enumerated",   F::SafetyOrAccess },
+    { Id::LifeSafetyZone,       "Life Safety Zone",       "Life Safety Zone",       22,    15,    R,  No, No, No, -1,  No,  1, 2, ObjectEditorText::ReadLifeSafetyZoneLength,  0,                                             2, "Enumerated",   F::SafetyOrAccess },
+    { Id::AccessDoor,           "Access Door",            nullptr,                  30,    0,     R,  W,  No, No, -1,  No,  1, 1, ObjectEditorText::ReadAccessDoorLength,      ObjectEditorText::WriteAccessDoorLength,       1, nullptr,        F::SafetyOrAccess },
+    { Id::Accumulator,          "Accumulator",            "Accumulator",            23,    1,     R,  No, In, No,  4,  No,  1, 4, ObjectEditorText::ReadAccumulatorLength,     0,                                             4, "Unsigned Int", F::IntegerOrCounter },
+    { Id::CharacterstringValue, "Characterstring Value",  nullptr,                  40,    0,     No, No, No, No, -1,  No,  0, 0, 0,                                           0,                                             0, nullptr,        F::TextDateOrOctets },
+    { Id::DatetimeValue,        "Datetime Value",         nullptr,                  44,    0,     No, No, No, No, -1,  No,  0, 0, 0,                                           0,                                             0, nullptr,        F::TextDateOrOctets },
+    { Id::OctetString,          "Octet String",           nullptr,                  -1,    0,     No, No, No, No, -1,  No,  0, 0, 0,                                           0,                                             0, nullptr,        F::TextDateOrOctets },
 };
 // clang-format on
 

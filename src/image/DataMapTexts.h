@@ -11,6 +11,8 @@ inline constexpr int SavePicture = 2533;
 inline constexpr int SavePictureHint = 2534;
 inline constexpr int ReadAreaTitle = 2535;
 inline constexpr int WriteAreaTitle = 2536;
+// Indexed by the area: 0 read, 1 write.
+inline constexpr int AreaTitles[] = { ReadAreaTitle, WriteAreaTitle };
 inline constexpr int Findings = 2537;
 inline constexpr int NoFindings = 2538;
 inline constexpr int Close = 2539;
@@ -21,11 +23,14 @@ inline constexpr int UnnamedObjects = 2542;
 inline constexpr int RulePastArea = 2543;
 inline constexpr int DownlinksOverlap = 2544;
 inline constexpr int ObjectsLeftOut = 2545;
+inline constexpr int Kinds[]
+    = { SharedBytes, RepeatedNames, UnnamedObjects, RulePastArea, DownlinksOverlap, ObjectsLeftOut };
 // Where a finding lies, in the order of the review's tables.
 inline constexpr int ReadRow = 2546;
 inline constexpr int WriteRow = 2547;
 inline constexpr int UplinkRow = 2548;
 inline constexpr int DownlinkRow = 2549;
+inline constexpr int Places[] = { ReadRow, WriteRow, UplinkRow, DownlinkRow };
 inline constexpr int More = 2550;
 inline constexpr int FreeBytes = 2551;
 inline constexpr int Overlap = 2552;
@@ -36,6 +41,8 @@ inline constexpr int MultiStateFamily = 2555;
 inline constexpr int IntegerFamily = 2556;
 inline constexpr int TextFamily = 2557;
 inline constexpr int SafetyFamily = 2558;
+inline constexpr int Families[]
+    = { AnalogFamily, BinaryFamily, MultiStateFamily, IntegerFamily, TextFamily, SafetyFamily };
 inline constexpr int UplinkRule = 2559;
 inline constexpr int DownlinkRule = 2560;
 inline constexpr int Position = 2561;

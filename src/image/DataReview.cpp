@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "image/BankLayout.h"
+#include "image/DataMapTexts.h"
 #include "parameters/ParGenDocument.h"
 #include "state/DeviceFacts.h"
 #include "texts/LangTable.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr int AreaSize = BACnetSlave::AreaSize;
 
-// Texts of the findings; the place texts follow the order of Table.
-constexpr int KindTexts[] = { 2540, 2541, 2542, 2543, 2544, 2545 };
-constexpr int PlaceTexts[] = { 2546, 2547, 2548, 2549 };
-constexpr int MoreText = 2550;
 // More places than this are summed up as " +N more".
 constexpr int PlacesShown = 12;
 
@@ -317,10 +314,11 @@ QString Finding::wording(const LangTable& texts) const
 {
     QStringList shown;
     for (qsizetype i = 0; i < std::min<qsizetype>(places.size(), PlacesShown); ++i)
-        shown.append(texts.text(PlaceTexts[int(places.at(i).table)]) + QString::number(places.at(i).row));
-    QString line = texts.text(KindTexts[int(kind)]) + shown.join(QStringLiteral(", "));
+        shown.append(
+            texts.text(DataMapText::Places[int(places.at(i).table)]) + QString::number(places.at(i).row));
+    QString line = texts.text(DataMapText::Kinds[int(kind)]) + shown.join(QStringLiteral(", "));
     if (places.size() > PlacesShown)
-        line += QStringLiteral(" +%1").arg(places.size() - PlacesShown) + texts.text(MoreText);
+        line += QStringLiteral(" +%1").arg(places.size() - PlacesShown) + texts.text(DataMapText::More);
     if (!detail.isEmpty())
         line += QStringLiteral(" (") + detail + QLatin1Char(')');
     return line;

@@ -9,7 +9,3 @@ namespace EditorText {
 inline constexpr int DiscardChangesQuestion = 2656;
 
 } // namespace EditorText
-
-// The four table editors still name it without the namespace; this goes once
-// they spell it in full.
-using EditorText::DiscardChangesQuestion;

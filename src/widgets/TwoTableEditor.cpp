@@ -137,7 +137,7 @@ void TwoTableEditor::reject()
 {
     // Only a window on screen holds work to lose.
     if (isVisible() && changedSinceOpening()
-        && !m_services.dialogs->questionYesNo(this, m_state.text(DiscardChangesQuestion)))
+        && !m_services.dialogs->questionYesNo(this, m_state.text(EditorText::DiscardChangesQuestion)))
         return;
     QDialog::reject();
 }

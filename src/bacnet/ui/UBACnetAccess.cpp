@@ -5,11 +5,13 @@
 #include "bacnet/EdeImport.h"
 #include "bacnet/MasterAccessCheck.h"
 #include "bacnet/MasterAccessDocument.h"
+#include "bacnet/MasterAccessTexts.h"
 #include "bacnet/ui/UImportEDEFile.h"
 #include "core/ReadFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
+#include "texts/MainWindowTexts.h"
 #include "widgets/ColumnGrid.h"
 #include "widgets/DialogButton.h"
 #include "widgets/HeaderStrip.h"
@@ -126,25 +128,26 @@ QList<GridColumn> readColumns()
     const QStringList conversions = { QStringLiteral("None"), QStringLiteral("Float to Int"),
         QStringLiteral("(Float to Int) * 10"), QStringLiteral("(Float to Int) * 100") };
     return {
-        GridColumn::checkBox(1390),
-        sized(GridColumn::text(1309), 104),
-        sized(GridColumn::editableList(1311, 0, readObjectTypes()), 140),
-        sized(GridColumn::text(1312), 76),
-        sized(GridColumn::editableList(1313, 0, readProperties()), 150),
-        sized(GridColumn::text(1314), NumberWidth),
-        GridColumn::checkBox(1362),
-        sized(GridColumn::text(1363), NumberWidth),
-        sized(GridColumn::list(1364, 0, destinationLengths()), NumberWidth),
-        sized(GridColumn::text(1365), 116),
-        sized(GridColumn::text(1315), 70),
-        sized(GridColumn::text(1316), NumberWidth),
-        sized(GridColumn::list(1317, 0, numbers(0, 1439)), 66),
-        sized(GridColumn::list(1318, 0, numbers(0, 7)), 66),
-        GridColumn::checkBox(1360),
-        hiddenColumn(GridColumn::list(1380, 0, conversions)),
-        GridColumn::checkBox(1394),
-        sized(GridColumn::text(1395), 86),
-        sized(GridColumn::text(1319), 190),
+        GridColumn::checkBox(MasterAccessText::ReadEnableHeader),
+        sized(GridColumn::text(MasterAccessText::ReadIpAddressHeader), 104),
+        sized(GridColumn::editableList(MasterAccessText::ReadObjectTypeHeader, 0, readObjectTypes()), 140),
+        sized(GridColumn::text(MasterAccessText::ReadInstanceHeader), 76),
+        sized(GridColumn::editableList(MasterAccessText::ReadPropertyHeader, 0, readProperties()), 150),
+        sized(GridColumn::text(MasterAccessText::ReadNByteHeader), NumberWidth),
+        GridColumn::checkBox(MasterAccessText::ReadEnableDestinationHeader),
+        sized(GridColumn::text(MasterAccessText::ReadDestinationNetworkHeader), NumberWidth),
+        sized(GridColumn::list(MasterAccessText::ReadDestinationLengthHeader, 0, destinationLengths()),
+            NumberWidth),
+        sized(GridColumn::text(MasterAccessText::ReadDestinationAddressHeader), 116),
+        sized(GridColumn::text(MasterAccessText::ReadPollTimeHeader), 70),
+        sized(GridColumn::text(MasterAccessText::ReadMaxErrHeader), NumberWidth),
+        sized(GridColumn::list(MasterAccessText::ReadPositionHeader, 0, numbers(0, 1439)), 66),
+        sized(GridColumn::list(MasterAccessText::ReadStartBitHeader, 0, numbers(0, 7)), 66),
+        GridColumn::checkBox(MasterAccessText::ReadSwapHeader),
+        hiddenColumn(GridColumn::list(MasterAccessText::ReadConversionHeader, 0, conversions)),
+        GridColumn::checkBox(MasterAccessText::ReadFloatToIntHeader),
+        sized(GridColumn::text(MasterAccessText::ReadFactorHeader), 86),
+        sized(GridColumn::text(MasterAccessText::ReadMnemonicHeader), 190),
     };
 }
 
@@ -153,29 +156,32 @@ QList<GridColumn> writeColumns()
     const QStringList conversions = { QStringLiteral("None"), QStringLiteral("Int to Float"),
         QStringLiteral("(Int to Float) / 10"), QStringLiteral("(Int to Float) / 100") };
     return {
-        GridColumn::checkBox(1391),
-        sized(GridColumn::text(1321), 104),
-        sized(GridColumn::editableList(1323, 0, writeObjectTypes()), 140),
-        sized(GridColumn::list(1324, 0, dataTypes()), 104),
-        sized(GridColumn::text(1325), 76),
-        sized(GridColumn::editableList(1326, 0, { QStringLiteral("Present Value (85)") }), 136),
-        sized(GridColumn::text(1327), NumberWidth),
-        sized(GridColumn::text(1328), NumberWidth),
-        GridColumn::checkBox(1366),
-        sized(GridColumn::text(1367), NumberWidth),
-        sized(GridColumn::list(1368, 0, destinationLengths()), NumberWidth),
-        sized(GridColumn::text(1369), 116),
-        GridColumn::checkBox(1329),
-        GridColumn::checkBox(1330),
-        sized(GridColumn::text(1331), 70),
-        sized(GridColumn::text(1332), NumberWidth),
-        sized(GridColumn::list(1333, 0, numbers(0, 1439)), 66),
-        sized(GridColumn::list(1334, 0, numbers(0, 7)), 66),
-        GridColumn::checkBox(1361),
-        hiddenColumn(GridColumn::list(1381, 0, conversions)),
-        GridColumn::checkBox(1396),
-        sized(GridColumn::text(1397), 86),
-        sized(GridColumn::text(1335), 190),
+        GridColumn::checkBox(MasterAccessText::WriteEnableHeader),
+        sized(GridColumn::text(MasterAccessText::WriteIpAddressHeader), 104),
+        sized(GridColumn::editableList(MasterAccessText::WriteObjectTypeHeader, 0, writeObjectTypes()), 140),
+        sized(GridColumn::list(MasterAccessText::WriteDataTypeHeader, 0, dataTypes()), 104),
+        sized(GridColumn::text(MasterAccessText::WriteInstanceHeader), 76),
+        sized(GridColumn::editableList(
+                  MasterAccessText::WritePropertyHeader, 0, { QStringLiteral("Present Value (85)") }),
+            136),
+        sized(GridColumn::text(MasterAccessText::WritePriorityHeader), NumberWidth),
+        sized(GridColumn::text(MasterAccessText::WriteNByteHeader), NumberWidth),
+        GridColumn::checkBox(MasterAccessText::WriteEnableDestinationHeader),
+        sized(GridColumn::text(MasterAccessText::WriteDestinationNetworkHeader), NumberWidth),
+        sized(GridColumn::list(MasterAccessText::WriteDestinationLengthHeader, 0, destinationLengths()),
+            NumberWidth),
+        sized(GridColumn::text(MasterAccessText::WriteDestinationAddressHeader), 116),
+        GridColumn::checkBox(MasterAccessText::WriteChangeHeader),
+        GridColumn::checkBox(MasterAccessText::WriteTimerHeader),
+        sized(GridColumn::text(MasterAccessText::WritePollTimeHeader), 70),
+        sized(GridColumn::text(MasterAccessText::WriteMaxErrHeader), NumberWidth),
+        sized(GridColumn::list(MasterAccessText::WritePositionHeader, 0, numbers(0, 1439)), 66),
+        sized(GridColumn::list(MasterAccessText::WriteStartBitHeader, 0, numbers(0, 7)), 66),
+        GridColumn::checkBox(MasterAccessText::WriteSwapHeader),
+        hiddenColumn(GridColumn::list(MasterAccessText::WriteConversionHeader, 0, conversions)),
+        GridColumn::checkBox(MasterAccessText::WriteIntToFloatHeader),
+        sized(GridColumn::text(MasterAccessText::WriteFactorHeader), 86),
+        sized(GridColumn::text(MasterAccessText::WriteMnemonicHeader), 190),
     };
 }
 
@@ -190,12 +196,12 @@ TFBACnetAccess::TFBACnetAccess(AppState& state, Services& services, QWidget* par
     TS_Write = page(1);
     ACG1 = new ColumnGrid(state, TS_Read);
     ACG1->setObjectName(QStringLiteral("ACG1"));
-    ACG1->setRowNumberHeader(1308);
+    ACG1->setRowNumberHeader(MasterAccessText::ReadNumberHeader);
     ACG1->setColumns(readColumns());
     ACG1->setCellHintProvider([this](int row, int column) { return ACG1GridHint(row, column); });
     ACG2 = new ColumnGrid(state, TS_Write);
     ACG2->setObjectName(QStringLiteral("ACG2"));
-    ACG2->setRowNumberHeader(1320);
+    ACG2->setRowNumberHeader(MasterAccessText::WriteNumberHeader);
     ACG2->setColumns(writeColumns());
     for (ColumnGrid* grid : { ACG1, ACG2 }) {
         grid->setRowCount(TableRows);
@@ -220,15 +226,15 @@ TFBACnetAccess::TFBACnetAccess(AppState& state, Services& services, QWidget* par
 
 void TFBACnetAccess::Set_Lang()
 {
-    setWindowTitle(m_state.text(1300));
-    m_header->L_SW_Desc->setText(m_state.text(1301));
-    Btn_OK->setText(m_state.text(1302));
-    Btn_Cancel->setText(m_state.text(1303));
-    Btn_DelRow->setText(m_state.text(1304));
-    Btn_InsRow->setText(m_state.text(1305));
-    Btn_Import_CSV->setText(m_state.text(1359));
-    PageControl1->setTabText(0, m_state.text(1306));
-    PageControl1->setTabText(1, m_state.text(1307));
+    setWindowTitle(m_state.text(MasterAccessText::WindowTitle));
+    m_header->L_SW_Desc->setText(m_state.text(MasterAccessText::Heading));
+    Btn_OK->setText(m_state.text(MasterAccessText::Ok));
+    Btn_Cancel->setText(m_state.text(MasterAccessText::Cancel));
+    Btn_DelRow->setText(m_state.text(MasterAccessText::DeleteRow));
+    Btn_InsRow->setText(m_state.text(MasterAccessText::InsertRow));
+    Btn_Import_CSV->setText(m_state.text(MasterAccessText::ImportEde));
+    PageControl1->setTabText(0, m_state.text(MasterAccessText::ReadTab));
+    PageControl1->setTabText(1, m_state.text(MasterAccessText::WriteTab));
     ACG1->Set_Lang();
     ACG2->Set_Lang();
 }
@@ -237,14 +243,14 @@ bool TFBACnetAccess::FormShow()
 {
     // Without a configuration there is no document to read or write.
     if (!m_state.isProjectOpen()) {
-        m_services.dialogs->error(this, m_state.text(18));
+        m_services.dialogs->error(this, m_state.text(MainWindowText::ProjectNotValid));
         return false;
     }
     PageControl1->setCurrentIndex(0);
 
     const Opening opening = openForEditing(m_state.parGenPath(), m_state.bacnetMasterPath());
     if (opening.typeMissing)
-        m_services.dialogs->error(this, m_state.text(1357));
+        m_services.dialogs->error(this, m_state.text(MasterAccessText::MasterTypeNotSet));
     if (!opening.error.isEmpty()) {
         m_services.dialogs->error(this, opening.error);
         return false;
@@ -269,8 +275,12 @@ void TFBACnetAccess::showAddressColumn()
 {
     const bool shown = hasAddressColumn(App_BACnet_Type);
     if (shown) {
-        ACG1->setColumnHeaderText(R_Address, App_BACnet_Type == 0 ? 1309 : 1310);
-        ACG2->setColumnHeaderText(W_Address, App_BACnet_Type == 0 ? 1321 : 1322);
+        ACG1->setColumnHeaderText(R_Address,
+            App_BACnet_Type == 0 ? MasterAccessText::ReadIpAddressHeader
+                                 : MasterAccessText::ReadSlaveIdHeader);
+        ACG2->setColumnHeaderText(W_Address,
+            App_BACnet_Type == 0 ? MasterAccessText::WriteIpAddressHeader
+                                 : MasterAccessText::WriteSlaveIdHeader);
     }
     ACG1->setColumnHidden(R_Address, !shown);
     ACG2->setColumnHidden(W_Address, !shown);
@@ -296,7 +306,7 @@ void TFBACnetAccess::Btn_OKClick() { saveAndClose(); }
 
 Document TFBACnetAccess::tables() const { return { ACG1->table(), ACG2->table() }; }
 
-void TFBACnetAccess::Btn_DelRowClick() { deleteShownRow(m_state.text(1336)); }
+void TFBACnetAccess::Btn_DelRowClick() { deleteShownRow(m_state.text(MasterAccessText::DeleteRowQuestion)); }
 
 void TFBACnetAccess::Btn_InsRowClick() { insertShownRow(true); }
 
@@ -307,8 +317,8 @@ void TFBACnetAccess::Btn_Import_CSVClick()
     if (!m_import)
         return;
     m_import->App_BACnet_Type = App_BACnet_Type;
-    const QString file = m_services.dialogs->openFileName(
-        this, m_state.text(1359), m_importFolder, QStringLiteral("BACnet EDE File (*.csv)"));
+    const QString file = m_services.dialogs->openFileName(this, m_state.text(MasterAccessText::ImportEde),
+        m_importFolder, QStringLiteral("BACnet EDE File (*.csv)"));
     if (file.isEmpty())
         return;
     m_importFolder = QFileInfo(file).absolutePath();
@@ -326,5 +336,6 @@ void TFBACnetAccess::Btn_Import_CSVClick()
     ACG1->updateTable([&](TableData& t) { t = read; });
     ACG2->updateTable([&](TableData& t) { t = write; });
     if (filled.notImported > 0)
-        m_services.dialogs->warning(this, m_state.text(1418) + QString::number(filled.notImported));
+        m_services.dialogs->warning(
+            this, m_state.text(MasterAccessText::ImportTablesFull) + QString::number(filled.notImported));
 }

@@ -1,6 +1,7 @@
 #include "bacnet/ui/UBACnetSlaveSetAccess.h"
 
 #include "bacnet/EngineeringUnits.h"
+#include "bacnet/ObjectEditorTexts.h"
 #include "bacnet/ui/UBACnet_Eng_Unit.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -41,8 +42,10 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState& state, Services& servic
     PageControl = pageControl();
     TS_BACnet_in_Read = page(0);
     TS_BACnet_in_Write = page(1);
-    ACG_BACnet_in_Read = makeTable(BACnetTable::Read, "ACG_BACnet_in_Read", 1516);
-    ACG_BACnet_in_Write = makeTable(BACnetTable::Write, "ACG_BACnet_in_Write", 1524);
+    ACG_BACnet_in_Read
+        = makeTable(BACnetTable::Read, "ACG_BACnet_in_Read", ObjectEditorText::ReadNumberHeader);
+    ACG_BACnet_in_Write
+        = makeTable(BACnetTable::Write, "ACG_BACnet_in_Write", ObjectEditorText::WriteNumberHeader);
 
     Btn_DelRow = makeButton("Btn_DelRow", this);
     Btn_InsRow = makeButton("Btn_InsRow", this);
@@ -70,28 +73,28 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppState& state, Services& servic
     markOpened();
 }
 
-ColumnGrid* TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char* name, int firstText)
+ColumnGrid* TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char* name, int numberHeader)
 {
     auto* grid = new ColumnGrid(m_state, this);
     grid->setObjectName(QString::fromLatin1(name));
-    grid->setRowNumberHeader(firstText);
+    grid->setRowNumberHeader(numberHeader);
     GridColumn type
-        = GridColumn::list(firstText + BACnetSlave::DataTypeColumn, 0, BACnetSlave::objectTypes(table));
+        = GridColumn::list(numberHeader + BACnetSlave::DataTypeColumn, 0, BACnetSlave::objectTypes(table));
     type.width = 190;
-    GridColumn unit = GridColumn::text(firstText + BACnetSlave::EngUnitColumn);
+    GridColumn unit = GridColumn::text(numberHeader + BACnetSlave::EngUnitColumn);
     unit.width = 90;
     GridColumn position
-        = GridColumn::list(firstText + BACnetSlave::PositionColumn, 0, numbers(BACnetSlave::AreaSize));
+        = GridColumn::list(numberHeader + BACnetSlave::PositionColumn, 0, numbers(BACnetSlave::AreaSize));
     position.width = 90;
-    GridColumn bit = GridColumn::list(firstText + BACnetSlave::BitColumn, 0, numbers(8));
+    GridColumn bit = GridColumn::list(numberHeader + BACnetSlave::BitColumn, 0, numbers(8));
     bit.width = 80;
-    GridColumn length = GridColumn::text(firstText + BACnetSlave::LengthColumn);
+    GridColumn length = GridColumn::text(numberHeader + BACnetSlave::LengthColumn);
     length.width = 80;
     // Not used by this model: carried between document and table only.
-    GridColumn swap = GridColumn::checkBox(firstText + BACnetSlave::SwapColumn);
+    GridColumn swap = GridColumn::checkBox(numberHeader + BACnetSlave::SwapColumn);
     swap.hidden = true;
     grid->setColumns({ type, unit, position, bit, length, swap,
-        GridColumn::text(firstText + BACnetSlave::MnemonicColumn) });
+        GridColumn::text(numberHeader + BACnetSlave::MnemonicColumn) });
     grid->setEditCommands(*m_services.dialogs);
     // The cell holds only the code; its hint names the unit.
     grid->setCellHintProvider([grid](int row, int column) {
@@ -108,22 +111,22 @@ ColumnGrid* TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char* nam
 
 void TFBACnetSlaveSetAccess::Set_Lang()
 {
-    setWindowTitle(m_state.text(1500));
-    m_header->L_SW_Desc->setText(m_state.text(1501));
-    Btn_OK->setText(m_state.text(1502));
-    Btn_Cancel->setText(m_state.text(1503));
-    Btn_DelRow->setText(m_state.text(1504));
-    Btn_InsRow->setText(m_state.text(1505));
-    Btn_CopyRow->setText(m_state.text(1506));
-    Btn_PasteRow->setText(m_state.text(1507));
-    PageControl->setTabText(0, m_state.text(1508));
-    PageControl->setTabText(1, m_state.text(1509));
-    setHint(Btn_OK, m_state.text(1510));
-    setHint(Btn_Cancel, m_state.text(1511));
-    setHint(Btn_DelRow, m_state.text(1512));
-    setHint(Btn_InsRow, m_state.text(1513));
-    setHint(Btn_CopyRow, m_state.text(1514));
-    setHint(Btn_PasteRow, m_state.text(1515));
+    setWindowTitle(m_state.text(ObjectEditorText::WindowTitle));
+    m_header->L_SW_Desc->setText(m_state.text(ObjectEditorText::Heading));
+    Btn_OK->setText(m_state.text(ObjectEditorText::Ok));
+    Btn_Cancel->setText(m_state.text(ObjectEditorText::Cancel));
+    Btn_DelRow->setText(m_state.text(ObjectEditorText::DeleteRow));
+    Btn_InsRow->setText(m_state.text(ObjectEditorText::InsertRow));
+    Btn_CopyRow->setText(m_state.text(ObjectEditorText::CopyRow));
+    Btn_PasteRow->setText(m_state.text(ObjectEditorText::PasteRow));
+    PageControl->setTabText(0, m_state.text(ObjectEditorText::ReadTab));
+    PageControl->setTabText(1, m_state.text(ObjectEditorText::WriteTab));
+    setHint(Btn_OK, m_state.text(ObjectEditorText::OkHint));
+    setHint(Btn_Cancel, m_state.text(ObjectEditorText::CancelHint));
+    setHint(Btn_DelRow, m_state.text(ObjectEditorText::DeleteRowHint));
+    setHint(Btn_InsRow, m_state.text(ObjectEditorText::InsertRowHint));
+    setHint(Btn_CopyRow, m_state.text(ObjectEditorText::CopyRowHint));
+    setHint(Btn_PasteRow, m_state.text(ObjectEditorText::PasteRowHint));
     ACG_BACnet_in_Read->Set_Lang();
     ACG_BACnet_in_Write->Set_Lang();
 }
@@ -193,7 +196,10 @@ QString TFBACnetSlaveSetAccess::saveTables()
 
 void TFBACnetSlaveSetAccess::bitbtn1Click() { saveAndClose(); }
 
-void TFBACnetSlaveSetAccess::Btn_DelRow_Click() { deleteShownRow(m_state.text(1560)); }
+void TFBACnetSlaveSetAccess::Btn_DelRow_Click()
+{
+    deleteShownRow(m_state.text(ObjectEditorText::DeleteRowQuestion));
+}
 
 void TFBACnetSlaveSetAccess::Btn_InsRowClick() { insertShownRow(false); }
 

@@ -61,7 +61,9 @@ protected:
     QString saveTables() override;
 
 private:
-    ColumnGrid* makeTable(BACnetTable table, const char* name, int firstText);
+    // numberHeader is the text of the row number column; the text of each other
+    // column header is numberHeader plus the column.
+    ColumnGrid* makeTable(BACnetTable table, const char* name, int numberHeader);
     void openUnitPicker(ColumnGrid* grid, int row, int column);
     void fillTable(ColumnGrid* grid, const QList<BACnetObjectRow>& rows);
     // A pasted Data Type fills Length as one picked from the list does.

@@ -1,6 +1,7 @@
 #include "bacnet/ui/UImportEDEFile.h"
 
 #include "bacnet/MasterAccessCheck.h"
+#include "bacnet/MasterAccessTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
@@ -49,16 +50,16 @@ TFImportEDEFile::TFImportEDEFile(AppState& state, Services& services, QWidget* p
 
     ACG = new ColumnGrid(state, this);
     ACG->setObjectName(QStringLiteral("ACG"));
-    ACG->setRowNumberHeader(1404);
+    ACG->setRowNumberHeader(MasterAccessText::ImportNumberHeader);
     ACG->setColumns({
-        GridColumn::checkBox(1405),
-        GridColumn::checkBox(1406),
-        GridColumn::checkBox(1407),
-        readOnlyColumn(GridColumn::text(1408), 190),
-        readOnlyColumn(GridColumn::text(1409), 90),
-        readOnlyColumn(GridColumn::text(1410), 80),
-        readOnlyColumn(GridColumn::text(1411), 220),
-        readOnlyColumn(GridColumn::checkBox(1412), 100),
+        GridColumn::checkBox(MasterAccessText::ImportHeader),
+        GridColumn::checkBox(MasterAccessText::ImportReadHeader),
+        GridColumn::checkBox(MasterAccessText::ImportWriteHeader),
+        readOnlyColumn(GridColumn::text(MasterAccessText::ImportNameHeader), 190),
+        readOnlyColumn(GridColumn::text(MasterAccessText::ImportObjectTypeHeader), 90),
+        readOnlyColumn(GridColumn::text(MasterAccessText::ImportInstanceHeader), 80),
+        readOnlyColumn(GridColumn::text(MasterAccessText::ImportDescriptionHeader), 220),
+        readOnlyColumn(GridColumn::checkBox(MasterAccessText::ImportCommandableHeader), 100),
     });
     ACG->setRowCount(GridRows);
 
@@ -108,13 +109,13 @@ TFImportEDEFile::TFImportEDEFile(AppState& state, Services& services, QWidget* p
 
 void TFImportEDEFile::Set_Lang()
 {
-    setWindowTitle(m_state.text(1400));
-    m_header->L_SW_Desc->setText(m_state.text(1401));
-    Btn_OK->setText(m_state.text(1402));
-    Btn_Cancel->setText(m_state.text(1403));
-    L_ID_IP->setText(m_state.text(1415));
-    Btn_Select_All->setText(m_state.text(1420));
-    Btn_Unselect_All->setText(m_state.text(1421));
+    setWindowTitle(m_state.text(MasterAccessText::ImportWindowTitle));
+    m_header->L_SW_Desc->setText(m_state.text(MasterAccessText::ImportHeading));
+    Btn_OK->setText(m_state.text(MasterAccessText::ImportOk));
+    Btn_Cancel->setText(m_state.text(MasterAccessText::ImportCancel));
+    L_ID_IP->setText(m_state.text(MasterAccessText::ImportDeviceLabel));
+    Btn_Select_All->setText(m_state.text(MasterAccessText::ImportSelectAll));
+    Btn_Unselect_All->setText(m_state.text(MasterAccessText::ImportUnselectAll));
     ACG->Set_Lang();
 }
 
@@ -127,7 +128,8 @@ int TFImportEDEFile::exec()
         return Rejected;
     }
     if (List_EDE_Var.isEmpty()) {
-        m_services.dialogs->error(parentWidget(), m_state.text(2435) + QDir::toNativeSeparators(EDE_File));
+        m_services.dialogs->error(parentWidget(),
+            m_state.text(MasterAccessText::ImportNothing) + QDir::toNativeSeparators(EDE_File));
         return Rejected;
     }
     return QDialog::exec();
@@ -184,7 +186,9 @@ void TFImportEDEFile::ACGCheckBoxClick(int row, int column)
         break;
     default:
         if (!v.commandable) {
-            m_services.dialogs->error(this, m_state.text(1413) + QString::number(row) + m_state.text(1414));
+            m_services.dialogs->error(this,
+                m_state.text(MasterAccessText::ImportErrorLine) + QString::number(row)
+                    + m_state.text(MasterAccessText::ImportReadOnly));
             ACG->setCell(row, column, QStringLiteral("N"));
             v.write = false;
             return;
@@ -213,13 +217,13 @@ void TFImportEDEFile::Btn_OKClick()
 {
     const QString id = E_ID_IP->text();
     if (App_BACnet_Type == 0 && !MasterAccess::isIPv4(id)) {
-        m_services.dialogs->error(this, m_state.text(1416));
+        m_services.dialogs->error(this, m_state.text(MasterAccessText::ImportIpAddressError));
         return;
     }
     if (App_BACnet_Type == 1) {
         const qint64 station = MasterAccess::numberOrMinus1(id);
         if (station < 0 || station > 254) {
-            m_services.dialogs->error(this, m_state.text(1417));
+            m_services.dialogs->error(this, m_state.text(MasterAccessText::ImportSlaveIdRange));
             return;
         }
     }

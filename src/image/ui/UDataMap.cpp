@@ -4,6 +4,7 @@
 
 #include "core/FileWrite.h"
 #include "core/XmlFile.h"
+#include "image/DataMapTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "state/AppState.h"
@@ -47,30 +48,6 @@ constexpr int FoldedHeight = 22;
 constexpr int MaxLanes = 4;
 constexpr int LineHeight = 17;
 constexpr int FindingsShown = 40;
-
-// Text numbers of the window.
-constexpr int CaptionText = 2532;
-constexpr int SaveText = 2533;
-constexpr int SaveHintText = 2534;
-constexpr int AreaTitles[] = { 2535, 2536 };
-constexpr int FindingsText = 2537;
-constexpr int NoFindingsText = 2538;
-constexpr int CloseText = 2539;
-constexpr int FreeByteText = 2551;
-constexpr int OverlapText = 2552;
-constexpr int FamilyTexts[] = { 2553, 2554, 2555, 2556, 2557, 2558 };
-constexpr int UplinkText = 2559;
-constexpr int DownlinkText = 2560;
-constexpr int PositionText = 2561;
-constexpr int LengthText = 2562;
-constexpr int BitText = 2563;
-constexpr int StartByteText = 2564;
-constexpr int NumByteText = 2565;
-constexpr int SaveFailedText = 2566;
-constexpr int PngFilterText = 2567;
-constexpr int ConfigurationText = 2568;
-constexpr int NameLimitText = 2569;
-constexpr int PlaceTexts[] = { 2546, 2547, 2548, 2549 };
 
 // Colours that stay apart on paper and on screen.
 const QColor FamilyColours[] = { QColor(0x3f, 0x7c, 0xc0), QColor(0xe8, 0x8a, 0x1a), QColor(0x3c, 0x9a, 0x4e),
@@ -265,11 +242,11 @@ void DataMapView::paint(QPainter& p, bool withHighlight) const
     p.setPen(Ink);
     p.setFont(sized(base, 15, true));
     p.drawText(QRect(Margin, Margin - 6, PictureWidth - 2 * Margin, 26), Qt::AlignLeft | Qt::AlignVCenter,
-        m_texts.text(CaptionText));
+        m_texts.text(DataMapText::Title));
     p.setFont(sized(base, 9.5));
     p.drawText(QRect(Margin, Margin + 20, PictureWidth - 2 * Margin, 18), Qt::AlignLeft | Qt::AlignVCenter,
-        m_texts.text(ConfigurationText) + m_configuration + QStringLiteral("    ")
-            + m_texts.text(NameLimitText) + QString::number(m_review.nameLimit));
+        m_texts.text(DataMapText::Configuration) + m_configuration + QStringLiteral("    ")
+            + m_texts.text(DataMapText::NameLimit) + QString::number(m_review.nameLimit));
 
     struct Key {
         QBrush brush;
@@ -278,11 +255,13 @@ void DataMapView::paint(QPainter& p, bool withHighlight) const
     };
     QList<Key> keys;
     for (int f = 0; f < 6; ++f)
-        keys.append({ tint(FamilyColours[f], 0.45), FamilyColours[f], m_texts.text(FamilyTexts[f]) });
-    keys.append({ Qt::white, TenLine, m_texts.text(FreeByteText) });
-    keys.append({ QBrush(OverlapColour, Qt::BDiagPattern), OverlapColour, m_texts.text(OverlapText) });
-    keys.append({ UplinkColour, UplinkColour, m_texts.text(UplinkText) });
-    keys.append({ DownlinkColour, DownlinkColour, m_texts.text(DownlinkText) });
+        keys.append(
+            { tint(FamilyColours[f], 0.45), FamilyColours[f], m_texts.text(DataMapText::Families[f]) });
+    keys.append({ Qt::white, TenLine, m_texts.text(DataMapText::FreeBytes) });
+    keys.append(
+        { QBrush(OverlapColour, Qt::BDiagPattern), OverlapColour, m_texts.text(DataMapText::Overlap) });
+    keys.append({ UplinkColour, UplinkColour, m_texts.text(DataMapText::UplinkRule) });
+    keys.append({ DownlinkColour, DownlinkColour, m_texts.text(DataMapText::DownlinkRule) });
     p.setFont(sized(base, 8.5));
     int x = Margin;
     int y = Margin + 46;
@@ -310,7 +289,7 @@ void DataMapView::paint(QPainter& p, bool withHighlight) const
     p.setPen(Ink);
     p.setFont(sized(base, 11, true));
     p.drawText(QRect(Margin, top, PictureWidth - 2 * Margin, 24), Qt::AlignLeft | Qt::AlignVCenter,
-        m_texts.text(FindingsText));
+        m_texts.text(DataMapText::Findings));
     p.setFont(sized(base, 9));
     QStringList lines;
     for (qsizetype i = 0; i < std::min<qsizetype>(m_review.findings.size(), FindingsShown); ++i)
@@ -318,7 +297,7 @@ void DataMapView::paint(QPainter& p, bool withHighlight) const
     if (m_review.findings.size() > FindingsShown)
         lines.append(QStringLiteral("+%1").arg(m_review.findings.size() - FindingsShown));
     if (lines.isEmpty())
-        lines.append(m_texts.text(NoFindingsText));
+        lines.append(m_texts.text(DataMapText::NoFindings));
     for (int i = 0; i < lines.size(); ++i) {
         const QRect line(Margin, top + 30 + i * LineHeight, PictureWidth - 2 * Margin, LineHeight);
         p.setPen(m_review.findings.isEmpty() ? QColor(0x2f, 0x85, 0x5a) : OverlapColour);
@@ -338,7 +317,7 @@ void DataMapView::paintArea(QPainter& p, int area, bool withHighlight) const
     p.setPen(Ink);
     p.setFont(sized(base, 11, true));
     p.drawText(QRect(Margin, top, PictureWidth - 2 * Margin, AreaTitleHeight - 4),
-        Qt::AlignLeft | Qt::AlignVCenter, m_texts.text(AreaTitles[area]));
+        Qt::AlignLeft | Qt::AlignVCenter, m_texts.text(DataMapText::AreaTitles[area]));
 
     // The empty grid: a hairline per byte, a darker one every ten bytes.
     p.setFont(sized(base, 7.5));
@@ -360,7 +339,7 @@ void DataMapView::paintArea(QPainter& p, int area, bool withHighlight) const
                 Qt::AlignRight | Qt::AlignVCenter, QString::number(row * BytesPerRow));
             p.drawText(free, Qt::AlignCenter,
                 QStringLiteral("%1: %2-%3")
-                    .arg(m_texts.text(FreeByteText))
+                    .arg(m_texts.text(DataMapText::FreeBytes))
                     .arg(row * BytesPerRow)
                     .arg(std::min((last + 1) * BytesPerRow, AreaSize) - 1));
             continue;
@@ -513,12 +492,13 @@ QString DataMapView::toolTipAt(QPoint point) const
                 if (!covers)
                     continue;
                 QString line = QStringLiteral("%1%2: %3 (%4)\n%5: %6")
-                                   .arg(m_texts.text(PlaceTexts[int(o.place.table)]))
+                                   .arg(m_texts.text(DataMapText::Places[int(o.place.table)]))
                                    .arg(o.place.row)
-                                   .arg(o.name, o.type, m_texts.text(PositionText))
+                                   .arg(o.name, o.type, m_texts.text(DataMapText::Position))
                                    .arg(o.position);
-                line += o.binary ? QStringLiteral("  %1: %2").arg(m_texts.text(BitText)).arg(o.bit)
-                                 : QStringLiteral("  %1: %2").arg(m_texts.text(LengthText)).arg(o.length);
+                line += o.binary
+                    ? QStringLiteral("  %1: %2").arg(m_texts.text(DataMapText::Bit)).arg(o.bit)
+                    : QStringLiteral("  %1: %2").arg(m_texts.text(DataMapText::Length)).arg(o.length);
                 lines.append(line);
             }
             if (lines.isEmpty())
@@ -531,11 +511,11 @@ QString DataMapView::toolTipAt(QPoint point) const
                     || byte >= r.startByte + r.numBytes)
                     continue;
                 lines.append(QStringLiteral("%1%2: %3\n%4: %5  %6: %7")
-                                 .arg(m_texts.text(PlaceTexts[int(r.place.table)]))
+                                 .arg(m_texts.text(DataMapText::Places[int(r.place.table)]))
                                  .arg(r.place.row)
-                                 .arg(r.name, m_texts.text(StartByteText))
+                                 .arg(r.name, m_texts.text(DataMapText::StartByte))
                                  .arg(r.startByte)
-                                 .arg(m_texts.text(NumByteText))
+                                 .arg(m_texts.text(DataMapText::NumByte))
                                  .arg(r.numBytes));
             }
         }
@@ -559,7 +539,7 @@ QString DataMapView::freeRunAround(int area, int byte) const
         --from;
     while (to + 1 < AreaSize && !used[size_t(to + 1)])
         ++to;
-    return QStringLiteral("%1: %2-%3").arg(m_texts.text(FreeByteText)).arg(from).arg(to);
+    return QStringLiteral("%1: %2-%3").arg(m_texts.text(DataMapText::FreeBytes)).arg(from).arg(to);
 }
 
 bool DataMapView::event(QEvent* event)
@@ -623,11 +603,11 @@ TFDataMap::TFDataMap(AppState& state, Services& services, QWidget* parent)
 
 void TFDataMap::Set_Lang()
 {
-    setWindowTitle(m_state.text(CaptionText));
-    L_Findings->setText(m_state.text(FindingsText));
-    Btn_Save_Picture->setText(m_state.text(SaveText));
-    Btn_Save_Picture->setToolTip(m_state.text(SaveHintText));
-    Btn_Close->setText(m_state.text(CloseText));
+    setWindowTitle(m_state.text(DataMapText::Title));
+    L_Findings->setText(m_state.text(DataMapText::Findings));
+    Btn_Save_Picture->setText(m_state.text(DataMapText::SavePicture));
+    Btn_Save_Picture->setToolTip(m_state.text(DataMapText::SavePictureHint));
+    Btn_Close->setText(m_state.text(DataMapText::Close));
     fillFindings();
     Map->update();
 }
@@ -667,7 +647,7 @@ void TFDataMap::fillFindings()
     for (const Finding& f : m_review.findings)
         LB_Findings->addItem(f.wording(m_state.Lang_Table));
     if (m_review.findings.isEmpty()) {
-        LB_Findings->addItem(m_state.text(NoFindingsText));
+        LB_Findings->addItem(m_state.text(DataMapText::NoFindings));
         LB_Findings->item(0)->setFlags(Qt::ItemIsEnabled);
     } else if (selected >= 0 && selected < LB_Findings->count()) {
         LB_Findings->setCurrentRow(selected);
@@ -691,9 +671,9 @@ void TFDataMap::findingSelected()
 
 void TFDataMap::Save_Picture()
 {
-    QString path = m_services.dialogs->saveFileName(this, m_state.text(SaveText),
+    QString path = m_services.dialogs->saveFileName(this, m_state.text(DataMapText::SavePicture),
         QDir(m_state.Project_Path).filePath(m_state.Project_Name + QStringLiteral("_data_map.png")),
-        m_state.text(PngFilterText));
+        m_state.text(DataMapText::PngFilter));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
@@ -707,5 +687,5 @@ void TFDataMap::Save_Picture()
     else
         FileWrite::replaceWhole(path, png, &error);
     if (!error.isEmpty())
-        m_services.dialogs->error(this, m_state.text(SaveFailedText) + error);
+        m_services.dialogs->error(this, m_state.text(DataMapText::SaveFailed) + error);
 }

@@ -1,6 +1,7 @@
 #include "lorawan/ui/ULoRa_Set_Access.h"
 
 #include "lorawan/LoRaAccessCheck.h"
+#include "lorawan/LoRaAccessTexts.h"
 #include "lorawan/PayloadCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -77,10 +78,10 @@ void TFLoRa_Set_Access::FormCreate()
     // Check boxes and numbers need little room; the description takes the rest.
     const int upWidths[] = { 62, 84, 84, 86, 72, 78, 72, 64 };
     const int downWidths[] = { 62, 84, 84, 64 };
-    ACG_LoRa_Uplink
-        = makeGrid(m_state, TS_LoRa_Uplink, "ACG_LoRa_Uplink", uplinkColumns(), Up_FPort, 1216, upWidths);
-    ACG_LoRa_Downlink = makeGrid(
-        m_state, TS_LoRa_Downlink, "ACG_LoRa_Downlink", downlinkColumns(), Down_FPort, 1233, downWidths);
+    ACG_LoRa_Uplink = makeGrid(m_state, TS_LoRa_Uplink, "ACG_LoRa_Uplink", uplinkColumns(), Up_FPort,
+        LoRaAccessText::UplinkNumberHeader, upWidths);
+    ACG_LoRa_Downlink = makeGrid(m_state, TS_LoRa_Downlink, "ACG_LoRa_Downlink", downlinkColumns(),
+        Down_FPort, LoRaAccessText::DownlinkNumberHeader, downWidths);
     for (ColumnGrid* grid : { ACG_LoRa_Uplink, ACG_LoRa_Downlink }) {
         grid->setHeaderHintProvider([this, grid](int column) { return GridHint(grid, 0, column); });
         grid->setEditCommands(*m_services.dialogs);
@@ -115,22 +116,22 @@ void TFLoRa_Set_Access::FormCreate()
 
 void TFLoRa_Set_Access::Set_Lang()
 {
-    setWindowTitle(m_state.text(1200));
-    L_SW_Desc->setText(m_state.text(1201));
-    Btn_OK->setText(m_state.text(1202));
-    Btn_Cancel->setText(m_state.text(1203));
-    Btn_DelRow->setText(m_state.text(1204));
-    Btn_InsRow->setText(m_state.text(1205));
-    Btn_CopyRow->setText(m_state.text(1206));
-    Btn_PasteRow->setText(m_state.text(1207));
-    Btn_OK->setToolTip(m_state.text(1208));
-    Btn_Cancel->setToolTip(m_state.text(1209));
-    Btn_DelRow->setToolTip(m_state.text(1210));
-    Btn_InsRow->setToolTip(m_state.text(1211));
-    Btn_CopyRow->setToolTip(m_state.text(1212));
-    Btn_PasteRow->setToolTip(m_state.text(1213));
-    PC_LoRa->setTabText(PC_LoRa->indexOf(TS_LoRa_Uplink), m_state.text(1214));
-    PC_LoRa->setTabText(PC_LoRa->indexOf(TS_LoRa_Downlink), m_state.text(1215));
+    setWindowTitle(m_state.text(LoRaAccessText::WindowTitle));
+    L_SW_Desc->setText(m_state.text(LoRaAccessText::Heading));
+    Btn_OK->setText(m_state.text(LoRaAccessText::Ok));
+    Btn_Cancel->setText(m_state.text(LoRaAccessText::Cancel));
+    Btn_DelRow->setText(m_state.text(LoRaAccessText::DeleteRow));
+    Btn_InsRow->setText(m_state.text(LoRaAccessText::InsertRow));
+    Btn_CopyRow->setText(m_state.text(LoRaAccessText::CopyRow));
+    Btn_PasteRow->setText(m_state.text(LoRaAccessText::PasteRow));
+    Btn_OK->setToolTip(m_state.text(LoRaAccessText::OkHint));
+    Btn_Cancel->setToolTip(m_state.text(LoRaAccessText::CancelHint));
+    Btn_DelRow->setToolTip(m_state.text(LoRaAccessText::DeleteRowHint));
+    Btn_InsRow->setToolTip(m_state.text(LoRaAccessText::InsertRowHint));
+    Btn_CopyRow->setToolTip(m_state.text(LoRaAccessText::CopyRowHint));
+    Btn_PasteRow->setToolTip(m_state.text(LoRaAccessText::PasteRowHint));
+    PC_LoRa->setTabText(PC_LoRa->indexOf(TS_LoRa_Uplink), m_state.text(LoRaAccessText::UplinkTab));
+    PC_LoRa->setTabText(PC_LoRa->indexOf(TS_LoRa_Downlink), m_state.text(LoRaAccessText::DownlinkTab));
     Hint_UpLink = hintTexts(m_state, uplinkColumns());
     Hint_DownLink = hintTexts(m_state, downlinkColumns());
     ACG_LoRa_Uplink->Set_Lang();
@@ -153,7 +154,7 @@ bool TFLoRa_Set_Access::FormShow()
     ACG_LoRa_Downlink->setColumnHidden(Down_FPort, FPortFixed);
 
     if (MaxPayloadSize == 0)
-        dialogs.warning(this, m_state.text(1242));
+        dialogs.warning(this, m_state.text(LoRaAccessText::PayloadSizeNotSet));
 
     if (!opening.rules.ok()) {
         dialogs.error(this, opening.rules.error);
@@ -190,7 +191,7 @@ QString TFLoRa_Set_Access::saveTables() { return LoRaAccess::save(m_state.loRaWA
 
 void TFLoRa_Set_Access::Btn_OKClick() { saveAndClose(); }
 
-void TFLoRa_Set_Access::Btn_DelRowClick() { deleteShownRow(m_state.text(1249)); }
+void TFLoRa_Set_Access::Btn_DelRowClick() { deleteShownRow(m_state.text(LoRaAccessText::DeleteRowQuestion)); }
 
 void TFLoRa_Set_Access::Btn_InsRowClick() { insertShownRow(true); }
 

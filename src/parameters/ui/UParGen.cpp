@@ -2,6 +2,7 @@
 
 #include "parameters/LoRaBands.h"
 #include "parameters/ParGenCheck.h"
+#include "parameters/ParameterTexts.h"
 #include "parameters/ui/CollapsiblePanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -125,17 +126,21 @@ TFParGen::TFParGen(AppState& state, Services& services, QWidget* parent)
     // Panel 1: the device's Ethernet connection.
     CP_Ethernet_Connection = new CollapsiblePanel(QStringLiteral("CP_Ethernet_Connection"), stack);
     E_EthConn_Device_Name = lineEdit(QStringLiteral("E_EthConn_Device_Name"), 31);
-    captionRow(CP_Ethernet_Connection, 2907, E_EthConn_Device_Name, 2908);
+    captionRow(
+        CP_Ethernet_Connection, ParameterText::HostName, E_EthConn_Device_Name, ParameterText::HostNameHint);
     CB_EthConn_En_DHCP_Cable = checkBox(QStringLiteral("CB_EthConn_En_DHCP_Cable"));
-    checkRow(CP_Ethernet_Connection, CB_EthConn_En_DHCP_Cable, 2909, 2910);
+    checkRow(CP_Ethernet_Connection, CB_EthConn_En_DHCP_Cable, ParameterText::DhcpCable,
+        ParameterText::DhcpCableHint);
     CB_EthConn_En_DHCP_WiFi = checkBox(QStringLiteral("CB_EthConn_En_DHCP_WiFi"));
-    checkRow(CP_Ethernet_Connection, CB_EthConn_En_DHCP_WiFi, 2911, 2912);
+    checkRow(CP_Ethernet_Connection, CB_EthConn_En_DHCP_WiFi, ParameterText::DhcpWifi,
+        ParameterText::DhcpWifiHint);
     CB_EthConn_Enable_DNS = checkBox(QStringLiteral("CB_EthConn_Enable_DNS"));
-    checkRow(CP_Ethernet_Connection, CB_EthConn_Enable_DNS, 2913, 2914);
-    octetRow(
-        CP_Ethernet_Connection, 2915, E_EthConn_Pri_DNS_IP, QStringLiteral("E_EthConn_Pri_DNS_IP"), 2916);
-    octetRow(
-        CP_Ethernet_Connection, 2920, E_EthConn_Sec_DNS_IP, QStringLiteral("E_EthConn_Sec_DNS_IP"), 2921);
+    checkRow(CP_Ethernet_Connection, CB_EthConn_Enable_DNS, ParameterText::EnableDns,
+        ParameterText::EnableDnsHint);
+    octetRow(CP_Ethernet_Connection, ParameterText::PrimaryDns, E_EthConn_Pri_DNS_IP,
+        QStringLiteral("E_EthConn_Pri_DNS_IP"), ParameterText::PrimaryDnsOctet1Hint);
+    octetRow(CP_Ethernet_Connection, ParameterText::SecondaryDns, E_EthConn_Sec_DNS_IP,
+        QStringLiteral("E_EthConn_Sec_DNS_IP"), ParameterText::SecondaryDnsOctet1Hint);
     m_dotSequences.push_back({ E_EthConn_Pri_DNS_IP[0], E_EthConn_Pri_DNS_IP[1], E_EthConn_Pri_DNS_IP[2],
         E_EthConn_Pri_DNS_IP[3], E_EthConn_Sec_DNS_IP[0], E_EthConn_Sec_DNS_IP[1], E_EthConn_Sec_DNS_IP[2],
         E_EthConn_Sec_DNS_IP[3] });
@@ -143,18 +148,21 @@ TFParGen::TFParGen(AppState& state, Services& services, QWidget* parent)
     // Panel 2: LoRaWAN.
     CP_LoRa = new CollapsiblePanel(QStringLiteral("CP_LoRa"), stack);
     CB_LoRa_RF_Band = comboBox(QStringLiteral("CB_LoRa_RF_Band"), LoRaBands::bandNames());
-    captionRow(CP_LoRa, 407, CB_LoRa_RF_Band, 408);
+    captionRow(CP_LoRa, ParameterText::RfBand, CB_LoRa_RF_Band, ParameterText::RfBandHint);
     CB_LoRa_FrequencySubBand = comboBox(QStringLiteral("CB_LoRa_FrequencySubBand"), LoRaBands::subBands());
-    m_rowSubBand = captionRow(CP_LoRa, 2904, CB_LoRa_FrequencySubBand, 2905);
+    m_rowSubBand = captionRow(CP_LoRa, ParameterText::FrequencySubBand, CB_LoRa_FrequencySubBand,
+        ParameterText::FrequencySubBandHint);
     CB_LoRa_Network_Type = comboBox(QStringLiteral("CB_LoRa_Network_Type"), LoRaBands::networkTypes());
-    captionRow(CP_LoRa, 409, CB_LoRa_Network_Type, 410);
+    captionRow(CP_LoRa, ParameterText::NetworkType, CB_LoRa_Network_Type, ParameterText::NetworkTypeHint);
     CB_LoRa_Adaptive_DataRate = checkBox(QStringLiteral("CB_LoRa_Adaptive_DataRate"));
-    checkRow(CP_LoRa, CB_LoRa_Adaptive_DataRate, 483, 484);
+    checkRow(CP_LoRa, CB_LoRa_Adaptive_DataRate, ParameterText::AdaptiveDataRate,
+        ParameterText::AdaptiveDataRateHint);
     CB_LoRa_DataRate = comboBox(QStringLiteral("CB_LoRa_DataRate"), {});
-    captionRow(CP_LoRa, 485, CB_LoRa_DataRate, 486);
+    captionRow(CP_LoRa, ParameterText::DataRate, CB_LoRa_DataRate, ParameterText::DataRateHint);
     CB_LoRa_Transmission_Type
         = comboBox(QStringLiteral("CB_LoRa_Transmission_Type"), LoRaBands::transmissionTypes());
-    captionRow(CP_LoRa, 487, CB_LoRa_Transmission_Type, 488);
+    captionRow(CP_LoRa, ParameterText::TransmissionType, CB_LoRa_Transmission_Type,
+        ParameterText::TransmissionTypeHint);
     E_LoRa_Payload_Size = lineEdit(QStringLiteral("E_LoRa_Payload_Size"), 0, Case::Upper);
     E_LoRa_Payload_Size->setReadOnly(true);
     E_LoRa_Payload_Size->setFocusPolicy(Qt::NoFocus);
@@ -162,26 +170,32 @@ TFParGen::TFParGen(AppState& state, Services& services, QWidget* parent)
     readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
     E_LoRa_Payload_Size->setPalette(readOnly);
     E_LoRa_Payload_Size->setMaximumWidth(NumberWidth);
-    captionRow(CP_LoRa, 489, E_LoRa_Payload_Size, 490);
+    captionRow(
+        CP_LoRa, ParameterText::MaxPayloadSize, E_LoRa_Payload_Size, ParameterText::MaxPayloadSizeHint);
     E_LoRa_JoinEUI = lineEdit(QStringLiteral("E_LoRa_JoinEUI"), 16, Case::Upper);
-    captionRow(CP_LoRa, 415, E_LoRa_JoinEUI, 416);
+    captionRow(CP_LoRa, ParameterText::JoinEui, E_LoRa_JoinEUI, ParameterText::JoinEuiHint);
     CB_LoRa_Activation_Method
         = comboBox(QStringLiteral("CB_LoRa_Activation_Method"), LoRaBands::activationMethods());
-    captionRow(CP_LoRa, 411, CB_LoRa_Activation_Method, 412);
+    captionRow(CP_LoRa, ParameterText::ActivationMethod, CB_LoRa_Activation_Method,
+        ParameterText::ActivationMethodHint);
     E_LoRa_Device_Address = lineEdit(QStringLiteral("E_LoRa_Device_Address"), 8, Case::Upper);
-    m_rowDeviceAddress = captionRow(CP_LoRa, 413, E_LoRa_Device_Address, 414);
+    m_rowDeviceAddress = captionRow(
+        CP_LoRa, ParameterText::DeviceAddress, E_LoRa_Device_Address, ParameterText::DeviceAddressHint);
     E_LoRa_Network_Session_Key = lineEdit(QStringLiteral("E_LoRa_Network_Session_Key"), 32, Case::Upper);
-    m_rowNetworkSessionKey = captionRow(CP_LoRa, 417, E_LoRa_Network_Session_Key, 418);
+    m_rowNetworkSessionKey = captionRow(CP_LoRa, ParameterText::NetworkSessionKey, E_LoRa_Network_Session_Key,
+        ParameterText::NetworkSessionKeyHint);
     E_LoRa_Application_Session_Key
         = lineEdit(QStringLiteral("E_LoRa_Application_Session_Key"), 32, Case::Upper);
-    m_rowApplicationSessionKey = captionRow(CP_LoRa, 419, E_LoRa_Application_Session_Key, 420);
+    m_rowApplicationSessionKey = captionRow(CP_LoRa, ParameterText::ApplicationSessionKey,
+        E_LoRa_Application_Session_Key, ParameterText::ApplicationSessionKeyHint);
     E_LoRa_Application_Key = lineEdit(QStringLiteral("E_LoRa_Application_Key"), 32, Case::Upper);
-    m_rowApplicationKey = captionRow(CP_LoRa, 421, E_LoRa_Application_Key, 422);
+    m_rowApplicationKey = captionRow(
+        CP_LoRa, ParameterText::ApplicationKey, E_LoRa_Application_Key, ParameterText::ApplicationKeyHint);
     CB_LoRa_FPort = comboBox(QStringLiteral("CB_LoRa_FPort"), LoRaBands::portFields());
-    captionRow(CP_LoRa, 491, CB_LoRa_FPort, 492);
+    captionRow(CP_LoRa, ParameterText::PortField, CB_LoRa_FPort, ParameterText::PortFieldHint);
     E_LoRa_LNCHECK = lineEdit(QStringLiteral("E_LoRa_LNCHECK"), 0, Case::Upper);
     E_LoRa_LNCHECK->setMaximumWidth(NumberWidth);
-    captionRow(CP_LoRa, 2933, E_LoRa_LNCHECK, 2934);
+    captionRow(CP_LoRa, ParameterText::LnCheck, E_LoRa_LNCHECK, ParameterText::LnCheckHint);
     m_hexFields = { E_LoRa_JoinEUI, E_LoRa_Device_Address, E_LoRa_Network_Session_Key,
         E_LoRa_Application_Session_Key, E_LoRa_Application_Key, E_LoRa_Payload_Size, E_LoRa_LNCHECK };
     for (QLineEdit* field : std::as_const(m_hexFields))
@@ -194,57 +208,74 @@ TFParGen::TFParGen(AppState& state, Services& services, QWidget* parent)
     // Panel 3: BACnet slave, either the BACnet/IP rows or the MS/TP rows.
     CP_BACnet_Slave = new CollapsiblePanel(QStringLiteral("CP_BACnet_Slave"), stack);
     CB_BACnet_Slave_Type = comboBox(QStringLiteral("CB_BACnet_Slave_Type"), ParGen::bacnetTypes());
-    captionRow(CP_BACnet_Slave, 547, CB_BACnet_Slave_Type, 548);
-    m_bacnetIPRows << octetRow(
-        CP_BACnet_Slave, 549, E_BACnet_IP_Slave_IP, QStringLiteral("E_BACnet_IP_Slave_IP"), 550)
-                   << octetRow(CP_BACnet_Slave, 554, E_BACnet_IP_Slave_SM,
-                          QStringLiteral("E_BACnet_IP_Slave_SM"), 555);
+    captionRow(
+        CP_BACnet_Slave, ParameterText::BACnetType, CB_BACnet_Slave_Type, ParameterText::BACnetTypeHint);
+    m_bacnetIPRows << octetRow(CP_BACnet_Slave, ParameterText::BACnetIp, E_BACnet_IP_Slave_IP,
+        QStringLiteral("E_BACnet_IP_Slave_IP"), ParameterText::BACnetIpOctet1Hint)
+                   << octetRow(CP_BACnet_Slave, ParameterText::BACnetSubnetMask, E_BACnet_IP_Slave_SM,
+                          QStringLiteral("E_BACnet_IP_Slave_SM"), ParameterText::BACnetSubnetMaskOctet1Hint);
     CB_BACnet_IP_Slave_GAT = checkBox(QStringLiteral("CB_BACnet_IP_Slave_GAT"));
-    m_bacnetIPRows << octetRow(CP_BACnet_Slave, 559, E_BACnet_IP_Slave_GAT,
-        QStringLiteral("E_BACnet_IP_Slave_GAT"), 561, CB_BACnet_IP_Slave_GAT, 560);
+    m_bacnetIPRows << octetRow(CP_BACnet_Slave, ParameterText::BACnetGateway, E_BACnet_IP_Slave_GAT,
+        QStringLiteral("E_BACnet_IP_Slave_GAT"), ParameterText::BACnetGatewayOctet1Hint,
+        CB_BACnet_IP_Slave_GAT, ParameterText::BACnetGatewayEnableHint);
     E_BACnet_IP_Slave_Port = lineEdit(QStringLiteral("E_BACnet_IP_Slave_Port"));
     E_BACnet_IP_Slave_Port->setMaximumWidth(NumberWidth);
-    m_bacnetIPRows << captionRow(CP_BACnet_Slave, 565, E_BACnet_IP_Slave_Port, 566);
+    m_bacnetIPRows << captionRow(
+        CP_BACnet_Slave, ParameterText::BACnetPort, E_BACnet_IP_Slave_Port, ParameterText::BACnetPortHint);
     E_BACnet_IP_Slave_Device_Name
         = lineEdit(QStringLiteral("E_BACnet_IP_Slave_Device_Name"), 15, Case::Lower);
-    m_bacnetIPRows << captionRow(CP_BACnet_Slave, 567, E_BACnet_IP_Slave_Device_Name, 568);
+    m_bacnetIPRows << captionRow(CP_BACnet_Slave, ParameterText::BACnetIpDeviceName,
+        E_BACnet_IP_Slave_Device_Name, ParameterText::BACnetIpDeviceNameHint);
     E_BACnet_IP_Slave_Device_Identifier = lineEdit(QStringLiteral("E_BACnet_IP_Slave_Device_Identifier"));
     E_BACnet_IP_Slave_Device_Identifier->setMaximumWidth(NumberWidth);
-    m_bacnetIPRows << captionRow(CP_BACnet_Slave, 569, E_BACnet_IP_Slave_Device_Identifier, 570);
+    m_bacnetIPRows << captionRow(CP_BACnet_Slave, ParameterText::BACnetDeviceIdentifier,
+        E_BACnet_IP_Slave_Device_Identifier, ParameterText::BACnetDeviceIdentifierHint);
 
     CB_BACnet_MSTP_Slave_Baudrate
         = comboBox(QStringLiteral("CB_BACnet_MSTP_Slave_Baudrate"), ParGen::baudRates());
-    m_msTpRows << captionRow(CP_BACnet_Slave, 571, CB_BACnet_MSTP_Slave_Baudrate, 572);
+    m_msTpRows << captionRow(CP_BACnet_Slave, ParameterText::MstpBaudrate, CB_BACnet_MSTP_Slave_Baudrate,
+        ParameterText::MstpBaudrateHint);
     CB_BACnet_MSTP_Slave_Parity = comboBox(QStringLiteral("CB_BACnet_MSTP_Slave_Parity"), ParGen::parities());
-    m_msTpRows << captionRow(CP_BACnet_Slave, 573, CB_BACnet_MSTP_Slave_Parity, 574);
+    m_msTpRows << captionRow(CP_BACnet_Slave, ParameterText::MstpParity, CB_BACnet_MSTP_Slave_Parity,
+        ParameterText::MstpParityHint);
     E_BACnet_MSTP_Slave_Device_Name
         = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_Device_Name"), 15, Case::Lower);
-    m_msTpRows << captionRow(CP_BACnet_Slave, 575, E_BACnet_MSTP_Slave_Device_Name, 576);
+    m_msTpRows << captionRow(CP_BACnet_Slave, ParameterText::MstpDeviceName, E_BACnet_MSTP_Slave_Device_Name,
+        ParameterText::MstpDeviceNameHint);
     E_BACnet_MSTP_Slave_MAC_Address = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_MAC_Address"));
     E_BACnet_MSTP_Slave_MAC_Address->setMaximumWidth(NumberWidth);
-    m_msTpRows << captionRow(CP_BACnet_Slave, 577, E_BACnet_MSTP_Slave_MAC_Address, 578);
+    m_msTpRows << captionRow(CP_BACnet_Slave, ParameterText::MstpMacAddress, E_BACnet_MSTP_Slave_MAC_Address,
+        ParameterText::MstpMacAddressHint);
     E_BACnet_MSTP_Slave_Max_Master = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_Max_Master"));
     E_BACnet_MSTP_Slave_Max_Master->setMaximumWidth(NumberWidth);
-    m_msTpRows << captionRow(CP_BACnet_Slave, 579, E_BACnet_MSTP_Slave_Max_Master, 580);
+    m_msTpRows << captionRow(CP_BACnet_Slave, ParameterText::MstpMaxMaster, E_BACnet_MSTP_Slave_Max_Master,
+        ParameterText::MstpMaxMasterHint);
     E_BACnet_MSTP_Slave_Max_Info_Frame = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_Max_Info_Frame"));
     E_BACnet_MSTP_Slave_Max_Info_Frame->setMaximumWidth(NumberWidth);
-    m_msTpRows << captionRow(CP_BACnet_Slave, 581, E_BACnet_MSTP_Slave_Max_Info_Frame, 582);
+    m_msTpRows << captionRow(CP_BACnet_Slave, ParameterText::MstpMaxInfoFrame,
+        E_BACnet_MSTP_Slave_Max_Info_Frame, ParameterText::MstpMaxInfoFrameHint);
     E_BACnet_MSTP_Slave_Device_Instance = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_Device_Instance"));
     E_BACnet_MSTP_Slave_Device_Instance->setMaximumWidth(NumberWidth);
-    m_msTpRows << captionRow(CP_BACnet_Slave, 583, E_BACnet_MSTP_Slave_Device_Instance, 584);
+    m_msTpRows << captionRow(CP_BACnet_Slave, ParameterText::MstpDeviceInstance,
+        E_BACnet_MSTP_Slave_Device_Instance, ParameterText::MstpDeviceInstanceHint);
     E_BACnet_MSTP_Slave_Network = lineEdit(QStringLiteral("E_BACnet_MSTP_Slave_Network"));
     E_BACnet_MSTP_Slave_Network->setMaximumWidth(NumberWidth);
-    m_msTpRows << captionRow(CP_BACnet_Slave, 585, E_BACnet_MSTP_Slave_Network, 586);
+    m_msTpRows << captionRow(CP_BACnet_Slave, ParameterText::MstpNetwork, E_BACnet_MSTP_Slave_Network,
+        ParameterText::MstpNetworkHint);
     CB_BACnet_Slave_Desc_32_Chars = checkBox(QStringLiteral("CB_BACnet_Slave_Desc_32_Chars"));
-    checkRow(CP_BACnet_Slave, CB_BACnet_Slave_Desc_32_Chars, 587, 588);
+    checkRow(CP_BACnet_Slave, CB_BACnet_Slave_Desc_32_Chars, ParameterText::Description32,
+        ParameterText::Description32Hint);
 
     // Panel 4: the Ethernet side, only in use with BACnet MS/TP.
     CP_Ethernet = new CollapsiblePanel(QStringLiteral("CP_Ethernet"), stack);
-    octetRow(CP_Ethernet, 437, E_Ethernet_IP, QStringLiteral("E_Ethernet_IP"), 438);
-    octetRow(CP_Ethernet, 442, E_Ethernet_SM, QStringLiteral("E_Ethernet_SM"), 443);
+    octetRow(CP_Ethernet, ParameterText::EthernetIp, E_Ethernet_IP, QStringLiteral("E_Ethernet_IP"),
+        ParameterText::EthernetIpOctet1Hint);
+    octetRow(CP_Ethernet, ParameterText::EthernetSubnetMask, E_Ethernet_SM, QStringLiteral("E_Ethernet_SM"),
+        ParameterText::EthernetSubnetMaskOctet1Hint);
     CB_Ethernet_En_GAT = checkBox(QStringLiteral("CB_Ethernet_En_GAT"));
-    octetRow(
-        CP_Ethernet, 447, E_Ethernet_GAT, QStringLiteral("E_Ethernet_GAT"), 449, CB_Ethernet_En_GAT, 448);
+    octetRow(CP_Ethernet, ParameterText::EthernetGateway, E_Ethernet_GAT, QStringLiteral("E_Ethernet_GAT"),
+        ParameterText::EthernetGatewayOctet1Hint, CB_Ethernet_En_GAT,
+        ParameterText::EthernetGatewayEnableHint);
     m_dotSequences.push_back({ E_Ethernet_IP[0], E_Ethernet_IP[1], E_Ethernet_IP[2], E_Ethernet_IP[3],
         E_Ethernet_SM[0], E_Ethernet_SM[1], E_Ethernet_SM[2], E_Ethernet_SM[3], E_Ethernet_GAT[0],
         E_Ethernet_GAT[1], E_Ethernet_GAT[2], E_Ethernet_GAT[3] });
@@ -407,12 +438,12 @@ QWidget* TFParGen::octetRow(CollapsiblePanel* panel, int captionText, QLineEdit*
 
 void TFParGen::Set_Lang()
 {
-    setWindowTitle(m_state.text(400));
-    m_header->L_SW_Desc->setText(m_state.text(401));
-    Btn_OK->setText(m_state.text(402));
-    Btn_OK->setToolTip(m_state.text(404));
-    Btn_Cancel->setText(m_state.text(403));
-    Btn_Cancel->setToolTip(m_state.text(405));
+    setWindowTitle(m_state.text(ParameterText::WindowTitle));
+    m_header->L_SW_Desc->setText(m_state.text(ParameterText::Heading));
+    Btn_OK->setText(m_state.text(ParameterText::Ok));
+    Btn_OK->setToolTip(m_state.text(ParameterText::OkHint));
+    Btn_Cancel->setText(m_state.text(ParameterText::Cancel));
+    Btn_Cancel->setToolTip(m_state.text(ParameterText::CancelHint));
     for (const auto& [widget, text] : m_captions) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             label->setText(m_state.text(text));
@@ -423,10 +454,11 @@ void TFParGen::Set_Lang()
         widget->setToolTip(m_state.text(text));
     // The headings follow the language too, so a language switch leaves no
     // panel in the old language.
-    CP_Ethernet_Connection->setHeading(QStringLiteral("1. ") + m_state.text(2906));
-    CP_LoRa->setHeading(QStringLiteral("2. ") + m_state.text(406));
-    CP_BACnet_Slave->setHeading(QStringLiteral("3. ") + m_state.text(546));
-    CP_Ethernet->setHeading(QStringLiteral("4. ") + m_state.text(436));
+    CP_Ethernet_Connection->setHeading(
+        QStringLiteral("1. ") + m_state.text(ParameterText::EthernetConnectionSection));
+    CP_LoRa->setHeading(QStringLiteral("2. ") + m_state.text(ParameterText::LoRaWANSection));
+    CP_BACnet_Slave->setHeading(QStringLiteral("3. ") + m_state.text(ParameterText::BACnetSection));
+    CP_Ethernet->setHeading(QStringLiteral("4. ") + m_state.text(ParameterText::EthernetSection));
 }
 
 void TFParGen::Order_TAB_Panels()
@@ -747,37 +779,37 @@ QWidget* TFParGen::failingField(int checkText) const
     // ParGen::check words a fault of an address by its first octet's text
     // plus the octet's place.
     const std::pair<int, QLineEdit* const*> addresses[] = {
-        { 2925, E_EthConn_Pri_DNS_IP },
-        { 2929, E_EthConn_Sec_DNS_IP },
-        { 465, E_Ethernet_IP },
-        { 469, E_Ethernet_SM },
-        { 473, E_Ethernet_GAT },
-        { 610, E_BACnet_IP_Slave_IP },
-        { 614, E_BACnet_IP_Slave_SM },
-        { 618, E_BACnet_IP_Slave_GAT },
+        { ParameterText::PrimaryDnsOctet1Range, E_EthConn_Pri_DNS_IP },
+        { ParameterText::SecondaryDnsOctet1Range, E_EthConn_Sec_DNS_IP },
+        { ParameterText::EthernetIpOctet1Range, E_Ethernet_IP },
+        { ParameterText::EthernetSubnetMaskOctet1Range, E_Ethernet_SM },
+        { ParameterText::EthernetGatewayOctet1Range, E_Ethernet_GAT },
+        { ParameterText::BACnetIpOctet1Range, E_BACnet_IP_Slave_IP },
+        { ParameterText::BACnetSubnetMaskOctet1Range, E_BACnet_IP_Slave_SM },
+        { ParameterText::BACnetGatewayOctet1Range, E_BACnet_IP_Slave_GAT },
     };
     for (const auto& [first, octets] : addresses) {
         if (checkText >= first && checkText < first + 4)
             return octets[checkText - first];
     }
     const std::pair<int, QWidget*> fields[] = {
-        { 493, CB_LoRa_RF_Band },
-        { 494, CB_LoRa_Network_Type },
-        { 495, CB_LoRa_DataRate },
-        { 496, CB_LoRa_Transmission_Type },
+        { ParameterText::RfBandEmpty, CB_LoRa_RF_Band },
+        { ParameterText::NetworkTypeEmpty, CB_LoRa_Network_Type },
+        { ParameterText::DataRateEmpty, CB_LoRa_DataRate },
+        { ParameterText::TransmissionTypeEmpty, CB_LoRa_Transmission_Type },
         // The size follows from band and data rate; the data rate is what to change.
-        { 497, CB_LoRa_DataRate },
-        { 499, CB_LoRa_Activation_Method },
-        { 2935, E_LoRa_LNCHECK },
-        { 622, E_BACnet_IP_Slave_Port },
-        { 623, E_BACnet_IP_Slave_Device_Name },
-        { 624, E_BACnet_IP_Slave_Device_Identifier },
-        { 625, E_BACnet_MSTP_Slave_Device_Name },
-        { 626, E_BACnet_MSTP_Slave_MAC_Address },
-        { 627, E_BACnet_MSTP_Slave_Max_Master },
-        { 628, E_BACnet_MSTP_Slave_Max_Info_Frame },
-        { 629, E_BACnet_MSTP_Slave_Device_Instance },
-        { 630, E_BACnet_MSTP_Slave_Network },
+        { ParameterText::PayloadSizeRange, CB_LoRa_DataRate },
+        { ParameterText::ActivationMethodEmpty, CB_LoRa_Activation_Method },
+        { ParameterText::LnCheckRange, E_LoRa_LNCHECK },
+        { ParameterText::BACnetPortRange, E_BACnet_IP_Slave_Port },
+        { ParameterText::BACnetIpDeviceNameError, E_BACnet_IP_Slave_Device_Name },
+        { ParameterText::BACnetDeviceIdentifierRange, E_BACnet_IP_Slave_Device_Identifier },
+        { ParameterText::MstpDeviceNameError, E_BACnet_MSTP_Slave_Device_Name },
+        { ParameterText::MstpMacAddressRange, E_BACnet_MSTP_Slave_MAC_Address },
+        { ParameterText::MstpMaxMasterRange, E_BACnet_MSTP_Slave_Max_Master },
+        { ParameterText::MstpMaxInfoFrameRange, E_BACnet_MSTP_Slave_Max_Info_Frame },
+        { ParameterText::MstpDeviceInstanceRange, E_BACnet_MSTP_Slave_Device_Instance },
+        { ParameterText::MstpNetworkRange, E_BACnet_MSTP_Slave_Network },
     };
     for (const auto& [text, field] : fields) {
         if (text == checkText)
@@ -804,7 +836,7 @@ void TFParGen::reject()
 {
     // Only a window on screen holds work to lose.
     if (isVisible() && values() != m_opened
-        && !m_services.dialogs->questionYesNo(this, m_state.text(DiscardChangesQuestion)))
+        && !m_services.dialogs->questionYesNo(this, m_state.text(EditorText::DiscardChangesQuestion)))
         return;
     QDialog::reject();
 }
