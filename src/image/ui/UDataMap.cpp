@@ -254,7 +254,7 @@ void DataMapView::paint(QPainter& p, bool withHighlight) const
         QString text;
     };
     QList<Key> keys;
-    for (int f = 0; f < 6; ++f)
+    for (size_t f = 0; f < std::size(DataMapText::Families); ++f)
         keys.append(
             { tint(FamilyColours[f], 0.45), FamilyColours[f], m_texts.text(DataMapText::Families[f]) });
     keys.append({ Qt::white, TenLine, m_texts.text(DataMapText::FreeBytes) });
