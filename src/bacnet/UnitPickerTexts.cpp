@@ -7,16 +7,19 @@ namespace DefaultTexts {
 
 namespace {
 
+// The list is where the names get their wording; the module is this file.
+using namespace UnitPickerText;
+
 const Entry entries[] = {
-    { UnitPickerText::WindowTitle, "Select the BACnet Engineering Unit" },
-    { UnitPickerText::Heading, "Select the BACnet Engineering Unit" },
-    { UnitPickerText::Ok, "OK" },
-    { UnitPickerText::Cancel, "Cancel" },
-    { UnitPickerText::SelectedUnit, "Selected BACnet Engineering Unit" },
-    { UnitPickerText::NewUnit, "Select a New BACnet Engineering Unit" },
-    { UnitPickerText::TypeLabel, "Select the Type" },
-    { UnitPickerText::UnitLabel, "Select Unit" },
-    { UnitPickerText::SelectButton, "Select Engineering Unit" },
+    { WindowTitle, "Select the BACnet Engineering Unit" },
+    { Heading, "Select the BACnet Engineering Unit" },
+    { Ok, "OK" },
+    { Cancel, "Cancel" },
+    { SelectedUnit, "Selected BACnet Engineering Unit" },
+    { NewUnit, "Select a New BACnet Engineering Unit" },
+    { TypeLabel, "Select the Type" },
+    { UnitLabel, "Select Unit" },
+    { SelectButton, "Select Engineering Unit" },
 };
 
 const Registration registration(entries);

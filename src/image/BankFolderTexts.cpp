@@ -7,11 +7,14 @@ namespace DefaultTexts {
 
 namespace {
 
+// The list is where the names get their wording; the module is this file.
+using namespace BankFolderText;
+
 const Entry entries[] = {
-    { BankFolderText::LockedByOther,
+    { LockedByOther,
         "The bank files of this configuration are being written by another compilation. Try again when it "
         "has finished." },
-    { BankFolderText::LockFailed, "The bank files of this configuration cannot be locked: " },
+    { LockFailed, "The bank files of this configuration cannot be locked: " },
 };
 
 const Registration registration(entries);

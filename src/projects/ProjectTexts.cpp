@@ -7,26 +7,29 @@ namespace DefaultTexts {
 
 namespace {
 
+// The list is where the names get their wording; the module is this file.
+using namespace ProjectText;
+
 const Entry entries[] = {
-    { ProjectText::NewWindowTitle, "Create New Configuration" },
-    { ProjectText::NewHeading, "Create New Configuration" },
-    { ProjectText::NewNameLabel, "Name of the new Configuration" },
-    { ProjectText::NewOk, "OK" },
-    { ProjectText::NewCancel, "Cancel" },
-    { ProjectText::NameNotValid, "Error! Name project is not valid" },
-    { ProjectText::FolderExists, "Error! Name project is not valid because directory already exists" },
-    { ProjectText::NameEmpty, "Error! Name Project is not valid" },
-    { ProjectText::NewNameHint, "Insert here the name of new configuration" },
-    { ProjectText::NewOkHint, "Confirm the Name of new Configuration" },
-    { ProjectText::NewCancelHint, "Cancel the New Configuration" },
-    { ProjectText::OpenWindowTitle, "Open Configuration" },
-    { ProjectText::OpenHeading, "Open an Existing Configuration" },
-    { ProjectText::OpenListLabel, "List of Avaliable Configurations" },
-    { ProjectText::OpenOk, "OK" },
-    { ProjectText::OpenCancel, "Cancel" },
-    { ProjectText::OpenListHint, "Select from this list the configuration to open" },
-    { ProjectText::OpenOkHint, "Open the Selected Configuration" },
-    { ProjectText::OpenCancelHint, "Cancel open of Configuration" },
+    { NewWindowTitle, "Create New Configuration" },
+    { NewHeading, "Create New Configuration" },
+    { NewNameLabel, "Name of the new Configuration" },
+    { NewOk, "OK" },
+    { NewCancel, "Cancel" },
+    { NameNotValid, "Error! Name project is not valid" },
+    { FolderExists, "Error! Name project is not valid because directory already exists" },
+    { NameEmpty, "Error! Name Project is not valid" },
+    { NewNameHint, "Insert here the name of new configuration" },
+    { NewOkHint, "Confirm the Name of new Configuration" },
+    { NewCancelHint, "Cancel the New Configuration" },
+    { OpenWindowTitle, "Open Configuration" },
+    { OpenHeading, "Open an Existing Configuration" },
+    { OpenListLabel, "List of Avaliable Configurations" },
+    { OpenOk, "OK" },
+    { OpenCancel, "Cancel" },
+    { OpenListHint, "Select from this list the configuration to open" },
+    { OpenOkHint, "Open the Selected Configuration" },
+    { OpenCancelHint, "Cancel open of Configuration" },
 };
 
 const Registration registration(entries);

@@ -7,8 +7,11 @@ namespace DefaultTexts {
 
 namespace {
 
+// The list is where the names get their wording; the module is this file.
+using namespace EditorText;
+
 const Entry entries[] = {
-    { EditorText::DiscardChangesQuestion,
+    { DiscardChangesQuestion,
         "The changes made since this window opened will be lost. Close without saving?" },
 };
 
