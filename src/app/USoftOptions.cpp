@@ -191,11 +191,7 @@ void TFSoftOptions::buildLayout()
     body->setSpacing(10);
     body->addWidget(PC_Options);
     body->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addLayout(body);
+    QVBoxLayout* layout = stackUnderHeader(this, m_header, body, 0);
     // Fixed size that still follows the length of the texts after a language change.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 HeaderStrip::HeaderStrip(QWidget* parent)
     : QWidget(parent)
@@ -35,4 +36,14 @@ HeaderStrip::HeaderStrip(QWidget* parent)
     layout->setSpacing(16);
     layout->addWidget(L_SW_Code);
     layout->addWidget(L_SW_Desc, 1);
+}
+
+QVBoxLayout* stackUnderHeader(QWidget* window, HeaderStrip* header, QLayout* body, int stretch)
+{
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addLayout(body, stretch);
+    return layout;
 }

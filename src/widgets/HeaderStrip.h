@@ -10,3 +10,9 @@ public:
     QLabel* L_SW_Code;
     QLabel* L_SW_Desc;
 };
+
+class QLayout;
+class QVBoxLayout;
+// Lays out window as the header strip across the top, edge to edge, with body
+// below it taking the given stretch; returns the window's layout.
+QVBoxLayout* stackUnderHeader(QWidget* window, HeaderStrip* header, QLayout* body, int stretch);

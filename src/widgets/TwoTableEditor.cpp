@@ -69,11 +69,7 @@ void TwoTableEditor::layOut(const Spacing& spacing, ColumnGrid* first, ColumnGri
     body->setSpacing(spacing.between);
     body->addWidget(m_pages, 1);
     body->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addLayout(body, 1);
+    stackUnderHeader(this, m_header, body, 1);
 
     for (qsizetype i = 0; i + 1 < keyOrder.size(); ++i)
         setTabOrder(keyOrder[i], keyOrder[i + 1]);

@@ -2,12 +2,12 @@
 // checked on a device and in a building-management tool: any change to the
 // compiler or the EDE writers that moves one byte of it shows here.
 #include "bacnet/EdeExport.h"
+#include "core/ReadFile.h"
 #include "image/BankCompiler.h"
 #include "state/AppState.h"
 #include "support/Fakes.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,15 +19,9 @@ const QString Golden = QStringLiteral(CADRIX_GOLDEN_DIR "/Riverside_Office");
 
 QByteArray golden(const QString& name)
 {
-    QFile f(QDir(Golden).filePath(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    return f.readAll();
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const ReadFile::Result file = ReadFile::whole(QDir(Golden).filePath(name));
+    EXPECT_TRUE(file.ok) << file.error.toStdString();
+    return file.bytes;
 }
 
 } // namespace
@@ -69,6 +63,7 @@ TEST(ExampleGolden, EdeFilesAreByteExactInBothLayouts)
         QString error;
         ASSERT_TRUE(EdeExport::Save_EDE_File(path, state, clock, &error, c.layout)) << error.toStdString();
         for (const QString& name : c.written)
-            EXPECT_EQ(readAll(QDir(out.path()).filePath(name)), golden(name)) << name.toStdString();
+            EXPECT_EQ(ReadFile::whole(QDir(out.path()).filePath(name)).bytes, golden(name))
+                << name.toStdString();
     }
 }

@@ -86,11 +86,7 @@ TFImportEDEFile::TFImportEDEFile(AppState& state, Services& services, QWidget* p
     body->addLayout(device);
     body->addWidget(ACG, 1);
     body->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addLayout(body, 1);
+    stackUnderHeader(this, m_header, body, 1);
 
     connect(ACG, &ColumnGrid::cellEdited, this, &TFImportEDEFile::ACGCheckBoxClick);
     connect(Btn_Select_All, &QPushButton::clicked, this, &TFImportEDEFile::Btn_Select_AllClick);
