@@ -9,6 +9,7 @@
 #include "texts/MainWindowTexts.h"
 #include "texts/OptionsTexts.h"
 #include "texts/QtTranslations.h"
+#include "widgets/DialogButton.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QApplication>
@@ -175,12 +176,8 @@ void TFSoftOptions::buildLayout()
     PC_Options->addTab(TS_Con_Options, QString());
     PC_Options->addTab(TS_Soft_Settings, QString());
 
-    Btn_OK = new QPushButton(this);
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_OK->setAutoDefault(false);
-    Btn_Cancel = new QPushButton(this);
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Cancel->setAutoDefault(false);
+    Btn_OK = makeButton("Btn_OK", this, 0);
+    Btn_Cancel = makeButton("Btn_Cancel", this, 0);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);

@@ -61,8 +61,6 @@ const QStringList& attributeNames()
     return names;
 }
 
-const QStringList& objectTypes(BACnetTable table) { return ObjectTypes::offered(table); }
-
 QString writeLengthFor(const QString& objectType)
 {
     const ObjectTypes::Type* type = ObjectTypes::byUpperName(objectType.toUpper());
@@ -260,22 +258,14 @@ constexpr TableTexts readTexts = { ObjectEditorText::ReadEngUnitRange, ObjectEdi
 constexpr TableTexts writeTexts = { ObjectEditorText::WriteEngUnitRange, ObjectEditorText::WritePositionRange,
     ObjectEditorText::WriteBitRange, ObjectEditorText::WriteTooManyBytes };
 
-// The type as the row stores it, compared exactly, where its table offers it.
-const ObjectTypes::Type* offeredType(BACnetTable table, const QString& stored)
+// A binary type lives in a bit only where its table offers it.
+bool isBinary(BACnetTable table, const ObjectTypes::Type* t)
 {
-    const ObjectTypes::Type* type = ObjectTypes::byStoredName(stored);
-    return type && (table == BACnetTable::Read ? type->inRead : type->inWrite) ? type : nullptr;
+    return t && t->binary && (table == BACnetTable::Read ? t->inRead : t->inWrite);
 }
 
-bool isBinary(BACnetTable table, const QString& type)
+int lengthRuleText(BACnetTable table, const ObjectTypes::Type* t, qint64 length)
 {
-    const ObjectTypes::Type* t = offeredType(table, type);
-    return t && t->binary;
-}
-
-int lengthRuleText(BACnetTable table, const QString& type, qint64 length)
-{
-    const ObjectTypes::Type* t = ObjectTypes::byStoredName(type);
     if (!t)
         return 0;
     const int text = table == BACnetTable::Read ? t->readLengthText : t->writeLengthText;
@@ -299,7 +289,9 @@ std::optional<Failure> checkRow(BACnetTable table, int rowNumber, const BACnetOb
     if (position < 0 || position > AreaSize - 1)
         return fail(PositionColumn, texts.position, QString::number(AreaSize - 1));
 
-    if (isBinary(table, r.Data_Type)) {
+    // The type as the row stores it, compared exactly.
+    const ObjectTypes::Type* type = ObjectTypes::byStoredName(r.Data_Type);
+    if (isBinary(table, type)) {
         // A binary object lives in one bit of the byte at Position. The list
         // only offers 0 to 7; a hand-edited document may hold anything.
         const qint64 bit = toNumber(r.Bit, -1);
@@ -308,7 +300,7 @@ std::optional<Failure> checkRow(BACnetTable table, int rowNumber, const BACnetOb
         return std::nullopt;
     }
     const qint64 length = toNumber(r.Length, 0);
-    if (const int text = lengthRuleText(table, r.Data_Type, length))
+    if (const int text = lengthRuleText(table, type, length))
         return fail(LengthColumn, text);
     // The last byte, Position + Length - 1, must stay below the area size.
     if (length > AreaSize - position)

@@ -63,10 +63,6 @@ inline constexpr int AreaSize = 1500;
 // Attribute names of a row, in the order they are written (column order).
 const QStringList& attributeNames();
 
-// The object types each table offers, in list order. They are stored as listed
-// and never translated.
-const QStringList& objectTypes(BACnetTable table);
-
 // The Length the write table fills in when an object type is picked
 // (compared in upper case), or an empty text for a type that fills nothing.
 QString writeLengthFor(const QString& objectType);

@@ -7,7 +7,6 @@
 #include "core/CellCommands.h"
 #include "core/FileWrite.h"
 #include "core/Numbers.h"
-#include "core/XmlFile.h"
 #include "parameters/ParGenDocument.h"
 #include "platform/Clock.h"
 #include "state/AppState.h"
@@ -229,10 +228,11 @@ QByteArray EDE23_ObjTypes_Bytes(const QList<TBACnet_EDE_Obj>& objects)
 {
     std::map<int, QString> names;
     for (const TBACnet_EDE_Obj& o : objects) {
-        for (const ObjectTypes::Type& t : ObjectTypes::all()) {
-            if (t.bacnetCode >= 0 && o.ObjectType == QString::number(t.bacnetCode))
-                names[t.bacnetCode] = QLatin1String(t.stored);
-        }
+        // The export writes every type code as QString::number does.
+        bool number = false;
+        const ObjectTypes::Type* t = ObjectTypes::byBacnetCode(o.ObjectType.toInt(&number));
+        if (number && t && o.ObjectType == QString::number(t->bacnetCode))
+            names[t->bacnetCode] = QLatin1String(t->stored);
     }
     return companionBytes(
         QStringLiteral("#Encoding of BACnet Object Types"), QStringLiteral("#Code;Object Type"), names);

@@ -301,10 +301,8 @@ bool isDecimalNumber(const QString& text)
 int objectTypeCode(const QString& name)
 {
     const QString n = upperTrimmed(name);
-    for (const ObjectTypes::Type& type : ObjectTypes::all()) {
-        if (type.masterName && n == QString::fromLatin1(type.masterName).toUpper())
-            return type.masterCode;
-    }
+    if (const ObjectTypes::Type* type = ObjectTypes::byUpperMasterName(n))
+        return type->masterCode;
     const qint64 number = numberOrMinus1(n);
     return number >= 128 && number <= 1023 ? int(number) : 0;
 }

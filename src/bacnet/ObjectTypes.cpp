@@ -74,6 +74,18 @@ const Type* byUpperName(QStringView upperName)
     return find([upperName](const Type& t) { return upperName == ObjectTypes::upperName(t); });
 }
 
+const Type* byUpperMasterName(QStringView upperName)
+{
+    static const QStringList names = [] {
+        QStringList upper;
+        for (const Type& t : Types)
+            upper.append(t.masterName ? QString::fromLatin1(t.masterName).toUpper() : QString());
+        return upper;
+    }();
+    const qsizetype at = upperName.isEmpty() ? -1 : names.indexOf(upperName);
+    return at < 0 ? nullptr : &Types[at];
+}
+
 const Type* byBacnetCode(int code)
 {
     return find([code](const Type& t) { return t.bacnetCode >= 0 && t.bacnetCode == code; });

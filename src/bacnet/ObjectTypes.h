@@ -86,6 +86,8 @@ const Type& of(Id id);
 const Type* byStoredName(QStringView name);
 // The type whose stored name in capitals (QString::toUpper) is upperName, or null.
 const Type* byUpperName(QStringView upperName);
+// The type whose master name in capitals is upperName, or null.
+const Type* byUpperMasterName(QStringView upperName);
 // The type of a BACnet code, or null.
 const Type* byBacnetCode(int code);
 // The type of a master code, or null.

@@ -71,33 +71,35 @@ std::optional<QString> acceptedCellText(const CellRule& rule, const QString& tex
     return text;
 }
 
-namespace {
-
-bool readsFirst(const GridCell& a, const GridCell& b)
-{
-    return std::tie(a.row, a.column) < std::tie(b.row, b.column);
-}
-
 QList<GridCell> inReadingOrder(QList<GridCell> cells)
 {
-    std::sort(cells.begin(), cells.end(), readsFirst);
+    std::sort(cells.begin(), cells.end(), [](const GridCell& a, const GridCell& b) {
+        return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+    });
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     return cells;
 }
 
-} // namespace
+QList<int> blockColumns(const CellBlock& block, const QList<int>& columns)
+{
+    QList<int> inBlock;
+    for (int c : columns) {
+        if (c >= block.left && c <= block.right)
+            inBlock.append(c);
+    }
+    return inBlock;
+}
 
 std::optional<CellBlock> Grid_Cells_Block(const QList<GridCell>& cells, const QList<int>& columns)
 {
     if (cells.isEmpty())
         return std::nullopt;
     const CellBlock b = boundingBlock(cells);
+    const QList<int> inBlock = blockColumns(b, columns);
     QList<GridCell> block;
     for (int r = b.top; r <= b.bottom; ++r) {
-        for (int c : columns) {
-            if (c >= b.left && c <= b.right)
-                block.append({ r, c });
-        }
+        for (int c : inBlock)
+            block.append({ r, c });
     }
     if (inReadingOrder(cells) != block)
         return std::nullopt;

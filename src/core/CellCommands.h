@@ -64,6 +64,13 @@ template <class Cells> CellBlock boundingBlock(const Cells& cells)
     return b;
 }
 
+// The cells sorted row by row, then by column, each once.
+QList<GridCell> inReadingOrder(QList<GridCell> cells);
+
+// The columns of `columns` (the visible columns in ascending order) from the
+// block's left to its right.
+QList<int> blockColumns(const CellBlock& block, const QList<int>& columns);
+
 // The cells as one block: every column of `columns` (the visible columns in
 // ascending order) between the first and the last, on every row between the
 // first and the last, and no other cell. No value when the cells leave a gap,

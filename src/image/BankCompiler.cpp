@@ -346,10 +346,9 @@ namespace {
 // Where a column's value stands in a row's values (the columns count from 1).
 constexpr size_t valueIndex(BACnetSlave::Column column) { return size_t(column) - 1; }
 
-} // namespace
-
-BankImage::ObjectRowReading BankImage::readObjectRow(
-    const std::array<std::string_view, BACnetSlave::ColumnCount>& values)
+// The same reading of the document's bytes (the compiler) and of its texts (the review).
+template <class View>
+BankImage::ObjectRowReading readRow(const std::array<View, BACnetSlave::ColumnCount>& values)
 {
     const auto value = [&values](BACnetSlave::Column column) { return values[valueIndex(column)]; };
     return { objectTypeIndex(value(BACnetSlave::DataTypeColumn)),
@@ -357,6 +356,20 @@ BankImage::ObjectRowReading BankImage::readObjectRow(
         Numbers::readLenient(value(BACnetSlave::PositionColumn)),
         Numbers::readLenient(value(BACnetSlave::BitColumn)),
         Numbers::readLenient(value(BACnetSlave::LengthColumn)) };
+}
+
+} // namespace
+
+BankImage::ObjectRowReading BankImage::readObjectRow(
+    const std::array<std::string_view, BACnetSlave::ColumnCount>& values)
+{
+    return readRow(values);
+}
+
+BankImage::ObjectRowReading BankImage::readObjectRow(
+    const std::array<QStringView, BACnetSlave::ColumnCount>& values)
+{
+    return readRow(values);
 }
 
 namespace {

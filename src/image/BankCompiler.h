@@ -38,6 +38,7 @@ struct ObjectRowReading {
     std::optional<qint64> length;
 };
 ObjectRowReading readObjectRow(const std::array<std::string_view, BACnetSlave::ColumnCount>& values);
+ObjectRowReading readObjectRow(const std::array<QStringView, BACnetSlave::ColumnCount>& values);
 
 } // namespace BankImage
 
@@ -80,7 +81,7 @@ private:
     QByteArray m_slots; // 2048 object records of 16 bytes
     QByteArray m_names; // the name string area
     int m_nameCursor = 1;
-    std::array<quint32, 19> m_counts {};
+    std::array<quint32, ObjectTypes::Count> m_counts {};
     bool m_names32 = false; // the 32-character name option
     bool m_variablePort = false;
     QByteArray m_image1;

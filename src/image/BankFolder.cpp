@@ -1,7 +1,6 @@
 #include "image/BankFolder.h"
 
 #include "core/FileWrite.h"
-#include "core/XmlFile.h"
 #include "image/BankFolderTexts.h"
 #include "texts/LangTable.h"
 

@@ -2,10 +2,12 @@
 #include "bacnet/ObjectTypes.h"
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
 
 // Where each value sits in the two bank images. The compiler writes the
 // images through these names and `cadrix-cli dump` reads them back through
@@ -113,15 +115,23 @@ inline constexpr ObjectTypeCount ObjectOrder[19] = {
 static_assert(std::size(ObjectOrder) == ObjectTypes::Count, "every type has its place in the object table");
 
 // The type's place in ObjectOrder: its letters a to z in capitals match the
-// stored name in capitals exactly; anything else is placed nowhere (-1).
-inline int objectTypeIndex(std::string_view type)
+// stored name in capitals exactly; anything else is placed nowhere (-1). The
+// type is UTF-8 (std::string_view) or UTF-16 (QStringView): a character
+// beyond ASCII matches no name either way.
+template <class View> int objectTypeIndex(View type)
 {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    const auto upper = [](char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    const auto code = [](auto c) {
+        if constexpr (std::is_same_v<decltype(c), QChar>)
+            return char32_t(c.unicode());
+        else
+            return char32_t(static_cast<unsigned char>(c));
+    };
     for (size_t t = 0; t < std::size(ObjectOrder); ++t) {
         const std::string_view name(ObjectTypes::of(ObjectOrder[t].type).stored);
-        if (name.size() == type.size()
+        if (size_t(type.size()) == name.size()
             && std::equal(type.begin(), type.end(), name.begin(),
-                [&upper](char c, char n) { return upper(c) == upper(n); }))
+                [&](auto c, char n) { return upper(code(c)) == upper(char32_t(n)); }))
             return int(t);
     }
     return -1;

@@ -1,6 +1,5 @@
 #include "image/DataReview.h"
 
-#include "core/Numbers.h"
 #include "image/BankLayout.h"
 #include "image/DataMapTexts.h"
 #include "parameters/ParGenDocument.h"
@@ -209,19 +208,17 @@ void collectObjects(const BACnetSlaveDocument& doc, QList<AreaObject>& objects, 
         const QList<BACnetObjectRow>& rows = doc.rows(t);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const BACnetObjectRow& r = rows.at(i);
-            std::array<QByteArray, BACnetSlave::ColumnCount> utf8;
-            std::array<std::string_view, BACnetSlave::ColumnCount> values;
             const QStringList cells = r.cells();
-            for (size_t c = 0; c < values.size(); ++c) {
-                utf8[c] = cells.at(qsizetype(c)).toUtf8();
-                values[c] = std::string_view(utf8[c].constData(), size_t(utf8[c].size()));
-            }
+            std::array<QStringView, BACnetSlave::ColumnCount> values;
+            for (size_t c = 0; c < values.size(); ++c)
+                values[c] = cells.at(qsizetype(c));
             const BankImage::ObjectRowReading reading = BankImage::readObjectRow(values);
             if (reading.type < 0 || !reading.position)
                 continue;
             const bool binary = isBinaryType(reading.type);
             AreaObject o { { t == BACnetTable::Read ? Table::Read : Table::Write, int(i + 1) }, r.Data_Type,
                 r.Mnemonic, clampToInt(*reading.position), 1, 0, binary, true };
+            o.family = ObjectTypes::of(BankLayout::ObjectOrder[reading.type].type).family;
             if (binary)
                 o.bit = clampToInt(reading.bit.value_or(0));
             else

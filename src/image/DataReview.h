@@ -1,5 +1,6 @@
 #pragma once
 #include "bacnet/BACnetSlaveDocument.h"
+#include "bacnet/ObjectTypes.h"
 #include "image/BankCompiler.h"
 #include "lorawan/LoRaAccessDocument.h"
 #include "state/DeviceFacts.h"
@@ -59,6 +60,7 @@ struct AreaObject {
     int bit; // binary objects only
     bool binary;
     bool placed; // false: the image has no slot left for it
+    ObjectTypes::Family family = ObjectTypes::Family::Analog; // the map's colour
     bool operator==(const AreaObject&) const = default;
 };
 

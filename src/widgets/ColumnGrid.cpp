@@ -1013,10 +1013,7 @@ QList<GridCell> ColumnGrid::selectedCells() const
     }
     if (out.isEmpty() && currentRow() >= 1)
         out.append({ currentRow(), currentColumn() });
-    std::sort(out.begin(), out.end(), [](const GridCell& a, const GridCell& b) {
-        return std::tie(a.row, a.column) < std::tie(b.row, b.column);
-    });
-    return out;
+    return inReadingOrder(out);
 }
 
 void ColumnGrid::selectCells(GridCell from, GridCell to)
@@ -1025,12 +1022,11 @@ void ColumnGrid::selectCells(GridCell from, GridCell to)
     if (!first.isValid())
         return;
     m_view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    const CellBlock block { std::min(from.row, to.row), std::min(from.column, to.column),
+        std::max(from.row, to.row), std::max(from.column, to.column) };
     QItemSelection cells;
-    for (int c : visibleColumns()) {
-        if (c >= std::min(from.column, to.column) && c <= std::max(from.column, to.column))
-            cells.select(m_model->index(std::min(from.row, to.row) - 1, c - 1),
-                m_model->index(std::max(from.row, to.row) - 1, c - 1));
-    }
+    for (int c : blockColumns(block, visibleColumns()))
+        cells.select(m_model->index(block.top - 1, c - 1), m_model->index(block.bottom - 1, c - 1));
     m_view->selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
 }
 
@@ -1046,12 +1042,7 @@ QList<QStringList> blockTexts(const TableData& table, const CellBlock& b, const 
     QList<int> rows;
     for (int r = b.top; r <= b.bottom; ++r)
         rows.append(r);
-    QList<int> columns;
-    for (int c : visible) {
-        if (c >= b.left && c <= b.right)
-            columns.append(c);
-    }
-    return Grid_Copy_Cells(table, rows, columns);
+    return Grid_Copy_Cells(table, rows, blockColumns(b, visible));
 }
 
 } // namespace
@@ -1064,15 +1055,17 @@ QString ColumnGrid::selectionText() const
 
 bool ColumnGrid::copyCells()
 {
-    if (selectedCells().isEmpty())
+    const QList<GridCell> cells = selectedCells();
+    if (cells.isEmpty())
         return false;
-    const auto block = selectedBlock();
+    const QList<int> visible = visibleColumns();
+    const auto block = Grid_Cells_Block(cells, visible);
     if (!block) {
         if (m_editDialogs)
             m_editDialogs->error(this, m_state.text(RowCommandText::NotOneBlock));
         return false;
     }
-    const QList<QStringList> texts = blockTexts(table(), *block, visibleColumns());
+    const QList<QStringList> texts = blockTexts(table(), *block, visible);
     // Spreadsheets take the HTML table as cells; every other program the text.
     auto* data = new QMimeData;
     data->setText(toSpreadsheetText(texts));

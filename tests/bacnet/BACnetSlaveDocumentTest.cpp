@@ -1,4 +1,5 @@
 #include "bacnet/BACnetSlaveDocument.h"
+#include "bacnet/ObjectTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,8 +165,8 @@ TEST(BACnetSlaveDocument, WriteLengthFillAndTypeLists)
     for (const auto& c : cases)
         EXPECT_EQ(BACnetSlave::writeLengthFor(QLatin1String(c.type)), QLatin1String(c.length)) << c.type;
     // Every type the write table offers fills a length.
-    for (const QString& t : BACnetSlave::objectTypes(BACnetTable::Write))
+    for (const QString& t : ObjectTypes::offered(BACnetTable::Write))
         EXPECT_FALSE(BACnetSlave::writeLengthFor(t).isEmpty()) << t.toStdString();
-    EXPECT_EQ(BACnetSlave::objectTypes(BACnetTable::Read).size(), 13);
-    EXPECT_EQ(BACnetSlave::objectTypes(BACnetTable::Write).size(), 10);
+    EXPECT_EQ(ObjectTypes::offered(BACnetTable::Read).size(), 13);
+    EXPECT_EQ(ObjectTypes::offered(BACnetTable::Write).size(), 10);
 }

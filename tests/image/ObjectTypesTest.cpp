@@ -60,8 +60,8 @@ TEST(ObjectTypes, EveryPlaceFollowsTheTable)
         const QString stored = QString::fromLatin1(t.stored);
 
         // The editor's lists, and the Length a picked type fills in.
-        EXPECT_EQ(BACnetSlave::objectTypes(BACnetTable::Read).contains(stored), t.inRead);
-        EXPECT_EQ(BACnetSlave::objectTypes(BACnetTable::Write).contains(stored), t.inWrite);
+        EXPECT_EQ(ObjectTypes::offered(BACnetTable::Read).contains(stored), t.inRead);
+        EXPECT_EQ(ObjectTypes::offered(BACnetTable::Write).contains(stored), t.inWrite);
         EXPECT_EQ(BACnetSlave::writeLengthFor(stored.toLower()),
             t.inWrite ? QString::number(t.defaultLength) : QString());
 

@@ -2,6 +2,7 @@
 
 #include "bacnet/EngineeringUnits.h"
 #include "bacnet/ObjectEditorTexts.h"
+#include "bacnet/ObjectTypes.h"
 #include "bacnet/ui/UBACnet_Eng_Unit.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -79,7 +80,7 @@ ColumnGrid* TFBACnetSlaveSetAccess::makeTable(BACnetTable table, const char* nam
     grid->setObjectName(QString::fromLatin1(name));
     grid->setRowNumberHeader(numberHeader);
     GridColumn type
-        = GridColumn::list(numberHeader + BACnetSlave::DataTypeColumn, 0, BACnetSlave::objectTypes(table));
+        = GridColumn::list(numberHeader + BACnetSlave::DataTypeColumn, 0, ObjectTypes::offered(table));
     type.width = 190;
     GridColumn unit = GridColumn::text(numberHeader + BACnetSlave::EngUnitColumn);
     unit.width = 90;

@@ -3,7 +3,6 @@
 #include "bacnet/ObjectTypes.h"
 
 #include "core/FileWrite.h"
-#include "core/XmlFile.h"
 #include "image/DataMapTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -59,13 +58,6 @@ const QColor HighlightColour(0xe6, 0x00, 0x7e);
 const QColor GridLine(0xe2, 0xe6, 0xea);
 const QColor TenLine(0xbf, 0xc6, 0xce);
 const QColor Ink(0x1b, 0x1f, 0x23);
-
-// The colour family of an object type as the review places it (its name in any letter case).
-int familyOf(const QString& type)
-{
-    const ObjectTypes::Type* t = ObjectTypes::byUpperName(type.toUpper());
-    return int(t ? t->family : ObjectTypes::Family::Analog);
-}
 
 Table objectTable(int area) { return area == 0 ? Table::Read : Table::Write; }
 Table ruleTable(int area) { return area == 0 ? Table::Downlink : Table::Uplink; }
@@ -359,7 +351,7 @@ void DataMapView::paintArea(QPainter& p, int area, bool withHighlight) const
     for (const AreaObject& o : m_review.objects) {
         if (o.place.table != objectTable(area) || !o.placed)
             continue;
-        const QColor colour = FamilyColours[familyOf(o.type)];
+        const QColor colour = FamilyColours[int(o.family)];
         if (o.binary) {
             if (o.position < 0 || o.position >= AreaSize || o.bit < 0 || o.bit > 7)
                 continue;

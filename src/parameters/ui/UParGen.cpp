@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "state/AppState.h"
 #include "texts/EditorTexts.h"
+#include "widgets/DialogButton.h"
 #include "widgets/HeaderStrip.h"
 #include "widgets/WrappingCheckBox.h"
 
@@ -285,12 +286,8 @@ TFParGen::TFParGen(AppState& state, Services& services, QWidget* parent)
     panels->addStretch(1);
     CPG->setWidget(stack);
 
-    Btn_OK = new QPushButton(this);
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_OK->setAutoDefault(false);
-    Btn_Cancel = new QPushButton(this);
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Cancel->setAutoDefault(false);
+    Btn_OK = makeButton("Btn_OK", this, 0);
+    Btn_Cancel = makeButton("Btn_Cancel", this, 0);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 8, 12, 10);
     buttons->setSpacing(8);

@@ -5,6 +5,7 @@
 #include "projects/ProjectFolders.h"
 #include "projects/ProjectTexts.h"
 #include "state/AppState.h"
+#include "widgets/DialogButton.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QDir>
@@ -30,12 +31,8 @@ TFNew_Project::TFNew_Project(AppState& state, Services& services, QWidget* paren
     E_New_Proj->setObjectName(QStringLiteral("E_New_Proj"));
     E_New_Proj->setMinimumWidth(360);
     Label1->setBuddy(E_New_Proj);
-    Btn_OK = new QPushButton(this);
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_OK->setAutoDefault(false);
-    Btn_Cancel = new QPushButton(this);
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Cancel->setAutoDefault(false);
+    Btn_OK = makeButton("Btn_OK", this, 0);
+    Btn_Cancel = makeButton("Btn_Cancel", this, 0);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 12, 16, 12);

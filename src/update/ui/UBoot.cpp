@@ -11,6 +11,7 @@
 #include "update/UpdateScript.h"
 #include "update/UpdateTexts.h"
 #include "update/ui/ToolWaitDialog.h"
+#include "widgets/DialogButton.h"
 #include "widgets/HeaderStrip.h"
 
 #include <QCheckBox>
@@ -137,15 +138,10 @@ TFBoot::TFBoot(AppState& state, Services& services, QWidget* parent)
 
     // Button panel at the bottom.
     P_Button = panel(this, "P_Button");
-    Btn_Cancel = new QPushButton(P_Button);
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Update = new QPushButton(P_Button);
-    Btn_Update->setObjectName(QStringLiteral("Btn_Update"));
-    for (QPushButton* b : { Btn_Cancel, Btn_Update }) {
-        b->setAutoDefault(false);
+    Btn_Cancel = makeButton("Btn_Cancel", P_Button, 120);
+    Btn_Update = makeButton("Btn_Update", P_Button, 120);
+    for (QPushButton* b : { Btn_Cancel, Btn_Update })
         b->setMinimumHeight(30);
-        b->setMinimumWidth(120);
-    }
     L_Status = new QLabel(P_Button);
     L_Status->setObjectName(QStringLiteral("L_Status"));
     L_Status->setWordWrap(true);
