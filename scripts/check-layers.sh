@@ -2,8 +2,10 @@
 # Fails when a source includes a header of a higher layer, so the folders
 # never form a cycle. Layers, lowest first; a folder may include its own
 # headers and those of lower layers only. A feature's ui/ folder sits above
-# every core folder, and the core library never includes a ui/ header.
-# cadrix-cli and the fuzz targets link the core only.
+# every core folder, and the core library never includes a ui/ header. A
+# gui/ folder (pictures and printed pages, no widgets) sits between the core
+# and the windows. cadrix-cli links the gui/ folders, the fuzz targets the
+# core only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,10 +17,14 @@ rank() {
         projects | parameters) echo 3 ;;
         lorawan | bacnet) echo 4 ;;
         image | update) echo 5 ;;
+        report) echo 5.2 ;;
+        fuzz) echo 5.5 ;;
+        image/gui) echo 5.6 ;;
+        report/gui) echo 5.7 ;;
+        tools/cli) echo 5.8 ;;
         platform/ui | widgets) echo 6 ;;
         */ui) echo 7 ;;
         app) echo 8 ;;
-        tools/cli | fuzz) echo 5.5 ;;
         *) echo 9 ;;
     esac
 }
