@@ -162,6 +162,7 @@ QStringList activationMethods()
 {
     return fromLatin1({ "Activation by Personalization [ABP]", "Over-the-Air Activation [OTAA]" });
 }
+int activationPosition(const QString& methodText) { return int(activationMethods().indexOf(methodText)); }
 QStringList portFields() { return fromLatin1({ "Fixed", "Variable" }); }
 QStringList subBands() { return fromLatin1({ "1", "2", "3", "4", "5", "6", "7", "8" }); }
 

@@ -39,6 +39,8 @@ bool subBandShown(int bandPosition);
 // Activation positions: 0 = ABP, 1 = OTAA.
 constexpr int ActivationABP = 0;
 constexpr int ActivationOTAA = 1;
+// Position of an activation method in its list (exact compare), -1 when none.
+int activationPosition(const QString& methodText);
 // Device address and both session keys belong to ABP.
 inline bool abpFieldsShown(int activationPosition) { return activationPosition == ActivationABP; }
 // The application key belongs to OTAA.

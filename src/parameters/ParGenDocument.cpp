@@ -120,7 +120,27 @@ const Element* elementTable()
 
 bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
-// The fixed list an item text or item index is chosen from.
+// A list item is found by its text with letter case aside; the result is the
+// item as the list spells it, or empty when no item matches.
+QString matchItem(const QStringList& items, const QString& stored)
+{
+    for (const QString& item : items) {
+        if (item.compare(stored, Qt::CaseInsensitive) == 0)
+            return item;
+    }
+    return {};
+}
+
+QStringList fromLatin1(std::initializer_list<const char*> items)
+{
+    QStringList out;
+    for (const char* item : items)
+        out.append(QString::fromLatin1(item));
+    return out;
+}
+
+} // namespace
+
 QStringList listOf(const char* name, const ParGenDocument& doc)
 {
     if (is(name, "LoRa_RF_Band"))
@@ -145,27 +165,6 @@ QStringList listOf(const char* name, const ParGenDocument& doc)
         return parities();
     return {};
 }
-
-// A list item is found by its text with letter case aside; the result is the
-// item as the list spells it, or empty when no item matches.
-QString matchItem(const QStringList& items, const QString& stored)
-{
-    for (const QString& item : items) {
-        if (item.compare(stored, Qt::CaseInsensitive) == 0)
-            return item;
-    }
-    return {};
-}
-
-QStringList fromLatin1(std::initializer_list<const char*> items)
-{
-    QStringList out;
-    for (const char* item : items)
-        out.append(QString::fromLatin1(item));
-    return out;
-}
-
-} // namespace
 
 std::span<const Element> elements() { return { elementTable(), std::size(Fields) }; }
 

@@ -20,6 +20,12 @@
 //    editor's, e.g. "missing counts as 0".
 // Only the parameter editor writes the file, always whole (ParGen::save).
 
+namespace ParGen {
+// The BACnet/IP rows belong to the first position of the type list; every
+// other position, and no selection, is MS/TP.
+inline bool isBACnetIP(int typePosition) { return typePosition == 0; }
+} // namespace ParGen
+
 // The values. Default member values are those of a configuration without a
 // document. Field names are the element names.
 struct ParGenDocument {
@@ -93,8 +99,7 @@ struct ParGenDocument {
     QString BACnet_Ser_Network = QStringLiteral("1");
     bool BACnet_Desc_Chars_Limit = false;
 
-    // Every position of the type list other than 0, and no selection, is MS/TP.
-    bool isBACnetIP() const { return BACnet_Type == 0; }
+    bool isBACnetIP() const { return ParGen::isBACnetIP(BACnet_Type); }
 
     bool operator==(const ParGenDocument&) const = default;
 };
@@ -117,6 +122,9 @@ std::span<const Element> elements();
 QStringList bacnetTypes();
 QStringList baudRates();
 QStringList parities();
+// The fixed list an element's item text or item index is chosen from (the
+// data rates of the document's band); empty for an element without a list.
+QStringList listOf(const char* name, const ParGenDocument& doc);
 
 // A numeric text of the document read by Numbers::readStrict; text that is
 // no number or does not fit in an int gives fallback.

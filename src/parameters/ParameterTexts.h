@@ -138,6 +138,10 @@ inline constexpr int MstpMaxMasterRange = 627;
 inline constexpr int MstpMaxInfoFrameRange = 628;
 inline constexpr int MstpDeviceInstanceRange = 629;
 inline constexpr int MstpNetworkRange = 630;
+// Values written out in words, where the parameters are listed as text.
+inline constexpr int ValueYes = 2670;
+inline constexpr int ValueNo = 2671;
+inline constexpr int ValueDisabled = 2672;
 inline constexpr int FrequencySubBand = 2904;
 inline constexpr int FrequencySubBandHint = 2905;
 inline constexpr int EthernetConnectionSection = 2906;

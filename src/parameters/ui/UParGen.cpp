@@ -2,6 +2,7 @@
 
 #include "parameters/LoRaBands.h"
 #include "parameters/ParGenCheck.h"
+#include "parameters/ParameterGroups.h"
 #include "parameters/ParameterTexts.h"
 #include "parameters/ui/CollapsiblePanel.h"
 #include "platform/Dialogs.h"
@@ -450,12 +451,11 @@ void TFParGen::Set_Lang()
     for (const auto& [widget, text] : m_hints)
         widget->setToolTip(m_state.text(text));
     // The headings follow the language too, so a language switch leaves no
-    // panel in the old language.
-    CP_Ethernet_Connection->setHeading(
-        QStringLiteral("1. ") + m_state.text(ParameterText::EthernetConnectionSection));
-    CP_LoRa->setHeading(QStringLiteral("2. ") + m_state.text(ParameterText::LoRaWANSection));
-    CP_BACnet_Slave->setHeading(QStringLiteral("3. ") + m_state.text(ParameterText::BACnetSection));
-    CP_Ethernet->setHeading(QStringLiteral("4. ") + m_state.text(ParameterText::EthernetSection));
+    // panel in the old language. The panels stand in the order of the
+    // parameter groups, which give their headings.
+    int position = 0;
+    for (CollapsiblePanel* panel : { CP_Ethernet_Connection, CP_LoRa, CP_BACnet_Slave, CP_Ethernet })
+        panel->setHeading(ParGen::groupHeading(position++, m_state.Lang_Table));
 }
 
 void TFParGen::Order_TAB_Panels()
@@ -463,7 +463,7 @@ void TFParGen::Order_TAB_Panels()
     CP_Ethernet_Connection->show();
     CP_LoRa->show();
     CP_BACnet_Slave->show();
-    CP_Ethernet->setVisible(CB_BACnet_Slave_Type->currentIndex() != 0);
+    CP_Ethernet->setVisible(!ParGen::isBACnetIP(CB_BACnet_Slave_Type->currentIndex()));
 }
 
 void TFParGen::Move_GroupBoxs()
@@ -472,7 +472,7 @@ void TFParGen::Move_GroupBoxs()
     RePosition_Object_LoRa();
     RePosition_Object_BACnet_Slave();
     RePosition_Object_Ethernet();
-    CP_Ethernet->setVisible(CB_BACnet_Slave_Type->currentIndex() != 0);
+    CP_Ethernet->setVisible(!ParGen::isBACnetIP(CB_BACnet_Slave_Type->currentIndex()));
 }
 
 void TFParGen::RePosition_Object_Ethernet_Connection()
@@ -494,7 +494,7 @@ void TFParGen::RePosition_Object_LoRa()
 
 void TFParGen::RePosition_Object_BACnet_Slave()
 {
-    const bool ip = CB_BACnet_Slave_Type->currentIndex() == 0;
+    const bool ip = ParGen::isBACnetIP(CB_BACnet_Slave_Type->currentIndex());
     for (QWidget* row : std::as_const(m_bacnetIPRows))
         row->setVisible(ip);
     for (QWidget* row : std::as_const(m_msTpRows))
