@@ -1,6 +1,7 @@
 // The data map window: opened from the main window, its findings and their
 // highlight, its tool tips, the picture it saves and nothing else it writes.
 #include "app/UCadrixeFirmWare.h"
+#include "image/gui/DataMapDrawing.h"
 #include "image/ui/UDataMap.h"
 #include "support/TestApp.h"
 
@@ -140,6 +141,30 @@ TEST(DataMapWindow, ToolTipsNameTheObjectAndTheRule)
     // Below the block: the first downlink's lane.
     EXPECT_EQ(view->toolTipAt(QPoint(left + 4, top + 24 + 6)),
         "downlink row 1: Outdoor, air and heating readings\nStart Byte: 0  Num Byte: 32");
+}
+
+// The window shows and saves what a drawing without widgets draws, in the
+// font the window hands down to the map.
+TEST(DataMapWindow, ShowsAndSavesWhatTheDrawingDraws)
+{
+    TestApp app;
+    openExampleWithOverlap(app);
+    TFDataMap* map = app.windows->dataMap();
+    QFont italic = map->font();
+    italic.setItalic(true);
+    map->setFont(italic);
+    map->FormShow();
+
+    DataMapDrawing drawing(app.state.Lang_Table);
+    drawing.setReview(DataReview::review(BankImage::Documents { app.state.parGenPath(),
+                          app.state.loRaWANAccessPath(), app.state.bacnetSlavePath() }),
+        app.state.Project_Name);
+    EXPECT_FALSE(drawing.picture() == map->Map->picture()); // the application's upright font
+    drawing.setFont(italic);
+    const QImage picture = drawing.picture();
+    EXPECT_EQ(picture.size(), map->Map->size());
+    EXPECT_TRUE(map->Map->picture() == picture);
+    EXPECT_TRUE(map->Map->grab().toImage().convertToFormat(picture.format()) == picture);
 }
 
 TEST(DataMapWindow, SavesThePictureAndWritesNothingElse)

@@ -1,5 +1,6 @@
 #pragma once
 #include "image/DataReview.h"
+#include "image/gui/DataMapDrawing.h"
 #include "widgets/LangWindow.h"
 
 #include <QDialog>
@@ -13,10 +14,8 @@ class QScrollArea;
 struct AppState;
 struct Services;
 
-// The picture of both data areas: a byte grid of each area with its objects
-// as coloured blocks and its rules as spans in lanes below the blocks, a
-// legend above and the findings below. The same drawing fills the window and
-// the saved PNG.
+// The data map drawing as a widget, with tool tips and the outline of the
+// selected finding's blocks.
 class DataMapView : public QWidget {
     Q_OBJECT
 public:
@@ -42,33 +41,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void paint(QPainter& p, bool withHighlight) const;
-    void paintArea(QPainter& p, int area, bool withHighlight) const;
-    int areaTop(int area) const;
-    int rowHeight(int area) const;
-    int areaHeight(int area) const;
-    int footerTop() const;
-    QList<int> laneOfRule() const;
-    // Which grid rows of each area hold nothing: runs of two or more are
-    // drawn as one short free band.
-    void foldFreeRows();
-    // The top of a grid row, from the top of its area's first row.
-    int rowTop(int area, int row) const;
-    bool folded(int area, int row) const;
-    int gridRowAt(int area, int y) const;
-    // The free bytes around a free byte, for its tool tip.
-    QString freeRunAround(int area, int byte) const;
-    int laneCount(int area) const;
-    // Rectangles of bytes [from, to) of an area, one per grid row they cross;
-    // top and height are those of the object band unless lane >= 0.
-    QList<QRect> spans(int area, int from, int to, int lane = -1) const;
-
-    const LangTable& m_texts;
-    DataReview::Result m_review;
-    QString m_configuration;
+    DataMapDrawing m_drawing;
     QList<DataReview::Place> m_highlight;
-    QList<int> m_lanes; // one per rule of m_review.rules
-    QList<bool> m_folded[2]; // per grid row of each area
 };
 
 // The data map window: the map of the open configuration beside the list of
