@@ -19,6 +19,7 @@
 #include "parameters/LoRaBands.h"
 #include "parameters/ParGenDocument.h"
 #include "projects/ProjectFolders.h"
+#include "report/gui/ReportPages.h"
 #include "state/AppState.h"
 #include "support/Fakes.h"
 #include "texts/LangTable.h"
@@ -462,6 +463,37 @@ void BM_EdeExport_2000Objects(benchmark::State& s)
 }
 BENCHMARK(BM_EdeExport_2000Objects)->Unit(benchmark::kMillisecond);
 
+// The floor of the report: the EDE export of the same project, which reads
+// the same object document and writes one line per object.
+void BM_EdeExport_MaximalProject(benchmark::State& s)
+{
+    Project& p = maximalProject();
+    const QString out = QDir(p.dir.path()).filePath(QStringLiteral("maximal.csv"));
+    for (auto _ : s) {
+        QString error;
+        if (!EdeExport::Save_EDE_File(out, p.state, p.clock, &error))
+            s.SkipWithError(error.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_EdeExport_MaximalProject)->Unit(benchmark::kMillisecond);
+
+// The commissioning report of the largest project, read, laid out and written.
+void reportOfMaximalProject(benchmark::State& s, const char* fileName)
+{
+    Project& p = maximalProject();
+    const QString out = QDir(p.dir.path()).filePath(QString::fromLatin1(fileName));
+    for (auto _ : s) {
+        const QString error
+            = ReportPages::write(p.state.Project_Path, out, p.state.Lang_Table, p.clock, false);
+        if (!error.isEmpty())
+            s.SkipWithError(error.toStdString().c_str());
+    }
+}
+void BM_Report_Pdf_MaximalProject(benchmark::State& s) { reportOfMaximalProject(s, "report.pdf"); }
+BENCHMARK(BM_Report_Pdf_MaximalProject)->Unit(benchmark::kMillisecond);
+void BM_Report_Html_MaximalProject(benchmark::State& s) { reportOfMaximalProject(s, "report.html"); }
+BENCHMARK(BM_Report_Html_MaximalProject)->Unit(benchmark::kMillisecond);
+
 // --- Data area review and map ------------------------------------------------
 
 // The review of 1000 + 1000 objects and 256 + 256 rules already read.
@@ -715,6 +747,10 @@ const Row rows[] = {
         0 },
     { "  of which the file's bytes alone", "BM_EdeBytes_2000Objects", "BM_ObjectDocument_BareParse",
         Basis::Wall, 0, 0 },
+    { "Commissioning report as PDF, 2047 objects, 256 + 256 rules", "BM_Report_Pdf_MaximalProject",
+        "BM_EdeExport_MaximalProject", Basis::Wall, 2000, 0 },
+    { "  the same as HTML", "BM_Report_Html_MaximalProject", "BM_EdeExport_MaximalProject", Basis::Wall, 500,
+        0 },
     { "Data area review, 2000 objects, 256 + 256 rules", "BM_Review_2000Objects512Rules",
         "BM_ThreeDocuments_BareParse", Basis::Wall, 5, 0 },
     { "  with reading the three documents", "BM_Review_ReadAndReview", "BM_ThreeDocuments_BareParse",

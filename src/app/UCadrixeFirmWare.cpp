@@ -17,6 +17,7 @@
 #include "projects/ProjectFolders.h"
 #include "projects/ui/UNew_Project.h"
 #include "projects/ui/UOpenConf.h"
+#include "report/ReportTexts.h"
 #include "state/AppState.h"
 #include "state/Identity.h"
 #include "state/Settings.h"
@@ -240,6 +241,7 @@ void TFCadrixeFirmWare::buildLayout()
     Btn_BACnet_SetAccess = stepButton(this, "Btn_BACnet_SetAccess");
     Btn_Data_Map = stepButton(this, "Btn_Data_Map");
     Btn_BACnet_EDE_File = stepButton(this, "Btn_BACnet_EDE_File");
+    Btn_Report = stepButton(this, "Btn_Report");
     Btn_CreateBin = stepButton(this, "Btn_CreateBin");
     L_Velmora = new QLabel(this);
     L_Velmora->setObjectName(QStringLiteral("L_Velmora"));
@@ -255,7 +257,7 @@ void TFCadrixeFirmWare::buildLayout()
         { Btn_Prm_Gen },
         { Btn_LoRaWAN_Access },
         { Btn_BACnet_SetAccess, Btn_Data_Map },
-        { Btn_BACnet_EDE_File },
+        { Btn_BACnet_EDE_File, Btn_Report },
         { Btn_CreateBin, nullptr, L_Velmora },
     };
     for (int r = 0; r < rows.size(); ++r) {
@@ -289,7 +291,7 @@ void TFCadrixeFirmWare::buildLayout()
 
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*> { Btn_Info, Btn_Opz, Btn_Close, Btn_New,
              Btn_Open, Btn_Prm_Gen, Btn_LoRaWAN_Access, Btn_BACnet_SetAccess, Btn_Data_Map,
-             Btn_BACnet_EDE_File, Btn_CreateBin }) {
+             Btn_BACnet_EDE_File, Btn_Report, Btn_CreateBin }) {
         connect(b, &QAbstractButton::clicked, this, [this, b] { Btn_Click(b); });
     }
     setTabOrder(Btn_New, Btn_Open);
@@ -298,7 +300,8 @@ void TFCadrixeFirmWare::buildLayout()
     setTabOrder(Btn_LoRaWAN_Access, Btn_BACnet_SetAccess);
     setTabOrder(Btn_BACnet_SetAccess, Btn_Data_Map);
     setTabOrder(Btn_Data_Map, Btn_BACnet_EDE_File);
-    setTabOrder(Btn_BACnet_EDE_File, Btn_CreateBin);
+    setTabOrder(Btn_BACnet_EDE_File, Btn_Report);
+    setTabOrder(Btn_Report, Btn_CreateBin);
 }
 
 void TFCadrixeFirmWare::Set_Lang()
@@ -322,6 +325,8 @@ void TFCadrixeFirmWare::Set_Lang()
     Btn_Data_Map->setText(m_state.text(DataMapText::MainWindowButton));
     Btn_Data_Map->setToolTip(m_state.text(DataMapText::MainWindowButtonHint));
     Btn_BACnet_EDE_File->setText(QStringLiteral("BACnet EDE File"));
+    Btn_Report->setText(m_state.text(ReportText::MainWindowButton));
+    Btn_Report->setToolTip(m_state.text(ReportText::MainWindowButtonHint));
     Btn_CreateBin->setText(m_state.text(MainWindowText::UpdateDevice));
     Btn_CreateBin->setToolTip(m_state.text(MainWindowText::UpdateDeviceHint));
     setConfigurationFrame();
@@ -379,6 +384,8 @@ void TFCadrixeFirmWare::Btn_Click(QObject* sender)
             m_windows->dataMap()->exec();
     } else if (sender == Btn_BACnet_EDE_File) {
         BACnet_EDE_File();
+    } else if (sender == Btn_Report) {
+        Write_Report();
     } else if (sender == Btn_CreateBin) {
         Update_Device();
     }

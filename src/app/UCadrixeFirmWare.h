@@ -31,6 +31,8 @@ public:
     void Open_Project();
     void Save_Setting();
     void BACnet_EDE_File();
+    // Asks where, in which format and whether with the keys, then writes the report.
+    void Write_Report();
     void Update_Device();
     // The open project's BACnet type: 0 BACnet/IP, 1 MS/TP; 0 without a readable value.
     int Get_Type_BACnet() const;
@@ -55,6 +57,7 @@ public:
     QPushButton* Btn_BACnet_SetAccess;
     QPushButton* Btn_Data_Map; // beside step 4: the map of both data areas
     QPushButton* Btn_BACnet_EDE_File;
+    QPushButton* Btn_Report; // beside step 5: the commissioning report
     QPushButton* Btn_CreateBin;
     QLabel* L_Velmora;
     QTimer* Timer_Update;

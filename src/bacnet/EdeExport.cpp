@@ -72,6 +72,20 @@ QString companionPath(const QString& fileName, const char* ending)
 
 } // namespace
 
+EdeDevice EDE_Device(const ParGenLoad& parGen)
+{
+    EdeDevice device;
+    // The stored texts: a missing or unreadable element leaves the default.
+    const int type = ParGen::toInt(parGen.stored(QStringLiteral("BACnet_Type")).value_or(QString()), 0);
+    const QString instanceElement
+        = type == 1 ? QStringLiteral("BACnet_Ser_DEV_IDE") : QStringLiteral("BACnet_DEV_IDE");
+    if (const auto instance = parGen.stored(instanceElement))
+        device.instance = *instance;
+    if (parGen.longObjectNames())
+        device.nameLength = DeviceFacts::LongNameLength;
+    return device;
+}
+
 bool Read_EDE_Device(const QString& parGenPath, EdeDevice& device, QString* error)
 {
     device = {};
@@ -81,14 +95,7 @@ bool Read_EDE_Device(const QString& parGenPath, EdeDevice& device, QString* erro
             *error = parGen.error;
         return false;
     }
-    // The stored texts: a missing or unreadable element leaves the value as it was.
-    const int type = ParGen::toInt(parGen.stored(QStringLiteral("BACnet_Type")).value_or(QString()), 0);
-    const QString instanceElement
-        = type == 1 ? QStringLiteral("BACnet_Ser_DEV_IDE") : QStringLiteral("BACnet_DEV_IDE");
-    if (const auto instance = parGen.stored(instanceElement))
-        device.instance = *instance;
-    if (parGen.longObjectNames())
-        device.nameLength = DeviceFacts::LongNameLength;
+    device = EDE_Device(parGen);
     return true;
 }
 
@@ -125,7 +132,14 @@ bool Collect_EDE_Objects(
             *error = loaded.error;
         return false;
     }
-    const BACnetSlaveDocument& doc = loaded.document;
+    objects = EDE_Objects(loaded.document, device);
+    return true;
+}
+
+QList<TBACnet_EDE_Obj> EDE_Objects(const BACnetSlaveDocument& doc, const EdeDevice& device)
+{
+    QList<TBACnet_EDE_Obj> objects;
+    objects.reserve(doc.read.size() + doc.write.size());
     InstanceCounters counters;
     for (BACnetTable table : { BACnetTable::Read, BACnetTable::Write }) {
         for (const BACnetObjectRow& row : doc.rows(table)) {
@@ -143,7 +157,7 @@ bool Collect_EDE_Objects(
             objects.append(o);
         }
     }
-    return true;
+    return objects;
 }
 
 QByteArray EDE_File_Bytes(

@@ -12,6 +12,8 @@
 #include <array>
 
 struct AppState;
+struct BACnetSlaveDocument;
+struct ParGenLoad;
 class Clock;
 
 // The EDE file: a semicolon-separated list of every BACnet object of the open
@@ -38,6 +40,9 @@ struct EdeDevice {
     int nameLength = DeviceFacts::NameLength; // longer with the 32-character description option
 };
 
+// What the export takes from a parameter document already read; a missing
+// element leaves its default.
+EdeDevice EDE_Device(const ParGenLoad& parGen);
 // A missing document or element leaves the defaults. False, with the
 // reason, when the document exists but cannot be read.
 bool Read_EDE_Device(const QString& parGenPath, EdeDevice& device, QString* error);
@@ -69,6 +74,9 @@ bool Collect_EDE_Objects(
 // object, CRLF after every line, in the system's code page without a
 // byte-order mark. The cells are not quoted: a ";" inside a cell is written
 // as ",", a control character (line break, tab) as a blank.
+// The object lines of a document already read, in the same order.
+QList<TBACnet_EDE_Obj> EDE_Objects(const BACnetSlaveDocument& doc, const EdeDevice& device);
+
 QByteArray EDE_File_Bytes(
     const QString& configurationName, const QString& timestamp, const QList<TBACnet_EDE_Obj>& objects);
 

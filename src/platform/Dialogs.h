@@ -29,6 +29,16 @@ public:
         Q_UNUSED(selectedType);
         return saveFileName(parent, caption, dir, filter);
     }
+    // The same with one check box under the file types: optionCaption is
+    // its caption; option says whether it is ticked when the dialog opens
+    // and receives how the user left it. Dialogs without the box keep option.
+    virtual QString saveFileNameWithOption(QWidget* parent, const QString& caption, const QString& dir,
+        const QString& filter, QString& selectedType, const QString& optionCaption, bool& option)
+    {
+        Q_UNUSED(optionCaption);
+        Q_UNUSED(option);
+        return saveFileNameOfType(parent, caption, dir, filter, selectedType);
+    }
     virtual QString openFileName(
         QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
         = 0;
@@ -45,6 +55,8 @@ public:
         QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QString saveFileNameOfType(QWidget* parent, const QString& caption, const QString& dir,
         const QString& filter, QString& selectedType) override;
+    QString saveFileNameWithOption(QWidget* parent, const QString& caption, const QString& dir,
+        const QString& filter, QString& selectedType, const QString& optionCaption, bool& option) override;
     QString openFileName(
         QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
 };

@@ -26,6 +26,8 @@ struct AppState {
     bool Enable_Jump_Field_Tables = false;
     bool Double_Click_Auto_Size = false;
     EdeLayout Ede_Layout = EdeLayout::Device; // the file type last chosen for the EDE export
+    QString Report_Folder; // where the last commissioning report went; empty: none yet
+    bool Report_Html = false; // the last report was an HTML page, not a PDF
 
     int Update_Option_Index = 0;
     bool Update_Read_Back = true;

@@ -84,6 +84,9 @@ QString read(AppState& state)
     // Files written before the EDE export had two layouts lack the element.
     if (auto layout = valueOf(root, "lastede", "layout"))
         state.Ede_Layout = edeLayoutFromName(*layout).value_or(EdeLayout::Device);
+    readText(root, "lastreport", "folder", state.Report_Folder);
+    if (auto format = valueOf(root, "lastreport", "format"))
+        state.Report_Html = *format == QLatin1String("html");
     return {};
 }
 
@@ -104,6 +107,9 @@ bool Save_Setting(const AppState& state, QString* error)
     add(internet, "enable_jump_field_tables", flag(state.Enable_Jump_Field_Tables));
     add(internet, "Double_Click_Auto_Size", flag(state.Double_Click_Auto_Size));
     add(root.append_child("lastede"), "layout", edeLayoutName(state.Ede_Layout));
+    pugi::xml_node report = root.append_child("lastreport");
+    add(report, "folder", state.Report_Folder);
+    add(report, "format", state.Report_Html ? QStringLiteral("html") : QStringLiteral("pdf"));
     return XmlFile::save(filePath(state), doc, error);
 }
 

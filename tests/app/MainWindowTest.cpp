@@ -1,6 +1,7 @@
 #include "app/UCadrixeFirmWare.h"
 #include "app/USoftOptions.h"
 #include "parameters/ui/UParGen.h"
+#include "report/ReportTexts.h"
 #include "state/Settings.h"
 #include "support/TestApp.h"
 
@@ -260,7 +261,7 @@ TEST(MainWindowSteps, EveryConfigurationStepRefusesWithoutConfiguration)
     app.start();
     TFCadrixeFirmWare* w = app.windows->main();
     for (QPushButton* b : { w->Btn_Prm_Gen, w->Btn_LoRaWAN_Access, w->Btn_BACnet_SetAccess, w->Btn_Data_Map,
-             w->Btn_BACnet_EDE_File, w->Btn_CreateBin }) {
+             w->Btn_BACnet_EDE_File, w->Btn_Report, w->Btn_CreateBin }) {
         app.dialogs.clear();
         b->click();
         EXPECT_EQ(app.dialogs.errors(), QStringList { QStringLiteral("Error! Project not Valid") })
@@ -350,7 +351,8 @@ TEST(MainWindow, StepRowsDoNotOverlapWithLongTexts)
     const QList<QWidget*> widgets = { main->L_Begin, main->L_Name_Conf->parentWidget(), main->L_Step[0],
         main->L_Step[1], main->L_Step[2], main->L_Step[3], main->L_Step[4], main->L_Step[5], main->Btn_New,
         main->Btn_Open, main->Btn_Prm_Gen, main->Btn_LoRaWAN_Access, main->Btn_BACnet_SetAccess,
-        main->Btn_Data_Map, main->Btn_BACnet_EDE_File, main->Btn_CreateBin, main->L_Velmora };
+        main->Btn_Data_Map, main->Btn_BACnet_EDE_File, main->Btn_Report, main->Btn_CreateBin,
+        main->L_Velmora };
     for (QWidget* w : widgets) {
         EXPECT_TRUE(main->rect().contains(w->geometry())) << w->objectName().toStdString();
         EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
@@ -361,4 +363,50 @@ TEST(MainWindow, StepRowsDoNotOverlapWithLongTexts)
                 << w->objectName().toStdString() << " / " << other->objectName().toStdString();
         }
     }
+}
+
+// Beside step 5: the report goes where the user says, in the type chosen,
+// with the keys only when the box is ticked; the next one starts there.
+TEST(MainWindowReport, WritesTheChosenFileAndRemembersFolderAndType)
+{
+    TestApp app;
+    app.start();
+    ASSERT_TRUE(app.openNewConfiguration(QStringLiteral("Riverside")));
+    for (const char* name : { "ParGen.xml", "LoRaWAN_SetAccess.xml", "BACnet_Slave_SetAccess.xml" })
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(CADRIX_EXAMPLES_DIR "/Riverside_Office/") + QLatin1String(name),
+                QDir(app.state.Project_Path).filePath(QLatin1String(name))));
+    const QString reports = QDir(app.programDir()).filePath(QStringLiteral("reports"));
+    ASSERT_TRUE(QDir().mkpath(reports));
+    const QString htmlType = QStringLiteral("HTML page (*.html *.htm)");
+    app.dialogs.fileNames = { QDir(reports).filePath(QStringLiteral("handover")) };
+    app.dialogs.chosenTypes = { htmlType };
+    app.dialogs.options = { true };
+    TFCadrixeFirmWare* w = app.windows->main();
+    w->Btn_Report->click();
+
+    ASSERT_EQ(app.dialogs.shown.size(), 1);
+    const FakeDialogs::Shown& first = app.dialogs.shown.first();
+    EXPECT_EQ(first.dir, QDir(app.state.Project_Path).filePath(QStringLiteral("Riverside.pdf")));
+    EXPECT_EQ(first.filter, QStringLiteral("PDF document (*.pdf);;") + htmlType);
+    EXPECT_EQ(first.optionCaption, app.state.text(ReportText::WithKeysOption));
+    EXPECT_FALSE(first.option) << "the keys are left out unless asked each time";
+    const QByteArray page = app.readFile(QStringLiteral("reports/handover.html"));
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(page.contains("9C41D27E05B86FA3E1704C2B98D5A61F"));
+
+    // Cancelled the second time: nothing more is written or asked.
+    app.dialogs.clear();
+    w->Btn_Report->click();
+    ASSERT_EQ(app.dialogs.shown.size(), 1);
+    EXPECT_EQ(app.dialogs.shown.first().dir, QDir(reports).filePath(QStringLiteral("Riverside.html")));
+    EXPECT_EQ(app.dialogs.shown.first().selectedType, htmlType);
+    EXPECT_EQ(QDir(reports).entryList(QDir::Files), QStringList { QStringLiteral("handover.html") });
+    // The choice outlives the program.
+    ASSERT_TRUE(Settings::Save_Setting(app.state));
+    AppState again;
+    again.setProgramDir(app.programDir());
+    Settings::read(again);
+    EXPECT_EQ(again.Report_Folder, reports);
+    EXPECT_TRUE(again.Report_Html);
 }

@@ -105,7 +105,8 @@ TEST(SettingsWrite, ExactStructureAndOrder)
                        "<lastinternet><enable_internet>0</enable_internet><enable_update>1</enable_update>"
                        "<enable_jump_field_tables>0</enable_jump_field_tables>"
                        "<Double_Click_Auto_Size>1</Double_Click_Auto_Size></lastinternet>"
-                       "<lastede><layout>device</layout></lastede></Conf_Settings>"));
+                       "<lastede><layout>device</layout></lastede>"
+                       "<lastreport><folder></folder><format>pdf</format></lastreport></Conf_Settings>"));
 }
 
 // The layout of the EDE export: files written before it was stored lack the

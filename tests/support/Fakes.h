@@ -28,6 +28,8 @@ public:
         QString dir; // file dialogs: the initial folder
         QString filter; // file dialogs: the filter
         QString selectedType; // save dialog with file types: the type it opened on
+        QString optionCaption = {}; // save dialog with a check box: its caption
+        bool option = false; // and whether it was ticked when the dialog opened
     };
 
     void error(QWidget*, const QString& text) override { shown.append({ Kind::Error, text, {}, {}, {} }); }
@@ -56,6 +58,20 @@ public:
         }
         return nextFileName();
     }
+    QString saveFileNameWithOption(QWidget*, const QString& caption, const QString& dir,
+        const QString& filter, QString& selectedType, const QString& optionCaption, bool& option) override
+    {
+        shown.append({ Kind::SaveFile, caption, dir, filter, selectedType, optionCaption, option });
+        if (!chosenTypes.empty()) {
+            selectedType = chosenTypes.front();
+            chosenTypes.pop_front();
+        }
+        if (!options.empty()) {
+            option = options.front();
+            options.pop_front();
+        }
+        return nextFileName();
+    }
     QString openFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter) override
     {
         shown.append({ Kind::OpenFile, caption, dir, filter, {} });
@@ -81,6 +97,7 @@ public:
     std::deque<Answer> yncAnswers;
     std::deque<QString> fileNames;
     std::deque<QString> chosenTypes; // save dialog with file types: the type picked (none: left as opened)
+    std::deque<bool> options; // save dialog with a check box: how the user leaves it (none: as opened)
     // Set: the answer to every question the script does not answer.
     std::optional<Answer> unscriptedAnswer;
     // How an unscripted question is reported; the test main sets it to a test

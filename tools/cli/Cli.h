@@ -49,4 +49,5 @@ int runCompile(const QStringList& args);
 int runEde(const QStringList& args);
 int runDump(const QStringList& args);
 int runReview(const QStringList& args);
+int runReport(const QStringList& args);
 int runTexts(const QStringList& args);

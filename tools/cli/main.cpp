@@ -8,11 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <system_error>
 
 #ifdef Q_OS_WIN
@@ -113,6 +115,8 @@ const char* const Usage
       "  ede [--layout device|2.3] DIR OUT\n"
       "                       write the EDE file of the configuration's BACnet objects\n"
       "  review DIR [--json]  list overlaps, repeated names and rules past the data areas\n"
+      "  report [--with-keys] [--language FILE] DIR OUT\n"
+      "                       write the commissioning report as PDF or HTML\n"
       "  dump FILE            decode bank1.bin or bank2.bin into JSON\n"
       "  texts [LANGFILE]     write the whole text table as a language file\n"
       "run 'cadrix-cli <command> --help' for the arguments of a command\n";
@@ -129,6 +133,7 @@ int runCommand(const QStringList& args)
         { QStringLiteral("ede"), runEde },
         { QStringLiteral("dump"), runDump },
         { QStringLiteral("review"), runReview },
+        { QStringLiteral("report"), runReport },
         { QStringLiteral("texts"), runTexts },
     };
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
@@ -169,8 +174,16 @@ int main(int argc, char* argv[])
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    QCoreApplication app(argc, argv);
-    int result = runCommand(app.arguments().mid(1));
+    // Only the report draws (fonts, the map); every other command stays a
+    // plain console program. Without a display the pages are drawn offscreen.
+    const bool drawing = argc > 1 && QByteArray(argv[1]) == "report";
+#ifndef Q_OS_WIN
+    if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    const std::unique_ptr<QCoreApplication> app = drawing ? std::make_unique<QGuiApplication>(argc, argv)
+                                                          : std::make_unique<QCoreApplication>(argc, argv);
+    int result = runCommand(app->arguments().mid(1));
     if (const QString reason = writeStandardOutput(); !reason.isEmpty()) {
         Cli::err() << "Cannot write to standard output: " << reason << "\n";
         result = Cli::Refused;

@@ -1,8 +1,12 @@
 #pragma once
 #include <QString>
 
-#include <functional>
+#include <QStringList>
 
+#include <functional>
+#include <optional>
+
+class QDir;
 class QWidget;
 struct GalleryContext;
 
@@ -11,6 +15,10 @@ struct GalleryContext;
 struct GalleryShot {
     QString fileName;
     std::function<QWidget*(GalleryContext&)> prepare;
+    // Pictures that are no window (printed pages): written into the output
+    // folder instead of prepare's widget. Returns the files written, none
+    // when this system cannot make them, nothing on failure.
+    std::function<std::optional<QStringList>(GalleryContext&, const QDir& out)> write = {};
 };
 
 // Each module's gallery file adds its shots through a static Registrar.

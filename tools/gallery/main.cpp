@@ -91,6 +91,17 @@ int main(int argc, char* argv[])
         if (withLanguage)
             chooseLanguage(ctx.dir.path(), languageFile);
         ctx.windows = std::make_unique<Windows>(ctx.state, ctx.services, ctx.dir.path());
+        if (shot.write) {
+            const std::optional<QStringList> written = shot.write(ctx, out);
+            if (!written) {
+                QTextStream(stderr) << "cannot write " << out.filePath(shot.fileName) << "\n";
+                ++failures;
+            }
+            for (const QString& path : written.value_or(QStringList()))
+                QTextStream(stdout) << path << "\n";
+            ctx.windows.reset();
+            continue;
+        }
         QWidget* w = shot.prepare(ctx);
         if (!w) {
             ++failures;

@@ -164,6 +164,8 @@ int DataMapDrawing::footerTop() const { return areaTop(1) + areaHeight(1); }
 
 QSize DataMapDrawing::size() const
 {
+    if (!m_findingsShown)
+        return { PictureWidth, footerTop() + Margin / 2 };
     const int lines = std::max<int>(1, std::min<int>(int(m_review.findings.size()), FindingsShown + 1));
     return { PictureWidth, footerTop() + 30 + lines * LineHeight + Margin };
 }
@@ -184,9 +186,10 @@ QList<QRect> DataMapDrawing::spans(int area, int from, int to, int lane) const
     return rects;
 }
 
-QImage DataMapDrawing::picture() const
+QImage DataMapDrawing::picture(qreal pixelRatio) const
 {
-    QImage image(size(), QImage::Format_RGB32);
+    QImage image(size() * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     QPainter p(&image);
     paint(p, {}); // the selection belongs to the window, not to the picture
     return image;
@@ -245,6 +248,8 @@ void DataMapDrawing::paint(QPainter& p, const QList<DataReview::Place>& highligh
     paintArea(p, 1, highlight);
 
     // The findings, as the list beside the map words them.
+    if (!m_findingsShown)
+        return;
     const int top = footerTop();
     p.setPen(Ink);
     p.setFont(sized(base, 11, true));

@@ -31,8 +31,12 @@ public:
     // Draws at the painter's origin; the objects and rules of these places
     // are outlined, none when empty.
     void paint(QPainter& p, const QList<DataReview::Place>& highlight) const;
-    // The whole drawing on a white page, at its full size, without outlines.
-    QImage picture() const;
+    // Whether the findings are listed below the areas (they are unless told
+    // otherwise); a page that lists them itself leaves them out.
+    void setFindingsShown(bool shown) { m_findingsShown = shown; }
+    // The whole drawing on a white page, at its full size, without outlines;
+    // pixelRatio > 1 gives a sharper picture of the same size for print.
+    QImage picture(qreal pixelRatio = 1) const;
     // What the blocks and spans of these places cover together; null: nothing.
     QRect highlightRect(const QList<DataReview::Place>& places) const;
     // The top of the first block or span of these places, or -1.
@@ -67,4 +71,5 @@ private:
     QString m_configuration;
     QList<int> m_lanes; // one per rule of m_review.rules
     QList<bool> m_folded[2]; // per grid row of each area
+    bool m_findingsShown = true;
 };

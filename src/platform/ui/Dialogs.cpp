@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace {
@@ -54,6 +56,27 @@ QString QtDialogs::saveFileNameOfType(
     // The caller asks its own overwrite question, so the dialog must not.
     return QFileDialog::getSaveFileName(
         parent, caption, dir, filter, &selectedType, QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtDialogs::saveFileNameWithOption(QWidget* parent, const QString& caption, const QString& dir,
+    const QString& filter, QString& selectedType, const QString& optionCaption, bool& option)
+{
+    // The system's own dialog takes no extra control, so this one is Qt's.
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    if (!selectedType.isEmpty())
+        dialog.selectNameFilter(selectedType);
+    auto* box = new QCheckBox(optionCaption, &dialog);
+    box->setObjectName(QStringLiteral("CB_Option"));
+    box->setChecked(option);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, -1);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    selectedType = dialog.selectedNameFilter();
+    option = box->isChecked();
+    return dialog.selectedFiles().first();
 }
 
 QString QtDialogs::openFileName(
