@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the Linux build, the tests and the gallery
-# need (the Windows build installs its own: scripts/windows.sh).
+# need (the Windows build installs its own: scripts/windows.sh). poppler-utils:
+# the report's tests read its PDF with pdftotext, and the gallery turns its
+# first pages into pictures with pdftoppm.
 # Does nothing when they are all present, so it is cheap to call every time.
 # Packages given as arguments are installed beside them (fuzz.sh adds clang).
 set -euo pipefail
@@ -9,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  poppler-utils
   clang-format
   "$@"
 )

@@ -4,7 +4,8 @@
 #   check-dist.sh <unzipped folder> <linux cadrix-cli> <stand-in update tool>
 # - cadrix-cli.exe compiles the example, and a configuration with every table
 #   full, to the same bytes as the Linux build,
-#   and writes the same EDE files in both layouts apart from the time stamp;
+#   and writes the same EDE files in both layouts apart from the time stamp,
+#   and the example's commissioning report as PDF and HTML without a display;
 # - cadrix.exe starts on a display (Xvfb), shows its main window on the
 #   example, and closes on Alt+F4, writing its settings beside itself;
 # - started again with the device on 127.0.0.1 and the stand-in placed as
@@ -56,6 +57,14 @@ for layout in device 2.3; do
   done
   rm -f "$folder"/windows-$layout*.csv
 done
+
+echo "cadrix-cli.exe: the example's report as PDF and HTML, without a display"
+(cd "$folder" && DISPLAY= wine cadrix-cli.exe report 'PROJECTS\Riverside_Office' report.pdf \
+  && DISPLAY= wine cadrix-cli.exe report 'PROJECTS\Riverside_Office' report.html) >/dev/null \
+  || fail "cadrix-cli.exe report failed"
+head -c 5 "$folder/report.pdf" | grep -q '%PDF-' || fail "report.pdf is no PDF"
+grep -q 'Outdoor_Temp' "$folder/report.html" || fail "report.html lacks the example's objects"
+rm -f "$folder/report.pdf" "$folder/report.html"
 
 echo "cadrix.exe: the main window on a display"
 display=:$((90 + RANDOM % 100))

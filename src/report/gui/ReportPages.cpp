@@ -388,13 +388,13 @@ std::optional<Format> formatOf(const QString& fileName)
     return std::nullopt;
 }
 
-QImage mapPicture(const Report::Document& document, const LangTable& texts)
+QImage mapPicture(const Report::Document& document, const LangTable& texts, qreal pixelRatio)
 {
     DataMapDrawing drawing(texts);
     drawing.setReview(document.review, document.configuration);
     // The report lists the findings as text right below the picture.
     drawing.setFindingsShown(false);
-    return drawing.picture(2);
+    return drawing.picture(pixelRatio);
 }
 
 QByteArray html(const Report::Document& document, const QImage& map)
@@ -458,7 +458,8 @@ QString write(const QString& projectPath, const QString& fileName, const LangTab
     const Report::Built built = Report::build(projectPath, texts, clock.now(), withKeys);
     if (!built.error.isEmpty())
         return built.error;
-    const QImage map = mapPicture(built.document, texts);
+    // Paper wants the sharper picture; a browser scales the page's to its window.
+    const QImage map = mapPicture(built.document, texts, *format == Format::Pdf ? 2 : 1);
     const QByteArray bytes = *format == Format::Pdf ? pdf(built.document, map) : html(built.document, map);
     QString error;
     if (!FileWrite::replaceWhole(fileName, bytes, &error))

@@ -18,9 +18,9 @@ enum class Format { Pdf, Html };
 // in any letter case); nothing for any other.
 std::optional<Format> formatOf(const QString& fileName);
 
-// The picture of both data areas, as the data map window draws it, at twice
-// its pixels for print and without the findings, which the report lists.
-QImage mapPicture(const Report::Document& document, const LangTable& texts);
+// The picture of both data areas, as the data map window draws it, without
+// the findings, which the report lists; pixelRatio 2 for a sharper print.
+QImage mapPicture(const Report::Document& document, const LangTable& texts, qreal pixelRatio);
 
 // The page in HTML, UTF-8, the map embedded as a PNG data URI.
 QByteArray html(const Report::Document& document, const QImage& map);
