@@ -28,9 +28,10 @@ void TFCadrixeFirmWare::Write_Report()
         m_state.text(ReportText::WithKeysOption), withKeys);
     if (fileName.isEmpty())
         return;
-    m_state.Report_Html = chosenType == htmlType;
+    // The name's ending decides, as on the command line; without one the type chosen does.
     if (!ReportPages::formatOf(fileName))
-        fileName += m_state.Report_Html ? QStringLiteral(".html") : QStringLiteral(".pdf");
+        fileName += chosenType == htmlType ? QStringLiteral(".html") : QStringLiteral(".pdf");
+    m_state.Report_Html = ReportPages::formatOf(fileName) == ReportPages::Format::Html;
     m_state.Report_Folder = QFileInfo(fileName).absolutePath();
     if (QFileInfo::exists(fileName)
         && m_services.dialogs->questionYesNoCancel(

@@ -1,5 +1,6 @@
 #include "app/UCadrixeFirmWare.h"
 #include "app/USoftOptions.h"
+#include "parameters/ParGenDocument.h"
 #include "parameters/ui/UParGen.h"
 #include "report/ReportTexts.h"
 #include "state/Settings.h"
@@ -409,4 +410,16 @@ TEST(MainWindowReport, WritesTheChosenFileAndRemembersFolderAndType)
     Settings::read(again);
     EXPECT_EQ(again.Report_Folder, reports);
     EXPECT_TRUE(again.Report_Html);
+
+    // A document that cannot be read: its reader's message, and no file.
+    const QString parGen = QDir(app.state.Project_Path).filePath(QStringLiteral("ParGen.xml"));
+    QFile broken(parGen);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("<Par_Gen><LoRa_RF_Band>");
+    broken.close();
+    app.dialogs.clear();
+    app.dialogs.fileNames = { QDir(reports).filePath(QStringLiteral("broken.pdf")) };
+    w->Btn_Report->click();
+    EXPECT_EQ(app.dialogs.errors(), QStringList { ParGen::load(parGen).error });
+    EXPECT_FALSE(QFile::exists(QDir(reports).filePath(QStringLiteral("broken.pdf"))));
 }

@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 QString title() { return QStringLiteral("Cadrix"); }
@@ -67,6 +69,14 @@ QString QtDialogs::saveFileNameWithOption(QWidget* parent, const QString& captio
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     if (!selectedType.isEmpty())
         dialog.selectNameFilter(selectedType);
+    // Picking another type changes the name's ending, as the system's dialog does.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& type) {
+        const QString ending = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(type).captured(1);
+        const QStringList names = dialog.selectedFiles();
+        if (ending.isEmpty() || names.isEmpty() || QFileInfo(names.first()).fileName().isEmpty())
+            return;
+        dialog.selectFile(QFileInfo(names.first()).completeBaseName() + ending);
+    });
     auto* box = new QCheckBox(optionCaption, &dialog);
     box->setObjectName(QStringLiteral("CB_Option"));
     box->setChecked(option);
