@@ -202,8 +202,8 @@ deploy_runtime() {
   [ -n "$with_test" ] && modules+=(Test)
   for m in "${modules[@]}"; do cp -u "$prefix/bin/Qt6$m.dll" "$into/"; done
   cp -u $(runtime_dlls) "$into/"
-  # offscreen: cadrix-cli draws the report's pages without a display.
-  cp -u "$prefix/plugins/platforms/qwindows.dll" "$prefix/plugins/platforms/qoffscreen.dll" "$into/platforms/"
+  cp -u "$prefix/plugins/platforms/qwindows.dll" "$into/platforms/"
+  [ -n "$with_test" ] && cp -u "$prefix/plugins/platforms/qoffscreen.dll" "$into/platforms/"
   cp -u "$prefix/plugins/styles/qwindowsvistastyle.dll" "$into/styles/"
   # Qt's own texts for the shipped languages.
   for lang in it de fr es; do

@@ -175,10 +175,14 @@ int main(int argc, char* argv[])
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     // Only the report draws (fonts, the map); every other command stays a
-    // plain console program. Without a display the pages are drawn offscreen.
+    // plain console program. Elsewhere than on Windows, whose own platform
+    // needs no display and knows the system's fonts, the pages are drawn
+    // offscreen.
     const bool drawing = argc > 1 && QByteArray(argv[1]) == "report";
+#ifndef Q_OS_WIN
     if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     const std::unique_ptr<QCoreApplication> app = drawing ? std::make_unique<QGuiApplication>(argc, argv)
                                                           : std::make_unique<QCoreApplication>(argc, argv);
     int result = runCommand(app->arguments().mid(1));

@@ -83,6 +83,17 @@ QByteArray pngOf(const QImage& image)
 
 // --- PDF -------------------------------------------------------------------
 
+// One sans-serif face wherever it can be had, whatever the system's own font.
+QFont reportFont()
+{
+    QFont f = QGuiApplication::font();
+    f.setFamilies({ QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial") });
+    f.setStyleHint(QFont::SansSerif);
+    // No ligatures: a name copied out of the PDF must hold the letters typed ("ff", not one glyph).
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
 // Sizes in points; the painter works in device pixels.
 constexpr qreal TitlePt = 19;
 constexpr qreal SubtitlePt = 12;
@@ -108,9 +119,7 @@ public:
         , m_document(document)
         , m_map(map)
     {
-        QFont base = QGuiApplication::font();
-        // No ligatures: a name copied out of the PDF must hold the letters typed ("ff", not one glyph).
-        base.setStyleStrategy(QFont::PreferNoShaping);
+        const QFont base = reportFont();
         m_title = sized(base, TitlePt, true);
         m_subtitle = sized(base, SubtitlePt, false);
         m_heading = sized(base, HeadingPt, true);
@@ -391,6 +400,7 @@ std::optional<Format> formatOf(const QString& fileName)
 QImage mapPicture(const Report::Document& document, const LangTable& texts, qreal pixelRatio)
 {
     DataMapDrawing drawing(texts);
+    drawing.setFont(reportFont());
     drawing.setReview(document.review, document.configuration);
     // The report lists the findings as text right below the picture.
     drawing.setFindingsShown(false);
