@@ -101,8 +101,9 @@ window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Configurator' |
   || fail "cadrix.exe showed no main window the second time"
 sleep 2
 xdotool windowfocus --sync "$window" || true
-# The focus starts on the first header button; step 6 is the tenth stop.
-xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+# The focus starts on the first header button; step 6 is the eleventh stop
+# (after Report, beside step 5).
+xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 boot=$(timeout 60 xdotool search --sync --onlyvisible --name 'Update Device by Ethernet' | head -n 1) \
   || fail "the update window did not open"
 sleep 2

@@ -31,8 +31,6 @@ void TFCadrixeFirmWare::Write_Report()
     // The name's ending decides, as on the command line; without one the type chosen does.
     if (!ReportPages::formatOf(fileName))
         fileName += chosenType == htmlType ? QStringLiteral(".html") : QStringLiteral(".pdf");
-    m_state.Report_Html = ReportPages::formatOf(fileName) == ReportPages::Format::Html;
-    m_state.Report_Folder = QFileInfo(fileName).absolutePath();
     if (QFileInfo::exists(fileName)
         && m_services.dialogs->questionYesNoCancel(
                this, m_state.text(ObjectEditorText::OverwriteFileQuestion))
@@ -42,6 +40,11 @@ void TFCadrixeFirmWare::Write_Report()
     const QString error
         = ReportPages::write(m_state.Project_Path, fileName, m_state.Lang_Table, *m_services.clock, withKeys);
     QGuiApplication::restoreOverrideCursor();
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         m_services.dialogs->error(this, error);
+        return;
+    }
+    // The next report starts where this one went.
+    m_state.Report_Html = ReportPages::formatOf(fileName) == ReportPages::Format::Html;
+    m_state.Report_Folder = QFileInfo(fileName).absolutePath();
 }

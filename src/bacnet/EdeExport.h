@@ -70,13 +70,13 @@ QString EDE_Timestamp(const QDateTime& now);
 bool Collect_EDE_Objects(
     const QString& objectDocPath, const EdeDevice& device, QList<TBACnet_EDE_Obj>& objects, QString* error);
 
+// The object lines of a document already read, in the same order.
+QList<TBACnet_EDE_Obj> EDE_Objects(const BACnetSlaveDocument& doc, const EdeDevice& device);
+
 // The whole file as it is written: seven header lines and one line per
 // object, CRLF after every line, in the system's code page without a
 // byte-order mark. The cells are not quoted: a ";" inside a cell is written
 // as ",", a control character (line break, tab) as a blank.
-// The object lines of a document already read, in the same order.
-QList<TBACnet_EDE_Obj> EDE_Objects(const BACnetSlaveDocument& doc, const EdeDevice& device);
-
 QByteArray EDE_File_Bytes(
     const QString& configurationName, const QString& timestamp, const QList<TBACnet_EDE_Obj>& objects);
 

@@ -5,6 +5,7 @@
 #include "bacnet/EngineeringUnits.h"
 #include "bacnet/ObjectEditorTexts.h"
 #include "bacnet/ObjectTypes.h"
+#include "core/CellCommands.h"
 #include "image/BankCompiler.h"
 #include "image/BankFolder.h"
 #include "image/DataMapTexts.h"
@@ -32,15 +33,7 @@ using Kind = Block::Kind;
 QString timeText(const QDateTime& time) { return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 // A stored cell on one line: tabs and line breaks would break a table row.
-QString oneLine(const QString& text)
-{
-    QString line = text;
-    for (QChar& c : line) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return line;
-}
+QString oneLine(const QString& text) { return controlsAsBlanks(text); }
 
 class Writer {
 public:
@@ -87,26 +80,26 @@ void titleBlock(Writer& w, const ParGenDocument& p, const QString& configuration
             QStringLiteral("%1 %2 (%3)")
                 .arg(QLatin1String(Identity::SW_Code), QLatin1String(Identity::SW_Version),
                     QLatin1String(Identity::SW_Desc)) },
-        { w.text(HostName), p.Eth_Conn_Device_Name },
-        { w.text(BACnetDeviceName), ip ? p.BACnet_NAME_STA : p.BACnet_Ser_NAME_STA },
-        { w.text(BACnetDeviceInstance), ip ? p.BACnet_DEV_IDE : p.BACnet_Ser_DEV_IDE },
+        { w.text(HostName), oneLine(p.Eth_Conn_Device_Name) },
+        { w.text(BACnetDeviceName), oneLine(ip ? p.BACnet_NAME_STA : p.BACnet_Ser_NAME_STA) },
+        { w.text(BACnetDeviceInstance), oneLine(ip ? p.BACnet_DEV_IDE : p.BACnet_Ser_DEV_IDE) },
     };
     if (ip) {
         // With DHCP the address the document holds is not the one the device takes.
         rows.append({ w.text(BACnetIpAddress),
-            address(p) + QLatin1Char(':') + p.BACnet_PORT
+            oneLine(address(p) + QLatin1Char(':') + p.BACnet_PORT)
                 + (p.Eth_Conn_DHCP_Cable ? QStringLiteral(" (DHCP)") : QString()) });
     } else {
-        rows.append({ w.text(MstpMacAddress), p.BACnet_Ser_ID });
+        rows.append({ w.text(MstpMacAddress), oneLine(p.BACnet_Ser_ID) });
     }
     QString band = p.LoRa_RF_Band;
     if (ParGen::isShown(ParGen::ShownWhen::SubBand, p))
         band += QStringLiteral(" / ") + p.LoRa_Frequency_SubBand;
-    rows.append({ w.text(LoRaWANBand), band });
+    rows.append({ w.text(LoRaWANBand), oneLine(band) });
     rows.append({ w.text(Activation), oneLine(p.LoRa_Activation_Method) });
-    rows.append({ w.text(JoinEui), p.LoRa_JoinEUI });
+    rows.append({ w.text(JoinEui), oneLine(p.LoRa_JoinEUI) });
     if (ParGen::isShown(ParGen::ShownWhen::Abp, p))
-        rows.append({ w.text(DeviceAddress), p.LoRa_Device_Address });
+        rows.append({ w.text(DeviceAddress), oneLine(p.LoRa_Device_Address) });
     w.fields(rows);
 }
 
@@ -123,7 +116,7 @@ void parameters(Writer& w, const ParGenDocument& p, const LangTable& texts, bool
         for (const ParGen::EditorRow& row : group.rows) {
             if (!ParGen::isShown(row.shown, p))
                 continue;
-            const QString value = ParGen::displayValue(p, row, texts);
+            const QString value = oneLine(ParGen::displayValue(p, row, texts));
             rows.append({ w.text(row.caption), row.secret && !withKeys ? masked(value) : value });
         }
         w.fields(rows);
@@ -190,7 +183,7 @@ QString unitText(const QString& stored)
 }
 
 void objectTable(Writer& w, const QList<BACnetObjectRow>& rows, const QList<EdeExport::TBACnet_EDE_Obj>& ede,
-    qsizetype firstEde, bool readTable)
+    qsizetype firstEde, bool readTable, int nameLimit)
 {
     using namespace ObjectEditorText;
     Table t;
@@ -201,7 +194,8 @@ void objectTable(Writer& w, const QList<BACnetObjectRow>& rows, const QList<EdeE
         w.text(readTable ? ReadPositionHeader : WritePositionHeader),
         w.text(readTable ? ReadStartBitHeader : WriteStartBitHeader),
         w.text(readTable ? ReadLengthHeader : WriteLengthHeader) };
-    t.widths = { 3, 12, 6, 15, 14, 6, 5, 6 };
+    // Names of 32 characters take room from the type and the unit.
+    t.widths = { 3, 12, 7, nameLimit > DeviceFacts::NameLength ? 23 : 15, 13, 6, 5, 6 };
     t.numeric = { true, false, true, false, false, true, true, true };
     t.rows.reserve(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -217,17 +211,18 @@ void objectTable(Writer& w, const QList<BACnetObjectRow>& rows, const QList<EdeE
     w.table(std::move(t));
 }
 
-// Offsets as runs: "0-3, 7, 9-12".
-QString runs(const std::vector<bool>& used)
+// The unused offsets as runs ("0-3, 7, 9-12"); used[i] is offset base + i.
+QString unusedRuns(const std::vector<bool>& used, qint64 base)
 {
     QStringList parts;
-    for (int i = 0; i < int(used.size()); ++i) {
+    for (qint64 i = 0; i < qint64(used.size()); ++i) {
         if (used[size_t(i)])
             continue;
-        int last = i;
-        while (last + 1 < int(used.size()) && !used[size_t(last + 1)])
+        qint64 last = i;
+        while (last + 1 < qint64(used.size()) && !used[size_t(last + 1)])
             ++last;
-        parts.append(last == i ? QString::number(i) : QStringLiteral("%1-%2").arg(i).arg(last));
+        parts.append(
+            last == i ? QString::number(base + i) : QStringLiteral("%1-%2").arg(base + i).arg(base + last));
         i = last;
     }
     return parts.join(QStringLiteral(", "));
@@ -244,36 +239,44 @@ void messageLayouts(Writer& w, const DataReview::Result& review)
     for (const DataReview::AreaRule& rule : review.rules) {
         const bool uplink = rule.place.table == Table::Uplink;
         const Table area = uplink ? Table::Write : Table::Read;
-        // A rule reaching past its area is a finding of the review; its layout stops at the area's size.
-        const int first = rule.startByte;
-        const int end = first + std::clamp(rule.numBytes, 0, BACnetSlave::AreaSize);
+        // The rule's bytes as it states them; beyond the area (a finding of
+        // the review) there is nothing to lay out.
+        const qint64 first = rule.startByte;
+        const qint64 end = first + std::max(rule.numBytes, 0);
+        const qint64 from = std::clamp<qint64>(first, 0, BACnetSlave::AreaSize);
+        const qint64 to = std::clamp<qint64>(end, from, BACnetSlave::AreaSize);
         w.subheading(w.text(uplink ? ReportText::UplinkRule : ReportText::DownlinkRule)
             + QString::number(rule.place.row)
             + (rule.name.trimmed().isEmpty() ? QString()
                                              : QStringLiteral(": ") + oneLine(rule.name.trimmed())));
-        std::vector<bool> used(size_t(end - first), false);
+        std::vector<bool> used(size_t(to - from), false);
         Report::Table t;
-        t.header = { w.text(ReportText::OffsetHeader), w.text(WriteLengthHeader), w.text(WriteStartBitHeader),
-            w.text(WriteDataTypeHeader), w.text(WriteMnemonicHeader), w.text(WriteNumberHeader) };
+        t.header = { w.text(ReportText::OffsetHeader), w.text(uplink ? WriteLengthHeader : ReadLengthHeader),
+            w.text(uplink ? WriteStartBitHeader : ReadStartBitHeader),
+            w.text(uplink ? WriteDataTypeHeader : ReadDataTypeHeader),
+            w.text(uplink ? WriteMnemonicHeader : ReadMnemonicHeader),
+            w.text(uplink ? WriteNumberHeader : ReadNumberHeader) };
         t.widths = { 4, 4, 4, 14, 22, 4 };
         t.numeric = { true, true, true, false, false, true };
         for (const DataReview::AreaObject& o : review.objects) {
             if (o.place.table != area || !o.placed)
                 continue;
-            const int oEnd = o.position + std::max(o.length, 1);
-            if (oEnd <= first || o.position >= end)
+            const qint64 oFirst = o.position;
+            const qint64 oEnd = oFirst + std::max(o.length, 1);
+            const qint64 lo = std::max(oFirst, from);
+            const qint64 hi = std::min(oEnd, to);
+            if (lo >= hi)
                 continue;
-            for (int b = std::max(o.position, first); b < std::min(oEnd, end); ++b)
-                used[size_t(b - first)] = true;
-            const bool inside = o.position >= first && oEnd <= end;
-            t.rows.append(
-                { QString::number(o.position - first), o.binary ? QString() : QString::number(o.length),
-                    o.binary ? QString::number(o.bit) : QString(), typeName(o.type),
-                    oneLine(o.name.left(review.nameLimit))
-                        + (inside ? QString() : w.text(ReportText::PartlyOutside)),
-                    QString::number(o.place.row) });
+            for (qint64 b = lo; b < hi; ++b)
+                used[size_t(b - from)] = true;
+            const bool inside = oFirst >= first && oEnd <= end;
+            t.rows.append({ QString::number(oFirst - first), o.binary ? QString() : QString::number(o.length),
+                o.binary ? QString::number(o.bit) : QString(), typeName(o.type),
+                oneLine(o.name.left(review.nameLimit))
+                    + (inside ? QString() : w.text(ReportText::PartlyOutside)),
+                QString::number(o.place.row) });
         }
-        const QString unused = runs(used);
+        const QString unused = unusedRuns(used, from - first);
         w.fields({ { w.text(ReportText::BytesOfArea),
                        end > first ? QStringLiteral("%1-%2").arg(first).arg(end - 1) : QString() },
             { w.text(ReportText::PayloadLength), QString::number(end - first) },
@@ -370,7 +373,7 @@ Built build(const QString& projectPath, const LangTable& texts, const QDateTime&
     }
     Document& d = built.document;
     d.title = texts.text(ReportText::Title);
-    d.configuration = QFileInfo(projectPath).fileName();
+    d.configuration = QDir(projectPath).dirName();
     d.review = DataReview::review(objects.document, rules.document, parGen.longObjectNames());
     const ParGenDocument& p = parGen.document;
     const QList<EdeExport::TBACnet_EDE_Obj> ede
@@ -384,9 +387,9 @@ Built build(const QString& projectPath, const LangTable& texts, const QDateTime&
     w.heading(ReportText::DownlinkRulesSection);
     ruleTable(w, rules.document.downlink, false);
     w.heading(ReportText::ReadObjectsSection);
-    objectTable(w, objects.document.read, ede, 0, true);
+    objectTable(w, objects.document.read, ede, 0, true, d.review.nameLimit);
     w.heading(ReportText::WriteObjectsSection);
-    objectTable(w, objects.document.write, ede, objects.document.read.size(), false);
+    objectTable(w, objects.document.write, ede, objects.document.read.size(), false, d.review.nameLimit);
     messageLayouts(w, d.review);
     dataAreas(w, d.review, texts);
     banks(w, projectPath, documents);

@@ -36,8 +36,9 @@ TEST(CliReport, RefusalsLeaveOutAsItWas)
         int exitCode;
         QByteArray says;
     } cases[] = {
-        { { exampleDir(), QDir(tmp.path()).filePath(QStringLiteral("report.txt")) }, 1,
+        { { exampleDir(), QDir(tmp.path()).filePath(QStringLiteral("report.txt")) }, 2,
             ".pdf, .html or .htm" },
+        { { tmp.path(), out }, 1, "No configuration documents" },
         { { broken, out }, 1, "LoRaWAN_SetAccess.xml" },
         { { QDir(tmp.path()).filePath(QStringLiteral("nowhere")), out }, 1,
             "Configuration folder not found" },

@@ -2,10 +2,12 @@
 // an HTML page, for the handover file of the building.
 #include "Cli.h"
 
+#include "image/BankCompiler.h"
 #include "platform/Clock.h"
 #include "report/gui/ReportPages.h"
 #include "texts/LangTable.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 int runReport(const QStringList& args)
@@ -22,7 +24,8 @@ int runReport(const QStringList& args)
         "the bank files in DIR/bin. The LoRaWAN keys show their last four characters only,\n"
         "unless --with-keys puts them in whole. --language FILE words the report in the\n"
         "language of that language file; English without it. No display is needed.\n"
-        "Exit status: 0 written, 1 refused, 2 usage error.\n",
+        "Exit status: 0 written, 1 refused (no such folder, a folder without documents, a document\n"
+        "that cannot be read, OUT not written), 2 usage error (OUT of another ending).\n",
         { withKeys, language },
         2,
         2,
@@ -44,8 +47,19 @@ int runReport(const QStringList& args)
     if (folder.isEmpty())
         return Cli::Refused;
     const QFileInfo out(words.at(1));
+    if (!ReportPages::formatOf(out.fileName())) {
+        Cli::err() << "OUT must end in .pdf, .html or .htm: " << words.at(1) << "\n" << syntax.usage;
+        return Cli::Usage;
+    }
     if (out.isDir()) {
         Cli::err() << "OUT is a folder: " << words.at(1) << "\n";
+        return Cli::Refused;
+    }
+    // A report of nothing but defaults must not pass for a configuration's.
+    const BankImage::Documents documents = BankImage::Documents::inProject(folder);
+    if (!QFileInfo::exists(documents.parGen) && !QFileInfo::exists(documents.loRaWANAccess)
+        && !QFileInfo::exists(documents.bacnetSlave)) {
+        Cli::err() << "No configuration documents in " << QDir::toNativeSeparators(folder) << "\n";
         return Cli::Refused;
     }
     SystemClock clock;

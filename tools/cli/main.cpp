@@ -164,6 +164,17 @@ QString writeStandardOutput()
     return QString::fromLocal8Bit(std::generic_category().message(code));
 }
 
+// Qt's notice that XDG_RUNTIME_DIR is not set is true of every cron job and
+// build container and says nothing about the report; every other message
+// goes on as Qt writes it.
+QtMessageHandler qtHandler = nullptr;
+void withoutRuntimeDirNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    qtHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -183,6 +194,8 @@ int main(int argc, char* argv[])
     if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    if (drawing)
+        qtHandler = qInstallMessageHandler(withoutRuntimeDirNotice);
     const std::unique_ptr<QCoreApplication> app = drawing ? std::make_unique<QGuiApplication>(argc, argv)
                                                           : std::make_unique<QCoreApplication>(argc, argv);
     int result = runCommand(app->arguments().mid(1));

@@ -73,7 +73,8 @@ QString QtDialogs::saveFileNameWithOption(QWidget* parent, const QString& captio
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& type) {
         const QString ending = QRegularExpression(QStringLiteral("\\*(\\.\\w+)")).match(type).captured(1);
         const QStringList names = dialog.selectedFiles();
-        if (ending.isEmpty() || names.isEmpty() || QFileInfo(names.first()).fileName().isEmpty())
+        // No name typed: the dialog gives its folder, which keeps no ending.
+        if (ending.isEmpty() || names.isEmpty() || QFileInfo(names.first()).isDir())
             return;
         dialog.selectFile(QFileInfo(names.first()).completeBaseName() + ending);
     });

@@ -26,23 +26,25 @@ using Kind = Block::Kind;
 // --- HTML ------------------------------------------------------------------
 
 const char* const Style = R"(
-body { font-family: "DejaVu Sans", "Segoe UI", Arial, sans-serif; font-size: 10pt; color: #1b1f23;
+body { font-family: "Segoe UI", "DejaVu Sans", Arial, sans-serif; font-size: 10pt; color: #1b1f23;
        max-width: 62em; margin: 2em auto; padding: 0 1em; }
 h1 { font-size: 19pt; margin: 0 0 .2em; }
 h2 { font-size: 13pt; margin: 1.6em 0 .5em; padding-bottom: .15em; border-bottom: 1px solid #bfc6ce; }
 h3 { font-size: 10.5pt; margin: 1.1em 0 .3em; }
 p { margin: .3em 0 .6em; }
 table { border-collapse: collapse; width: 100%; margin: .3em 0 .8em; font-size: 9pt; }
-th, td { border: 1px solid #d5dae0; padding: 2px 6px; text-align: left; vertical-align: top; }
+th, td { border: 1px solid #d5dae0; padding: 2px 6px; text-align: left; vertical-align: top;
+         overflow-wrap: anywhere; }
+h3 { overflow-wrap: anywhere; }
 th { background: #eef1f4; }
 .n { text-align: right; font-variant-numeric: tabular-nums; }
 table.fields td:first-child { width: 38%; color: #4a535c; }
 img.map { width: 100%; height: auto; border: 1px solid #d5dae0; }
 @media print {
-  @page { size: A4; margin: 16mm 14mm 18mm; }
+  @page { size: A4; margin: 14mm 16mm 12mm; }
   body { max-width: none; margin: 0; padding: 0; font-size: 9pt; }
   thead { display: table-header-group; }
-  tr, img.map { break-inside: avoid; }
+  tr, img.map, table.fields { break-inside: avoid; }
   h2, h3 { break-after: avoid; }
 }
 )";
@@ -173,13 +175,19 @@ private:
     qreal points(qreal pt) const { return pt * Resolution / 72.0; }
     qreal lineHeight(const QFont& f) const { return QFontMetricsF(f, &m_writer).height(); }
 
-    // The height of a block of text wrapped to width; one line when it fits.
+    // The height of a text broken to width; one line when it fits.
     qreal textHeight(const QFont& f, const QString& text, qreal width) const
     {
         const QFontMetricsF m(f, &m_writer);
-        if (m.horizontalAdvance(text) <= width && !text.contains(QLatin1Char('\n')))
+        if (m.horizontalAdvance(text) <= width)
             return m.height();
-        return m.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+        return m.boundingRect(QRectF(0, 0, width, 1e9), wrapFlags(m, text, width), text).height();
+    }
+
+    void drawText(const QRectF& box, int alignment, const QString& text)
+    {
+        m_painter->drawText(
+            box, alignment | wrapFlags(QFontMetricsF(m_painter->font(), &m_writer), text, box.width()), text);
     }
 
     QList<qreal> columnWidths(const Report::Table& t) const
@@ -218,7 +226,7 @@ private:
         ++m_page;
         m_y = 0;
     }
-    // Room for an item and what must stay with it (a heading and the first lines after it).
+    // Starts a new page unless height fits on this one.
     void keepRoom(qreal height)
     {
         if (m_y > 0 && m_y + height > m_bottom)
@@ -233,22 +241,20 @@ private:
         place(What::Title, nullptr, 0, textHeight(m_title, m_document.title, m_width));
         place(
             What::Subtitle, nullptr, 0, textHeight(m_subtitle, m_document.configuration, m_width), points(2));
-        for (const Block& b : m_document.blocks) {
+        const QList<Block>& blocks = m_document.blocks;
+        for (qsizetype i = 0; i < blocks.size(); ++i) {
+            const Block& b = blocks.at(i);
             switch (b.kind) {
-            case Kind::Heading: {
-                const qreal h = textHeight(m_heading, b.text, m_width) + points(4);
-                keepRoom(h + points(14) + 3 * lineHeight(m_cell));
-                place(What::Heading, &b, 0, h, points(14));
+            case Kind::Heading:
+            case Kind::Subheading:
+                // A heading never ends a page: what follows it up to the
+                // first rows of a table goes to the same page.
+                keepRoom(headingRoom(i));
+                place(b.kind == Kind::Heading ? What::Heading : What::Subheading, &b, 0, blockHeight(b),
+                    spaceBefore(b));
                 break;
-            }
-            case Kind::Subheading: {
-                const qreal h = textHeight(m_subheading, b.text, m_width);
-                keepRoom(h + points(8) + 3 * lineHeight(m_cell));
-                place(What::Subheading, &b, 0, h, points(8));
-                break;
-            }
             case Kind::Paragraph:
-                place(What::Paragraph, &b, 0, textHeight(m_text, b.text, m_width), points(4));
+                place(What::Paragraph, &b, 0, blockHeight(b), spaceBefore(b));
                 break;
             case Kind::Table:
                 layOutTable(b);
@@ -260,6 +266,50 @@ private:
             }
         }
         m_pages = m_page;
+    }
+
+    qreal spaceBefore(const Block& b) const
+    {
+        switch (b.kind) {
+        case Kind::Heading:
+            return points(14);
+        case Kind::Subheading:
+            return points(8);
+        default:
+            return points(4);
+        }
+    }
+
+    // The height of a heading or a paragraph.
+    qreal blockHeight(const Block& b) const
+    {
+        if (b.kind == Kind::Heading)
+            return textHeight(m_heading, b.text, m_width) + points(4);
+        return textHeight(b.kind == Kind::Subheading ? m_subheading : m_text, b.text, m_width);
+    }
+
+    // The room the heading at index needs with what must stay beside it.
+    qreal headingRoom(qsizetype index) const
+    {
+        const QList<Block>& blocks = m_document.blocks;
+        qreal room = 0;
+        for (qsizetype i = index; i < blocks.size(); ++i) {
+            const Block& b = blocks.at(i);
+            if (b.kind == Kind::Map)
+                break;
+            if (b.kind == Kind::Table) {
+                const QList<qreal> widths = columnWidths(b.table);
+                room += points(4);
+                if (!b.table.header.isEmpty())
+                    room += rowHeight(b.table.header, widths, m_headerCell);
+                for (qsizetype r = 0; r < std::min<qsizetype>(3, b.table.rows.size()); ++r)
+                    room += rowHeight(b.table.rows.at(r), widths, m_cell);
+                break;
+            }
+            room += spaceBefore(b) + blockHeight(b);
+        }
+        // What cannot fit one page anyway starts where it is.
+        return std::min(room, m_bottom);
     }
 
     void layOutTable(const Block& b)
@@ -312,25 +362,25 @@ private:
         switch (item.what) {
         case What::Title:
             p.setFont(m_title);
-            p.drawText(box, Qt::TextWordWrap, m_document.title);
+            drawText(box, 0, m_document.title);
             break;
         case What::Subtitle:
             p.setFont(m_subtitle);
-            p.drawText(box, Qt::TextWordWrap, m_document.configuration);
+            drawText(box, 0, m_document.configuration);
             break;
         case What::Heading:
             p.setFont(m_heading);
-            p.drawText(box, Qt::TextWordWrap, item.block->text);
+            drawText(box, 0, item.block->text);
             p.setPen(QPen(Rule, points(0.6)));
             p.drawLine(box.bottomLeft() - QPointF(0, points(1)), box.bottomRight() - QPointF(0, points(1)));
             break;
         case What::Subheading:
             p.setFont(m_subheading);
-            p.drawText(box, Qt::TextWordWrap, item.block->text);
+            drawText(box, 0, item.block->text);
             break;
         case What::Paragraph:
             p.setFont(m_text);
-            p.drawText(box, Qt::TextWordWrap, item.block->text);
+            drawText(box, 0, item.block->text);
             break;
         case What::TableHeader:
         case What::TableRow:
@@ -364,8 +414,7 @@ private:
             // A table of captions and values shows its captions quieter.
             p.setPen(t.header.isEmpty() && c == 0 && widths.size() > 1 ? Muted : Ink);
             const Qt::Alignment align = t.numeric.value(c) ? Qt::AlignRight : Qt::AlignLeft;
-            p.drawText(cell.adjusted(m_pad, m_pad, -m_pad, -m_pad), align | Qt::AlignTop | Qt::TextWordWrap,
-                cells.value(c));
+            drawText(cell.adjusted(m_pad, m_pad, -m_pad, -m_pad), align | Qt::AlignTop, cells.value(c));
             x += widths.at(c);
         }
     }
@@ -386,6 +435,17 @@ private:
 };
 
 } // namespace
+
+int wrapFlags(const QFontMetricsF& metrics, const QString& text, qreal width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return Qt::TextWordWrap;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > width)
+            return Qt::TextWrapAnywhere;
+    }
+    return Qt::TextWordWrap;
+}
 
 std::optional<Format> formatOf(const QString& fileName)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class Clock;
+class QFontMetricsF;
 class LangTable;
 
 // The report as a file: a PDF of A4 pages or one self-contained HTML page,
@@ -17,6 +18,11 @@ enum class Format { Pdf, Html };
 // The format a file name asks for by its extension (".pdf", ".html", ".htm",
 // in any letter case); nothing for any other.
 std::optional<Format> formatOf(const QString& fileName);
+
+// How a text is broken to fit width on a page (Qt::TextFlag): at blanks, and
+// inside a word too where one word alone is wider, so that a long name is
+// never cut off at its cell's edge.
+int wrapFlags(const QFontMetricsF& metrics, const QString& text, qreal width);
 
 // The picture of both data areas, as the data map window draws it, without
 // the findings, which the report lists; pixelRatio 2 for a sharper print.
