@@ -21,6 +21,18 @@ stand_in=$3
 unset WINEPATH
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 fail() { echo "check-dist: $*" >&2; exit 1; }
+# The first visible window whose title holds name, within seconds. A window
+# that Wine closes while xdotool walks the tree makes xdotool stop with an X
+# error; it is asked again.
+find_window() {
+  local name=$1 until=$((SECONDS + $2)) found
+  while [ $SECONDS -lt $until ]; do
+    found=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 1
+  done
+  return 1
+}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export WINEPREFIX=$work/prefix
@@ -76,7 +88,7 @@ sleep 2
 rm -f "$folder/Cadrix.xml"
 (cd "$folder" && exec wine cadrix.exe) >"$work/cadrix.log" 2>&1 &
 program=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Configurator' | head -n 1) \
+window=$(find_window 'Configurator' 120) \
   || { cat "$work/cadrix.log" >&2; fail "cadrix.exe showed no main window within 120 s"; }
 sleep 3
 xwd -silent -id "$window" | convert xwd:- "$folder/../cadrix.png" || true
@@ -97,14 +109,14 @@ sed -i 's|<ipaddress>[^<]*</ipaddress>|<ipaddress>127.0.0.1</ipaddress>|' "$fold
 cp "$stand_in" "$folder/Net_Flasher.exe"
 (cd "$folder" && exec wine cadrix.exe) >"$work/cadrix.log" 2>&1 &
 program=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name 'Configurator' | head -n 1) \
+window=$(find_window 'Configurator' 120) \
   || fail "cadrix.exe showed no main window the second time"
 sleep 2
 xdotool windowfocus --sync "$window" || true
 # The focus starts on the first header button; step 6 is the eleventh stop
 # (after Report, beside step 5).
 xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
-boot=$(timeout 60 xdotool search --sync --onlyvisible --name 'Update Device by Ethernet' | head -n 1) \
+boot=$(find_window 'Update Device by Ethernet' 60) \
   || fail "the update window did not open"
 sleep 2
 xdotool windowfocus --sync "$boot" || true
