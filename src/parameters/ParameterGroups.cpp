@@ -1,5 +1,7 @@
 #include "parameters/ParameterGroups.h"
 
+#include "core/CellCommands.h"
+
 #include "parameters/LoRaBands.h"
 #include "parameters/ParameterTexts.h"
 #include "texts/LangTable.h"
@@ -160,15 +162,14 @@ QString displayValue(const ParGenDocument& doc, const EditorRow& row, const Lang
         const int position = toInt(stored, -1);
         return position >= 0 && position < items.size() ? items[position] : QString();
     }
-    case Encoding::ItemText:
-        // The lists line their items up with tabs; one line has no columns.
-        return QString(stored).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    case Encoding::ItemText: // the lists line their items up with tabs; one line has no columns
     case Encoding::Number:
     case Encoding::HexText:
     case Encoding::FreeText:
         break;
     }
-    return stored;
+    // A hand-edited document may hold line breaks and tabs anywhere.
+    return controlsAsBlanks(stored);
 }
 
 } // namespace ParGen

@@ -116,7 +116,7 @@ void parameters(Writer& w, const ParGenDocument& p, const LangTable& texts, bool
         for (const ParGen::EditorRow& row : group.rows) {
             if (!ParGen::isShown(row.shown, p))
                 continue;
-            const QString value = oneLine(ParGen::displayValue(p, row, texts));
+            const QString value = ParGen::displayValue(p, row, texts);
             rows.append({ w.text(row.caption), row.secret && !withKeys ? masked(value) : value });
         }
         w.fields(rows);
