@@ -650,12 +650,14 @@ BENCHMARK(BM_Startup_Cadrix)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 void BM_Cli_Help(benchmark::State& s) { startup(s, "cadrix-cli", { "--help" }); }
 BENCHMARK(BM_Cli_Help)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-void BM_Cli_CompileMaximalProject(benchmark::State& s)
+// The command runs the editors' checks first, which take at most 2000
+// objects: the largest project it compiles is the editors' one.
+void BM_Cli_Compile2000Objects(benchmark::State& s)
 {
     startup(
-        s, "cadrix-cli", { "compile", QFile::encodeName(maximalProject().state.Project_Path).toStdString() });
+        s, "cadrix-cli", { "compile", QFile::encodeName(editorProject().state.Project_Path).toStdString() });
 }
-BENCHMARK(BM_Cli_CompileMaximalProject)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_Cli_Compile2000Objects)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // --- The table -------------------------------------------------------------
 
@@ -741,8 +743,8 @@ const Row rows[] = {
         "BM_ThreeDocuments_BareParse", Basis::Wall, 10, 0 },
     { "  of which compilation alone", "BM_Compile_MaximalProject", "BM_ThreeDocuments_BareParse", Basis::Wall,
         1, 5 },
-    { "cadrix-cli compile of the same project (process)", "BM_Cli_CompileMaximalProject", "BM_Cli_Help",
-        Basis::Wall, 50, 0 },
+    { "cadrix-cli compile, 2000 objects, 256 + 256 rules (process)", "BM_Cli_Compile2000Objects",
+        "BM_Cli_Help", Basis::Wall, 50, 0 },
     { "EDE export, 2000 objects", "BM_EdeExport_2000Objects", "BM_ObjectDocument_BareParse", Basis::Wall, 10,
         0 },
     { "  of which the file's bytes alone", "BM_EdeBytes_2000Objects", "BM_ObjectDocument_BareParse",
