@@ -131,14 +131,6 @@ QString matchItem(const QStringList& items, const QString& stored)
     return {};
 }
 
-QStringList fromLatin1(std::initializer_list<const char*> items)
-{
-    QStringList out;
-    for (const char* item : items)
-        out.append(QString::fromLatin1(item));
-    return out;
-}
-
 } // namespace
 
 QStringList listOf(const char* name, const ParGenDocument& doc)
@@ -168,9 +160,13 @@ QStringList listOf(const char* name, const ParGenDocument& doc)
 
 std::span<const Element> elements() { return { elementTable(), std::size(Fields) }; }
 
-QStringList bacnetTypes() { return fromLatin1({ "BACnet/IP", "BACnet MS/TP" }); }
-QStringList baudRates() { return fromLatin1({ "9600", "19200", "38400", "57600", "76800", "115200" }); }
-QStringList parities() { return fromLatin1({ "NONE", "ODD", "EVEN" }); }
+QStringList bacnetTypes() { return { QStringLiteral("BACnet/IP"), QStringLiteral("BACnet MS/TP") }; }
+QStringList baudRates()
+{
+    return { QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400"),
+        QStringLiteral("57600"), QStringLiteral("76800"), QStringLiteral("115200") };
+}
+QStringList parities() { return { QStringLiteral("NONE"), QStringLiteral("ODD"), QStringLiteral("EVEN") }; }
 
 int toInt(const QString& text, int fallback)
 {

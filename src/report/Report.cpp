@@ -32,9 +32,6 @@ using Kind = Block::Kind;
 
 QString timeText(const QDateTime& time) { return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
-// A stored cell on one line: tabs and line breaks would break a table row.
-QString oneLine(const QString& text) { return controlsAsBlanks(text); }
-
 class Writer {
 public:
     Writer(Document& document, const LangTable& texts)
@@ -80,26 +77,26 @@ void titleBlock(Writer& w, const ParGenDocument& p, const QString& configuration
             QStringLiteral("%1 %2 (%3)")
                 .arg(QLatin1String(Identity::SW_Code), QLatin1String(Identity::SW_Version),
                     QLatin1String(Identity::SW_Desc)) },
-        { w.text(HostName), oneLine(p.Eth_Conn_Device_Name) },
-        { w.text(BACnetDeviceName), oneLine(ip ? p.BACnet_NAME_STA : p.BACnet_Ser_NAME_STA) },
-        { w.text(BACnetDeviceInstance), oneLine(ip ? p.BACnet_DEV_IDE : p.BACnet_Ser_DEV_IDE) },
+        { w.text(HostName), controlsAsBlanks(p.Eth_Conn_Device_Name) },
+        { w.text(BACnetDeviceName), controlsAsBlanks(ip ? p.BACnet_NAME_STA : p.BACnet_Ser_NAME_STA) },
+        { w.text(BACnetDeviceInstance), controlsAsBlanks(ip ? p.BACnet_DEV_IDE : p.BACnet_Ser_DEV_IDE) },
     };
     if (ip) {
         // With DHCP the address the document holds is not the one the device takes.
         rows.append({ w.text(BACnetIpAddress),
-            oneLine(address(p) + QLatin1Char(':') + p.BACnet_PORT)
+            controlsAsBlanks(address(p) + QLatin1Char(':') + p.BACnet_PORT)
                 + (p.Eth_Conn_DHCP_Cable ? QStringLiteral(" (DHCP)") : QString()) });
     } else {
-        rows.append({ w.text(MstpMacAddress), oneLine(p.BACnet_Ser_ID) });
+        rows.append({ w.text(MstpMacAddress), controlsAsBlanks(p.BACnet_Ser_ID) });
     }
     QString band = p.LoRa_RF_Band;
     if (ParGen::isShown(ParGen::ShownWhen::SubBand, p))
         band += QStringLiteral(" / ") + p.LoRa_Frequency_SubBand;
-    rows.append({ w.text(LoRaWANBand), oneLine(band) });
-    rows.append({ w.text(Activation), oneLine(p.LoRa_Activation_Method) });
-    rows.append({ w.text(JoinEui), oneLine(p.LoRa_JoinEUI) });
+    rows.append({ w.text(LoRaWANBand), controlsAsBlanks(band) });
+    rows.append({ w.text(Activation), controlsAsBlanks(p.LoRa_Activation_Method) });
+    rows.append({ w.text(JoinEui), controlsAsBlanks(p.LoRa_JoinEUI) });
     if (ParGen::isShown(ParGen::ShownWhen::Abp, p))
-        rows.append({ w.text(DeviceAddress), oneLine(p.LoRa_Device_Address) });
+        rows.append({ w.text(DeviceAddress), controlsAsBlanks(p.LoRa_Device_Address) });
     w.fields(rows);
 }
 
@@ -143,7 +140,7 @@ void ruleTable(Writer& w, const TableData& table, bool uplink)
         t.widths = { 3, 4, 5, 5, 4, 14 };
         t.numeric = { true, false, true, true, true, false };
     }
-    const auto cell = [&table](int r, int c) { return oneLine(table.cell(r, c).trimmed()); };
+    const auto cell = [&table](int r, int c) { return controlsAsBlanks(table.cell(r, c).trimmed()); };
     const int end = endOfTable(table);
     t.rows.reserve(end);
     for (int r = 1; r <= end; ++r) {
@@ -166,11 +163,15 @@ void ruleTable(Writer& w, const TableData& table, bool uplink)
     w.table(std::move(t));
 }
 
-// The type as the table of types names it; a text that names no type as typed.
-QString typeName(const QString& stored)
+const ObjectTypes::Type* typeOf(const QString& stored)
 {
-    const ObjectTypes::Type* type = ObjectTypes::byUpperName(stored.trimmed().toUpper());
-    return type ? QString::fromLatin1(type->stored) : oneLine(stored.trimmed());
+    return ObjectTypes::byUpperName(stored.trimmed().toUpper());
+}
+
+// The type as the table of types names it; a text that names no type as typed.
+QString typeName(const ObjectTypes::Type* type, const QString& stored)
+{
+    return type ? QString::fromLatin1(type->stored) : controlsAsBlanks(stored.trimmed());
 }
 
 QString unitText(const QString& stored)
@@ -178,7 +179,7 @@ QString unitText(const QString& stored)
     bool ok = false;
     const int code = stored.trimmed().toInt(&ok);
     if (!ok)
-        return oneLine(stored);
+        return controlsAsBlanks(stored);
     return QString::number(code) + QLatin1Char(' ') + EngineeringUnits::Desc_Unit(code);
 }
 
@@ -202,11 +203,13 @@ void objectTable(Writer& w, const QList<BACnetObjectRow>& rows, const QList<EdeE
         const BACnetObjectRow& row = rows.at(i);
         const EdeExport::TBACnet_EDE_Obj& line = ede.at(firstEde + i);
         // Only a binary object takes a bit; the others keep a 0 there that means nothing.
-        const ObjectTypes::Type* type = ObjectTypes::byUpperName(row.Data_Type.trimmed().toUpper());
+        const ObjectTypes::Type* type = typeOf(row.Data_Type);
         const bool bitShown = !type || type->binary;
-        t.rows.append({ QString::number(i + 1), typeName(row.Data_Type), line.ObjectInstance,
-            oneLine(line.ObjectName), unitText(row.Eng_Unit), oneLine(row.Position.trimmed()),
-            bitShown ? oneLine(row.Bit.trimmed()) : QString(), oneLine(row.Length.trimmed()) });
+        t.rows.append({ QString::number(i + 1), typeName(type, row.Data_Type), line.ObjectInstance,
+            controlsAsBlanks(line.ObjectName), unitText(row.Eng_Unit),
+            controlsAsBlanks(row.Position.trimmed()),
+            bitShown ? controlsAsBlanks(row.Bit.trimmed()) : QString(),
+            controlsAsBlanks(row.Length.trimmed()) });
     }
     w.table(std::move(t));
 }
@@ -248,7 +251,7 @@ void messageLayouts(Writer& w, const DataReview::Result& review)
         w.subheading(w.text(uplink ? ReportText::UplinkRule : ReportText::DownlinkRule)
             + QString::number(rule.place.row)
             + (rule.name.trimmed().isEmpty() ? QString()
-                                             : QStringLiteral(": ") + oneLine(rule.name.trimmed())));
+                                             : QStringLiteral(": ") + controlsAsBlanks(rule.name.trimmed())));
         std::vector<bool> used(size_t(to - from), false);
         Report::Table t;
         t.header = { w.text(ReportText::OffsetHeader), w.text(uplink ? WriteLengthHeader : ReadLengthHeader),
@@ -271,8 +274,8 @@ void messageLayouts(Writer& w, const DataReview::Result& review)
                 used[size_t(b - from)] = true;
             const bool inside = oFirst >= first && oEnd <= end;
             t.rows.append({ QString::number(oFirst - first), o.binary ? QString() : QString::number(o.length),
-                o.binary ? QString::number(o.bit) : QString(), typeName(o.type),
-                oneLine(o.name.left(review.nameLimit))
+                o.binary ? QString::number(o.bit) : QString(), typeName(typeOf(o.type), o.type),
+                controlsAsBlanks(o.name.left(review.nameLimit))
                     + (inside ? QString() : w.text(ReportText::PartlyOutside)),
                 QString::number(o.place.row) });
         }

@@ -120,19 +120,18 @@ public:
         : m_writer(writer)
         , m_document(document)
         , m_map(map)
+        , m_title(style(TitlePt, true))
+        , m_subtitle(style(SubtitlePt, false))
+        , m_heading(style(HeadingPt, true))
+        , m_subheading(style(SubheadingPt, true))
+        , m_text(style(TextPt, false))
+        , m_cell(style(TablePt, false))
+        , m_headerCell(style(TablePt, true))
+        , m_footer(style(FooterPt, false))
     {
-        const QFont base = reportFont();
-        m_title = sized(base, TitlePt, true);
-        m_subtitle = sized(base, SubtitlePt, false);
-        m_heading = sized(base, HeadingPt, true);
-        m_subheading = sized(base, SubheadingPt, true);
-        m_text = sized(base, TextPt, false);
-        m_cell = sized(base, TablePt, false);
-        m_headerCell = sized(base, TablePt, true);
-        m_footer = sized(base, FooterPt, false);
         const QRect paint = writer.pageLayout().paintRectPixels(Resolution);
         m_width = paint.width();
-        m_footerHeight = lineHeight(m_footer) * 2;
+        m_footerHeight = m_footer.metrics.height() * 2;
         m_bottom = paint.height() - m_footerHeight;
         m_pad = points(2.2);
     }
@@ -166,28 +165,41 @@ private:
         qsizetype row;
     };
 
-    QFont sized(QFont f, qreal pt, bool bold) const
+    // A font with its measures on the page, made once: tens of thousands of
+    // cells are measured with it.
+    struct Style {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    Style style(qreal pt, bool bold) const
     {
+        QFont f = reportFont();
         f.setPointSizeF(pt);
         f.setBold(bold);
-        return f;
+        return { f, QFontMetricsF(f, &m_writer) };
     }
     qreal points(qreal pt) const { return pt * Resolution / 72.0; }
-    qreal lineHeight(const QFont& f) const { return QFontMetricsF(f, &m_writer).height(); }
 
     // The height of a text broken to width; one line when it fits.
-    qreal textHeight(const QFont& f, const QString& text, qreal width) const
+    qreal textHeight(const Style& s, const QString& text, qreal width) const
     {
-        const QFontMetricsF m(f, &m_writer);
-        if (m.horizontalAdvance(text) <= width)
-            return m.height();
-        return m.boundingRect(QRectF(0, 0, width, 1e9), wrapFlags(m, text, width), text).height();
+        if (s.metrics.horizontalAdvance(text) <= width)
+            return s.metrics.height();
+        return s.metrics.boundingRect(QRectF(0, 0, width, 1e9), wrapFlags(s.metrics, text, width), text)
+            .height();
     }
 
-    void drawText(const QRectF& box, int alignment, const QString& text)
+    // Draws text from the top of box in the painter's font, which is s's.
+    void drawText(const Style& s, const QRectF& box, Qt::Alignment alignment, const QString& text)
     {
-        m_painter->drawText(
-            box, alignment | wrapFlags(QFontMetricsF(m_painter->font(), &m_writer), text, box.width()), text);
+        const qreal advance = s.metrics.horizontalAdvance(text);
+        if (advance > box.width()) {
+            m_painter->drawText(box, int(alignment) | wrapFlags(s.metrics, text, box.width()), text);
+            return;
+        }
+        // One line, as nearly every cell is: no text layout needed.
+        const qreal x = alignment & Qt::AlignRight ? box.right() - advance : box.left();
+        m_painter->drawText(QPointF(x, box.top() + s.metrics.ascent()), text);
     }
 
     QList<qreal> columnWidths(const Report::Table& t) const
@@ -203,11 +215,11 @@ private:
         return widths;
     }
 
-    qreal rowHeight(const QStringList& cells, const QList<qreal>& widths, const QFont& f) const
+    qreal rowHeight(const QStringList& cells, const QList<qreal>& widths, const Style& s) const
     {
-        qreal height = lineHeight(f);
+        qreal height = s.metrics.height();
         for (qsizetype c = 0; c < cells.size() && c < widths.size(); ++c)
-            height = std::max(height, textHeight(f, cells.at(c), widths.at(c) - 2 * m_pad));
+            height = std::max(height, textHeight(s, cells.at(c), widths.at(c) - 2 * m_pad));
         return height + 2 * m_pad;
     }
 
@@ -346,7 +358,7 @@ private:
     void paintFooter(int page)
     {
         QPainter& p = *m_painter;
-        p.setFont(m_footer);
+        p.setFont(m_footer.font);
         p.setPen(Muted);
         const QRectF line(0, m_bottom + m_footerHeight / 2, m_width, m_footerHeight / 2);
         p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
@@ -361,26 +373,26 @@ private:
         p.setPen(Ink);
         switch (item.what) {
         case What::Title:
-            p.setFont(m_title);
-            drawText(box, 0, m_document.title);
+            p.setFont(m_title.font);
+            drawText(m_title, box, Qt::AlignLeft, m_document.title);
             break;
         case What::Subtitle:
-            p.setFont(m_subtitle);
-            drawText(box, 0, m_document.configuration);
+            p.setFont(m_subtitle.font);
+            drawText(m_subtitle, box, Qt::AlignLeft, m_document.configuration);
             break;
         case What::Heading:
-            p.setFont(m_heading);
-            drawText(box, 0, item.block->text);
+            p.setFont(m_heading.font);
+            drawText(m_heading, box, Qt::AlignLeft, item.block->text);
             p.setPen(QPen(Rule, points(0.6)));
             p.drawLine(box.bottomLeft() - QPointF(0, points(1)), box.bottomRight() - QPointF(0, points(1)));
             break;
         case What::Subheading:
-            p.setFont(m_subheading);
-            drawText(box, 0, item.block->text);
+            p.setFont(m_subheading.font);
+            drawText(m_subheading, box, Qt::AlignLeft, item.block->text);
             break;
         case What::Paragraph:
-            p.setFont(m_text);
-            drawText(box, 0, item.block->text);
+            p.setFont(m_text.font);
+            drawText(m_text, box, Qt::AlignLeft, item.block->text);
             break;
         case What::TableHeader:
         case What::TableRow:
@@ -405,7 +417,8 @@ private:
         const QList<qreal> widths = columnWidths(t);
         if (header)
             p.fillRect(box, HeaderFill);
-        p.setFont(header ? m_headerCell : m_cell);
+        const Style& style = header ? m_headerCell : m_cell;
+        p.setFont(style.font);
         qreal x = 0;
         for (qsizetype c = 0; c < widths.size(); ++c) {
             const QRectF cell(x, box.top(), widths.at(c), box.height());
@@ -414,7 +427,8 @@ private:
             // A table of captions and values shows its captions quieter.
             p.setPen(t.header.isEmpty() && c == 0 && widths.size() > 1 ? Muted : Ink);
             const Qt::Alignment align = t.numeric.value(c) ? Qt::AlignRight : Qt::AlignLeft;
-            drawText(cell.adjusted(m_pad, m_pad, -m_pad, -m_pad), align | Qt::AlignTop, cells.value(c));
+            drawText(
+                style, cell.adjusted(m_pad, m_pad, -m_pad, -m_pad), align | Qt::AlignTop, cells.value(c));
             x += widths.at(c);
         }
     }
@@ -423,7 +437,7 @@ private:
     const Report::Document& m_document;
     const QImage& m_map;
     QPainter* m_painter = nullptr;
-    QFont m_title, m_subtitle, m_heading, m_subheading, m_text, m_cell, m_headerCell, m_footer;
+    const Style m_title, m_subtitle, m_heading, m_subheading, m_text, m_cell, m_headerCell, m_footer;
     qreal m_width = 0;
     qreal m_bottom = 0;
     qreal m_footerHeight = 0;
