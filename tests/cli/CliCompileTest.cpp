@@ -210,17 +210,15 @@ TEST(CliCompile, TwoCompilesAtOnceLeaveOneWholePair)
     const QDir bin(QDir(dir).filePath(QStringLiteral("bin")));
     const QByteArray pair = readFile(bin.filePath(QStringLiteral("bank1.bin")))
         + readFile(bin.filePath(QStringLiteral("bank2.bin")));
-    const QString program
-        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cadrix-cli"));
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
         QProcess first;
         QProcess second;
-        first.start(program, { QStringLiteral("compile"), dir });
-        second.start(program, { QStringLiteral("compile"), dir });
+        ASSERT_TRUE(startCli(first, { QStringLiteral("compile"), dir })) << processTrouble(first);
+        ASSERT_TRUE(startCli(second, { QStringLiteral("compile"), dir })) << processTrouble(second);
         for (QProcess* p : { &first, &second }) {
-            ASSERT_TRUE(p->waitForFinished(30000));
-            ASSERT_EQ(p->exitStatus(), QProcess::NormalExit);
+            ASSERT_TRUE(p->waitForFinished(30000)) << processTrouble(*p);
+            ASSERT_EQ(p->exitStatus(), QProcess::NormalExit) << processTrouble(*p);
             // Refused only after waiting for the other one in vain.
             if (p->exitCode() != 0) {
                 EXPECT_EQ(p->exitCode(), 1);

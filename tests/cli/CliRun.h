@@ -7,22 +7,53 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <string>
+
 struct CliRun {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
 };
 
+inline QString cliProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cadrix-cli"));
+}
+
+// Starts cadrix-cli; a start that fails is tried again, as under Wine one
+// now and then does while other programs start. The tests judge the program,
+// not the emulator's process table.
+inline bool startCli(QProcess& p, const QStringList& args)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        p.start(cliProgram(), args);
+        if (p.waitForStarted(30000))
+            return true;
+    }
+    return false;
+}
+
+// What went wrong with a run that did not end normally, for a failure message.
+inline std::string processTrouble(const QProcess& p)
+{
+    return QStringLiteral("%1 (error %2, state %3)")
+        .arg(p.errorString())
+        .arg(int(p.error()))
+        .arg(int(p.state()))
+        .toStdString();
+}
+
 // stdoutFile: where standard output goes instead (its text is then not kept).
+// A run that does not end normally gives -1, with the reason on err.
 inline CliRun cli(const QStringList& args, const QString& stdoutFile = {})
 {
     QProcess p;
     if (!stdoutFile.isEmpty())
         p.setStandardOutputFile(stdoutFile);
-    p.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cadrix-cli")), args);
-    p.waitForFinished(30000);
-    return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-        p.readAllStandardError() };
+    const bool finished = startCli(p, args) && p.waitForFinished(30000);
+    if (!finished || p.exitStatus() != QProcess::NormalExit)
+        return { -1, p.readAllStandardOutput(), QByteArray::fromStdString(processTrouble(p)) };
+    return { p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError() };
 }
 
 // The example configuration shipped with the sources.
