@@ -105,17 +105,13 @@ void TFSoftOptions::buildLayout()
         slotGrid->addWidget(L_L[k], row, column + 1);
     }
     slotGrid->setColumnMinimumWidth(2, 24);
-    Btn_Prev = new QPushButton(TS_Language);
-    Btn_Prev->setObjectName(QStringLiteral("Btn_Prev"));
-    Btn_Next = new QPushButton(TS_Language);
-    Btn_Next->setObjectName(QStringLiteral("Btn_Next"));
+    Btn_Prev = makeButton("Btn_Prev", TS_Language, 0);
+    Btn_Next = makeButton("Btn_Next", TS_Language, 0);
     L_Page_Lang = new QLabel(TS_Language);
     L_Page_Lang->setObjectName(QStringLiteral("L_Page_Lang"));
     L_Page_Lang->setAlignment(Qt::AlignCenter);
-    for (QPushButton* b : { Btn_Prev, Btn_Next }) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : { Btn_Prev, Btn_Next })
         keepPlaceWhenHidden(b);
-    }
     auto* navigation = new QHBoxLayout;
     navigation->addWidget(Btn_Prev);
     navigation->addWidget(L_Page_Lang, 1);
@@ -135,10 +131,7 @@ void TFSoftOptions::buildLayout()
     CB_En_Con->setObjectName(QStringLiteral("CB_En_Con"));
     CB_Update = new QCheckBox(TS_Con_Options);
     CB_Update->setObjectName(QStringLiteral("CB_Update"));
-    Btn_Check_Update = new QPushButton(TS_Con_Options);
-    Btn_Check_Update->setObjectName(QStringLiteral("Btn_Check_Update"));
-    Btn_Check_Update->setAutoDefault(false);
-    Btn_Check_Update->setMinimumWidth(180);
+    Btn_Check_Update = makeButton("Btn_Check_Update", TS_Con_Options, 180);
     LL_Check_Update = new QLabel(TS_Con_Options);
     LL_Check_Update->setObjectName(QStringLiteral("LL_Check_Update"));
     LL_Check_Update->setOpenExternalLinks(false);

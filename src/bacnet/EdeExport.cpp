@@ -81,8 +81,7 @@ EdeDevice EDE_Device(const ParGenLoad& parGen)
         = type == 1 ? QStringLiteral("BACnet_Ser_DEV_IDE") : QStringLiteral("BACnet_DEV_IDE");
     if (const auto instance = parGen.stored(instanceElement))
         device.instance = *instance;
-    if (parGen.longObjectNames())
-        device.nameLength = DeviceFacts::LongNameLength;
+    device.nameLength = DeviceFacts::nameLength(parGen.longObjectNames());
     return device;
 }
 
@@ -243,9 +242,8 @@ QByteArray EDE23_ObjTypes_Bytes(const QList<TBACnet_EDE_Obj>& objects)
     std::map<int, QString> names;
     for (const TBACnet_EDE_Obj& o : objects) {
         // The export writes every type code as QString::number does.
-        bool number = false;
-        const ObjectTypes::Type* t = ObjectTypes::byBacnetCode(o.ObjectType.toInt(&number));
-        if (number && t && o.ObjectType == QString::number(t->bacnetCode))
+        const ObjectTypes::Type* t = ObjectTypes::byBacnetCode(o.ObjectType.toInt());
+        if (t && o.ObjectType == QString::number(t->bacnetCode))
             names[t->bacnetCode] = QLatin1String(t->stored);
     }
     return companionBytes(

@@ -58,6 +58,33 @@ template <class Match> const Type* find(Match match)
     return it == std::end(Types) ? nullptr : it;
 }
 
+// One name of every type in capitals, in the table's order; empty where a type has none.
+QStringList upperNames(const char* Type::*name)
+{
+    QStringList upper;
+    for (const Type& t : Types)
+        upper.append(t.*name ? QString::fromLatin1(t.*name).toUpper() : QString());
+    return upper;
+}
+
+const QStringList& upperStoredNames()
+{
+    static const QStringList names = upperNames(&Type::stored);
+    return names;
+}
+
+const QStringList& upperMasterNames()
+{
+    static const QStringList names = upperNames(&Type::masterName);
+    return names;
+}
+
+const Type* byName(const QStringList& names, QStringView name)
+{
+    const qsizetype at = name.isEmpty() ? -1 : names.indexOf(name);
+    return at < 0 ? nullptr : &Types[at];
+}
+
 } // namespace
 
 std::span<const Type> all() { return Types; }
@@ -69,22 +96,9 @@ const Type* byStoredName(QStringView name)
     return find([name](const Type& t) { return name == QLatin1String(t.stored); });
 }
 
-const Type* byUpperName(QStringView upperName)
-{
-    return find([upperName](const Type& t) { return upperName == ObjectTypes::upperName(t); });
-}
+const Type* byUpperName(QStringView upperName) { return byName(upperStoredNames(), upperName); }
 
-const Type* byUpperMasterName(QStringView upperName)
-{
-    static const QStringList names = [] {
-        QStringList upper;
-        for (const Type& t : Types)
-            upper.append(t.masterName ? QString::fromLatin1(t.masterName).toUpper() : QString());
-        return upper;
-    }();
-    const qsizetype at = upperName.isEmpty() ? -1 : names.indexOf(upperName);
-    return at < 0 ? nullptr : &Types[at];
-}
+const Type* byUpperMasterName(QStringView upperName) { return byName(upperMasterNames(), upperName); }
 
 const Type* byBacnetCode(int code)
 {
@@ -96,16 +110,7 @@ const Type* byMasterCode(int code)
     return find([code](const Type& t) { return t.masterCode != 0 && t.masterCode == code; });
 }
 
-QString upperName(const Type& type)
-{
-    static const QStringList names = [] {
-        QStringList upper;
-        for (const Type& t : Types)
-            upper.append(QString::fromLatin1(t.stored).toUpper());
-        return upper;
-    }();
-    return names.at(qsizetype(type.id));
-}
+const QString& upperName(const Type& type) { return upperStoredNames().at(qsizetype(type.id)); }
 
 const QStringList& offered(BACnetTable table)
 {

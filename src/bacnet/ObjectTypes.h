@@ -94,7 +94,7 @@ const Type* byBacnetCode(int code);
 const Type* byMasterCode(int code);
 
 // The stored name in capitals, as the bank layout and the dump spell it.
-QString upperName(const Type& type);
+const QString& upperName(const Type& type);
 
 // The object types a table of the object editor offers, in list order.
 const QStringList& offered(BACnetTable table);

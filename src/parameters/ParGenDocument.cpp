@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -159,6 +160,13 @@ QStringList listOf(const char* name, const ParGenDocument& doc)
 }
 
 std::span<const Element> elements() { return { elementTable(), std::size(Fields) }; }
+
+const Element* element(const char* name)
+{
+    const std::span<const Element> all = elements();
+    const auto found = std::ranges::find_if(all, [name](const Element& e) { return is(e.name, name); });
+    return found == all.end() ? nullptr : &*found;
+}
 
 QStringList bacnetTypes() { return { QStringLiteral("BACnet/IP"), QStringLiteral("BACnet MS/TP") }; }
 QStringList baudRates()

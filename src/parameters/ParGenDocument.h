@@ -117,6 +117,8 @@ struct Element {
     Encoding encoding;
 };
 std::span<const Element> elements();
+// The element of that name, or null.
+const Element* element(const char* name);
 
 // Fixed lists of the BACnet side, never translated.
 QStringList bacnetTypes();

@@ -6,9 +6,6 @@
 #include "parameters/ParameterTexts.h"
 #include "texts/LangTable.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace ParGen {
 
 namespace {
@@ -106,10 +103,8 @@ bool isSet(const ParGenDocument& doc, const char* flag)
 
 Encoding encodingOf(const char* name)
 {
-    const std::span<const Element> all = elements();
-    const auto found
-        = std::ranges::find_if(all, [name](const Element& e) { return std::strcmp(e.name, name) == 0; });
-    return found == all.end() ? Encoding::FreeText : found->encoding;
+    const Element* e = element(name);
+    return e ? e->encoding : Encoding::FreeText;
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <array>
+
 namespace {
 
 const QString Checked = QStringLiteral("Y");
@@ -1022,8 +1024,7 @@ void ColumnGrid::selectCells(GridCell from, GridCell to)
     if (!first.isValid())
         return;
     m_view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    const CellBlock block { std::min(from.row, to.row), std::min(from.column, to.column),
-        std::max(from.row, to.row), std::max(from.column, to.column) };
+    const CellBlock block = boundingBlock(std::array { from, to });
     QItemSelection cells;
     for (int c : blockColumns(block, visibleColumns()))
         cells.select(m_model->index(block.top - 1, c - 1), m_model->index(block.bottom - 1, c - 1));

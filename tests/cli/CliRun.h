@@ -44,7 +44,7 @@ inline std::string processTrouble(const QProcess& p)
 }
 
 // stdoutFile: where standard output goes instead (its text is then not kept).
-// A run that does not end normally gives -1, with the reason on err.
+// A run that does not end normally gives -1, with the reason after its err.
 inline CliRun cli(const QStringList& args, const QString& stdoutFile = {})
 {
     QProcess p;
@@ -52,7 +52,7 @@ inline CliRun cli(const QStringList& args, const QString& stdoutFile = {})
         p.setStandardOutputFile(stdoutFile);
     const bool finished = startCli(p, args) && p.waitForFinished(30000);
     if (!finished || p.exitStatus() != QProcess::NormalExit)
-        return { -1, p.readAllStandardOutput(), QByteArray::fromStdString(processTrouble(p)) };
+        return { -1, p.readAllStandardOutput(), p.readAllStandardError() + processTrouble(p).c_str() };
     return { p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError() };
 }
 

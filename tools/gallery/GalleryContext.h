@@ -20,4 +20,7 @@ struct GalleryContext : FakeServices {
     // Creates a configuration folder and opens it.
     void openConfiguration(const QString& name);
     void writeProjectFile(const QString& fileName, const QByteArray& content);
+    // Opens a copy of the sources' example configuration; false when a
+    // document of it cannot be read.
+    bool openExample();
 };

@@ -6,31 +6,10 @@
 #include "bacnet/BACnetSlaveDocument.h"
 #include "image/ui/UDataMap.h"
 #include "lorawan/LoRaAccessDocument.h"
-#include "state/DocumentNames.h"
 
-#include <QDir>
-#include <QFile>
 #include <QListWidget>
 
-// The build names the sources' example folder; a syntax-only compilation does not.
-#ifndef CADRIX_EXAMPLES_DIR
-#define CADRIX_EXAMPLES_DIR "examples"
-#endif
-
 namespace {
-
-const QString Example = QStringLiteral(CADRIX_EXAMPLES_DIR "/Riverside_Office");
-
-void openExample(GalleryContext& ctx)
-{
-    ctx.openConfiguration(QStringLiteral("Riverside_Office"));
-    for (const char* name :
-        { DocumentNames::ParGen, DocumentNames::LoRaWANAccess, DocumentNames::BACnetSlave }) {
-        QFile source(QDir(Example).filePath(QString::fromLatin1(name)));
-        if (source.open(QIODevice::ReadOnly))
-            ctx.writeProjectFile(QString::fromLatin1(name), source.readAll());
-    }
-}
 
 BACnetObjectRow row(const char* type, int position, int bit, int length, const char* name)
 {
@@ -44,7 +23,7 @@ BACnetObjectRow row(const char* type, int position, int bit, int length, const c
 // downlink widened over its neighbour and an uplink at the end of the area.
 void openProjectWithFindings(GalleryContext& ctx)
 {
-    openExample(ctx);
+    ctx.openExample();
     BACnetSlaveDocument objects = BACnetSlave::load(ctx.state.bacnetSlavePath()).document;
     objects.read.append(row("Analog Input", 10, 0, 4, "Supply_Air_Temp_AHU2"));
     objects.read.append(row("Analog Input", 60, 0, 4, "Supply_Air_Temp_AHU2_Backup"));
@@ -62,7 +41,7 @@ void openProjectWithFindings(GalleryContext& ctx)
 }
 
 GalleryRegistrar example({ QStringLiteral("data_map.png"), [](GalleryContext& ctx) -> QWidget* {
-                              openExample(ctx);
+                              ctx.openExample();
                               return ctx.windows->dataMap();
                           } });
 

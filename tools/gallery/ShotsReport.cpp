@@ -4,30 +4,17 @@
 #include "GalleryContext.h"
 
 #include "report/gui/ReportPages.h"
-#include "state/DocumentNames.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-
-#ifndef CADRIX_EXAMPLES_DIR
-#define CADRIX_EXAMPLES_DIR "examples"
-#endif
 
 namespace {
 
 std::optional<QStringList> writePages(GalleryContext& ctx, const QDir& out)
 {
-    ctx.openConfiguration(QStringLiteral("Riverside_Office"));
-    for (const char* name :
-        { DocumentNames::ParGen, DocumentNames::LoRaWANAccess, DocumentNames::BACnetSlave }) {
-        QFile source(QDir(QStringLiteral(CADRIX_EXAMPLES_DIR "/Riverside_Office"))
-                         .filePath(QString::fromLatin1(name)));
-        if (!source.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        ctx.writeProjectFile(QString::fromLatin1(name), source.readAll());
-    }
+    if (!ctx.openExample())
+        return std::nullopt;
     const QString pdf = QDir(ctx.dir.path()).filePath(QStringLiteral("report.pdf"));
     if (!ReportPages::write(ctx.state.Project_Path, pdf, ctx.state.Lang_Table, ctx.clock, false).isEmpty())
         return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "app/UCadrixeFirmWare.h"
 #include "projects/ProjectFolders.h"
+#include "state/DocumentNames.h"
 #include "state/Settings.h"
 
 #include <QApplication>
@@ -17,6 +18,11 @@
 #include <QWidget>
 
 #include <vector>
+
+// The build names the sources' example folder; a syntax-only compilation does not.
+#ifndef CADRIX_EXAMPLES_DIR
+#define CADRIX_EXAMPLES_DIR "examples"
+#endif
 
 namespace {
 std::vector<GalleryShot>& shots()
@@ -61,6 +67,20 @@ void GalleryContext::writeProjectFile(const QString& fileName, const QByteArray&
     QFile f(QDir(state.Project_Path).filePath(fileName));
     if (f.open(QIODevice::WriteOnly))
         f.write(content);
+}
+
+bool GalleryContext::openExample()
+{
+    const QDir example(QStringLiteral(CADRIX_EXAMPLES_DIR "/Riverside_Office"));
+    openConfiguration(example.dirName());
+    for (const char* name :
+        { DocumentNames::ParGen, DocumentNames::LoRaWANAccess, DocumentNames::BACnetSlave }) {
+        QFile source(example.filePath(QString::fromLatin1(name)));
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        writeProjectFile(QString::fromLatin1(name), source.readAll());
+    }
+    return true;
 }
 
 int main(int argc, char* argv[])

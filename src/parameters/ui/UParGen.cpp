@@ -29,7 +29,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -696,13 +695,10 @@ void TFParGen::bindControls()
         { "BACnet_Ser_Network", E_BACnet_MSTP_Slave_Network },
         { "BACnet_Desc_Chars_Limit", CB_BACnet_Slave_Desc_32_Chars },
     };
-    const std::span<const ParGen::Element> elements = ParGen::elements();
-    for (const auto& [element, control] : controls) {
-        const auto found = std::ranges::find_if(
-            elements, [element](const ParGen::Element& e) { return std::strcmp(e.name, element) == 0; });
+    for (const auto& [name, control] : controls) {
         // A name that is no element's binds nothing; the wiring test holds this table against the document's.
-        if (found != elements.end())
-            m_bindings.push_back({ element, found->encoding, control });
+        if (const ParGen::Element* element = ParGen::element(name))
+            m_bindings.push_back({ name, element->encoding, control });
     }
 }
 
