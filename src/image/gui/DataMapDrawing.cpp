@@ -71,6 +71,9 @@ void DataMapDrawing::setReview(const DataReview::Result& review, const QString& 
     m_review = review;
     m_configuration = configurationName;
     m_lanes = laneOfRule();
+    // Every row's height depends on them: counted once, not for every rectangle drawn.
+    for (int area = 0; area < 2; ++area)
+        m_laneCounts[area] = laneCount(area);
     foldFreeRows();
 }
 
@@ -157,7 +160,10 @@ int DataMapDrawing::gridRowAt(int area, int y) const
     return -1;
 }
 
-int DataMapDrawing::rowHeight(int area) const { return BandHeight + laneCount(area) * LaneHeight + RowGap; }
+int DataMapDrawing::rowHeight(int area) const
+{
+    return BandHeight + m_laneCounts[area] * LaneHeight + RowGap;
+}
 int DataMapDrawing::areaHeight(int area) const { return AreaTitleHeight + rowTop(area, GridRows) + 12; }
 int DataMapDrawing::areaTop(int area) const { return HeaderHeight + (area == 0 ? 0 : areaHeight(0)); }
 int DataMapDrawing::footerTop() const { return areaTop(1) + areaHeight(1); }

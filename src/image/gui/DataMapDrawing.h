@@ -70,6 +70,7 @@ private:
     DataReview::Result m_review;
     QString m_configuration;
     QList<int> m_lanes; // one per rule of m_review.rules
+    int m_laneCounts[2] = {}; // lanes of each area's rules, by laneCount
     QList<bool> m_folded[2]; // per grid row of each area
     bool m_findingsShown = true;
 };

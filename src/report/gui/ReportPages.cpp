@@ -51,24 +51,34 @@ img.map { width: 100%; height: auto; border: 1px solid #d5dae0; }
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 
+// Appended piece by piece: a table of the largest project has tens of thousands of cells.
+void htmlCell(QString& out, QLatin1StringView tag, bool numeric, const QString& text)
+{
+    out += u'<';
+    out += tag;
+    if (numeric)
+        out += u" class=\"n\"";
+    out += u'>';
+    out += escaped(text);
+    out += u"</";
+    out += tag;
+    out += u'>';
+}
+
 void htmlTable(QString& out, const Report::Table& t)
 {
-    const auto cellClass
-        = [&t](qsizetype c) { return t.numeric.value(c) ? QStringLiteral(" class=\"n\"") : QString(); };
     out += t.header.isEmpty() ? QStringLiteral("<table class=\"fields\">\n") : QStringLiteral("<table>\n");
     if (!t.header.isEmpty()) {
         out += QStringLiteral("<thead><tr>");
         for (qsizetype c = 0; c < t.header.size(); ++c)
-            out += QStringLiteral("<th") + cellClass(c) + QLatin1Char('>') + escaped(t.header.at(c))
-                + QStringLiteral("</th>");
+            htmlCell(out, QLatin1StringView("th"), t.numeric.value(c), t.header.at(c));
         out += QStringLiteral("</tr></thead>\n");
     }
     out += QStringLiteral("<tbody>\n");
     for (const QStringList& row : t.rows) {
         out += QStringLiteral("<tr>");
         for (qsizetype c = 0; c < row.size(); ++c)
-            out += QStringLiteral("<td") + cellClass(c) + QLatin1Char('>') + escaped(row.at(c))
-                + QStringLiteral("</td>");
+            htmlCell(out, QLatin1StringView("td"), t.numeric.value(c), row.at(c));
         out += QStringLiteral("</tr>\n");
     }
     out += QStringLiteral("</tbody></table>\n");
@@ -419,17 +429,21 @@ private:
             p.fillRect(box, HeaderFill);
         const Style& style = header ? m_headerCell : m_cell;
         p.setFont(style.font);
+        // Borders first, then texts: the PDF engine writes every change of pen into the page.
+        QList<QRectF> cellBoxes;
         qreal x = 0;
-        for (qsizetype c = 0; c < widths.size(); ++c) {
-            const QRectF cell(x, box.top(), widths.at(c), box.height());
-            p.setPen(QPen(Grid, points(0.5)));
-            p.drawRect(cell);
+        for (const qreal width : widths) {
+            cellBoxes.append(QRectF(x, box.top(), width, box.height()));
+            x += width;
+        }
+        p.setPen(QPen(Grid, points(0.5)));
+        p.drawRects(cellBoxes.constData(), int(cellBoxes.size()));
+        for (qsizetype c = 0; c < cellBoxes.size(); ++c) {
             // A table of captions and values shows its captions quieter.
             p.setPen(t.header.isEmpty() && c == 0 && widths.size() > 1 ? Muted : Ink);
             const Qt::Alignment align = t.numeric.value(c) ? Qt::AlignRight : Qt::AlignLeft;
-            drawText(
-                style, cell.adjusted(m_pad, m_pad, -m_pad, -m_pad), align | Qt::AlignTop, cells.value(c));
-            x += widths.at(c);
+            drawText(style, cellBoxes.at(c).adjusted(m_pad, m_pad, -m_pad, -m_pad), align | Qt::AlignTop,
+                cells.value(c));
         }
     }
 
